@@ -1,0 +1,38 @@
+#pragma once
+// Access to one INI file with the Windows profile rules: section and key names
+// without letter case, blanks around values removed, the first matching entry wins,
+// at most 1,023 bytes of a value and 1,024 bytes of a section (bytes of the
+// code-page-936 form, never cut inside a double-byte character).
+// The file is decoded from code page 936 unless a UTF-8 or UTF-16LE byte-order mark
+// says otherwise. Every read sees the file as it is on disk now; an unchanged file
+// is not parsed again.
+#include <memory>
+#include <string>
+
+namespace qlx {
+
+class IniFile {
+ public:
+  IniFile();
+  ~IniFile();
+  IniFile(const IniFile&) = delete;
+  IniFile& operator=(const IniFile&) = delete;
+
+  void SetPath(const std::string& path);
+  const std::string& Path() const;
+
+  std::string ReadString(const std::string& section, const std::string& keyName,
+                         const std::string& defaultValue) const;
+  void WriteString(const std::string& section, const std::string& keyName, const std::string& value);
+  void WriteSection(const std::string& section, const std::string& keyValueString,
+                    const std::string& splitString);
+  std::string ReadSection(const std::string& section, const std::string& splitString) const;
+  void DeleteSection(const std::string& section);
+  void DeleteKeyName(const std::string& section, const std::string& keyName);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qlx

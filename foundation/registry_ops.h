@@ -1,0 +1,37 @@
+#pragma once
+// Every registry read and write of both programs. The registry view travels as the
+// configuration's text: "Win32" = 32-bit view, any other non-empty text = 64-bit view,
+// "" = the default view (the 32-bit view on 64-bit Windows). The view is ignored under
+// HKEY_USERS and while the 64-bit Windows flag is false. Failures are silent and show
+// only in the result.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/registry.h"
+
+namespace qlx {
+
+using platform::RegRoot;
+
+// Process-wide 64-bit Windows flag; each program sets it at start-up.
+void SetWindows64Flag(bool is64);
+bool Windows64Flag();
+
+void SetStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                    const std::string& text, const std::string& view);
+std::string GetStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                           const std::string& view);
+void SetDwordValue(RegRoot root, const std::string& keyPath, const std::string& valueName, int32_t value,
+                   const std::string& view);
+platform::RegKey CreateKey(RegRoot root, const std::string& keyPath, const std::string& view);
+bool EnumSubKeys(RegRoot root, const std::string& keyPath, std::vector<std::string>& names,
+                 const std::string& view);
+void DeleteKey(RegRoot root, const std::string& keyPath, const std::string& view);
+void DeleteValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                 const std::string& view);
+int16_t CountSubKeys(RegRoot root, const std::string& keyPath, const std::string& view);
+
+std::string TrimAtNul(const std::string& text);
+
+}  // namespace qlx

@@ -1,0 +1,40 @@
+#pragma once
+// The file system as the programs see it: Windows paths in UTF-8 ("C:\\Dir\\file"),
+// compared without letter case.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qlx::platform {
+
+struct FileStamp {
+  uint64_t size = 0;
+  uint64_t lastWrite = 0;  // opaque, changes when the file is written
+  bool operator==(const FileStamp& o) const { return size == o.size && lastWrite == o.lastWrite; }
+  bool operator!=(const FileStamp& o) const { return !(*this == o); }
+};
+
+struct DirEntry {
+  std::string name;
+  bool isDirectory = false;
+  uint64_t size = 0;
+};
+
+bool PathExists(const std::string& path);  // a folder or a file
+bool IsDirectory(const std::string& path);
+std::optional<FileStamp> StatFile(const std::string& path);
+std::optional<std::string> ReadFileBytes(const std::string& path);
+bool WriteFileBytes(const std::string& path, const std::string& bytes);  // replaces the file
+bool CreateDirectoryOne(const std::string& path);                        // one level only
+std::optional<std::vector<DirEntry>> ListDirectory(const std::string& path);
+bool CopyFileOver(const std::string& from, const std::string& to);  // overwrite allowed
+bool DeleteFileAt(const std::string& path);
+bool RemoveEmptyDirectory(const std::string& path);
+// Free bytes for the caller on the drive holding path; nullopt when it cannot be told.
+std::optional<uint64_t> FreeBytes(const std::string& path);
+
+// The running program's own file, full path.
+std::string ProgramFilePath();
+
+}  // namespace qlx::platform

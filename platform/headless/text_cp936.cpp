@@ -1,0 +1,74 @@
+// Host stand-in for Windows' code page 936 tables: glibc's iconv knows GBK.
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "platform/text.h"
+
+namespace qlx::platform {
+
+namespace {
+
+class IconvHandle {
+ public:
+  IconvHandle(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
+  }
+  ~IconvHandle() { iconv_close(cd_); }
+  IconvHandle(const IconvHandle&) = delete;
+  IconvHandle& operator=(const IconvHandle&) = delete;
+  iconv_t get() const { return cd_; }
+
+ private:
+  iconv_t cd_;
+};
+
+// Converts as much as possible; an unconvertible input sequence of `skip` bytes is
+// replaced by `replacement`.
+std::string Convert(const char* to, const char* from, std::string_view input, size_t skip,
+                    std::string_view replacement) {
+  IconvHandle cd(to, from);
+  std::string out;
+  char buffer[4096];
+  char* in = const_cast<char*>(input.data());
+  size_t inLeft = input.size();
+  while (inLeft > 0) {
+    char* outPtr = buffer;
+    size_t outLeft = sizeof buffer;
+    size_t rc = iconv(cd.get(), &in, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, outPtr - buffer);
+    if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
+      size_t n = std::min(skip, inLeft);
+      in += n;
+      inLeft -= n;
+      out += replacement;
+      iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  return out;
+}
+
+size_t Utf8SequenceLength(unsigned char lead) {
+  return lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+}
+
+}  // namespace
+
+std::string Cp936ToUtf8(std::string_view cp936) {
+  return Convert("UTF-8", "CP936", cp936, 1, "\xEF\xBF\xBD");
+}
+
+std::string Utf8ToCp936(std::string_view utf8) {
+  // Unconvertible characters are skipped whole, one UTF-8 sequence at a time.
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    size_t n = Utf8SequenceLength(static_cast<unsigned char>(utf8[i]));
+    std::string_view one = utf8.substr(i, n);
+    out += Convert("CP936", "UTF-8", one, one.size(), "?");
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace qlx::platform

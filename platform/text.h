@@ -1,0 +1,22 @@
+#pragma once
+// Text conversions shared by every layer. Internally text is UTF-8; Windows gets
+// UTF-16 through the wide functions; configuration files arrive in code page 936.
+#include <string>
+#include <string_view>
+
+namespace qlx::platform {
+
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+// Code page 936 (GBK) <-> UTF-8. Bytes that do not decode become U+FFFD; characters
+// that code page 936 cannot hold become '?'.
+std::string Cp936ToUtf8(std::string_view cp936);
+std::string Utf8ToCp936(std::string_view utf8);
+
+// ASCII-only case folding, enough for Windows paths, registry names and INI keys
+// of this product (Chinese characters have no case).
+std::string AsciiUpper(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+}  // namespace qlx::platform
