@@ -1,0 +1,28 @@
+#pragma once
+// The product identity, section "基本信息" of either configuration file.
+#include <string>
+
+#include "foundation/ini_file.h"
+
+namespace qlx {
+
+struct ProductInfo {
+  std::string companyChineseName;   // "公司中文名称"
+  std::string companyEnglishName;   // "公司英文名称"
+  std::string companyWebAddress;    // "公司官方网址"
+  std::string seriesName;           // "系列中文名称"
+  std::string seriesEnglishName;    // "系列英文名称"
+  std::string productChineseName;   // "产品中文名称"
+  std::string productEnglishName;   // "产品英文名称"
+  std::string productShortName;     // "产品英文简称"
+  std::string productVersion;       // "产品版本编号"
+  std::string menuGroupName;        // "产品菜单组名" (only the uninstaller uses it)
+};
+
+// Every key defaults to "".
+ProductInfo ReadProductInfo(const IniFile& ini);
+
+// Chinese name + English name + version, no separators; window titles start with it.
+std::string TitleStem(const ProductInfo& info);
+
+}  // namespace qlx
