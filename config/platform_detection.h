@@ -20,6 +20,7 @@ struct VersionItem {
   std::string text;       // line text, then the status suffix if any
   int sectionNumber = 0;  // the platform section every later step reads for this item
   bool selectable = false;  // no status suffix: the user may tick it
+  bool productInstalled = false;  // the version's install marker is set
 };
 
 struct DetectionResult {
