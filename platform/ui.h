@@ -16,8 +16,9 @@
 //  - Click() is what a user's click does: nothing while the control or its window is
 //    disabled or hidden; it returns whether it acted. Pages press their buttons from the
 //    keyboard poll the same way.
-//  - Handlers run on the user-interface thread. An exception other than the end of the
-//    program that escapes a handler is shown as an error message and ends the program;
+//  - Handlers run on the user-interface thread, synchronously inside the call that fired
+//    them. An exception that escapes a handler travels back to whatever fired it; at the
+//    window system's boundary it is shown as an error message and ends the program, so
 //    none crosses into the window system.
 //  - EndProgram() never returns. Pages must not swallow it with catch (...).
 #include <cstdint>
@@ -423,6 +424,10 @@ std::optional<std::string> BrowseForFolder(const std::string& title);
 
 // Lets the window messages that are waiting run (repaints, clicks) and returns.
 void ProcessPendingMessages();
+
+// The program's message loop, for its entry point: runs the pages' events until one
+// of them calls EndProgram(). Returns at once in the headless build.
+void RunMessageLoop();
 
 // Pixels per logical inch of the screen.
 int ScreenDpi();
