@@ -1,0 +1,190 @@
+#include "foundation/ini_document.h"
+
+#include "platform/text.h"
+
+namespace qlx {
+
+namespace {
+
+constexpr size_t kNone = std::string::npos;
+
+// The profile functions also count CR and the DOS end-of-file mark as blanks.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1A'; }
+
+std::string Trim(const std::string& text) {
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+std::string TrimStart(const std::string& text) {
+  size_t begin = 0;
+  while (begin < text.size() && IsBlank(text[begin])) ++begin;
+  return text.substr(begin);
+}
+
+bool SameName(const std::string& stored, const std::string& wanted) {
+  return platform::EqualsIgnoreCase(stored, Trim(wanted));
+}
+
+}  // namespace
+
+IniDocument::Line IniDocument::ParseLine(const std::string& raw) {
+  Line line;
+  line.text = raw;
+  const std::string trimmed = Trim(raw);
+  if (trimmed.empty()) return line;
+  const size_t close = trimmed.rfind(']');
+  if (trimmed[0] == '[' && close != kNone) {
+    line.kind = Kind::Section;
+    line.name = trimmed.substr(1, close - 1);
+    return line;
+  }
+  line.kind = Kind::Entry;
+  const size_t equals = trimmed.find('=');
+  if (equals == kNone) {
+    line.name = trimmed;
+  } else {
+    line.name = Trim(trimmed.substr(0, equals));
+    line.value = TrimStart(trimmed.substr(equals + 1));
+  }
+  return line;
+}
+
+IniDocument::Line IniDocument::MakeEntry(const std::string& key, const std::string& value) {
+  return ParseLine(Trim(key) + "=" + TrimStart(value));
+}
+
+IniDocument IniDocument::Parse(const std::string& utf8Text) {
+  IniDocument document;
+  size_t start = 0;
+  while (start < utf8Text.size()) {
+    size_t end = utf8Text.find('\n', start);
+    if (end == kNone) end = utf8Text.size();
+    std::string raw = utf8Text.substr(start, end - start);
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    document.lines_.push_back(ParseLine(raw));
+    start = end + 1;
+  }
+  return document;
+}
+
+std::string IniDocument::Text() const {
+  std::string text;
+  for (const Line& line : lines_) text += line.text + "\r\n";
+  return text;
+}
+
+size_t IniDocument::FindSection(const std::string& section, size_t from) const {
+  for (size_t i = from; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    if (line.kind == Kind::Section && !line.name.empty() && SameName(line.name, section)) return i;
+  }
+  return kNone;
+}
+
+size_t IniDocument::SectionEnd(size_t header) const {
+  size_t i = header + 1;
+  while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
+  return i;
+}
+
+size_t IniDocument::FindEntry(size_t header, const std::string& key) const {
+  const size_t end = SectionEnd(header);
+  for (size_t i = header + 1; i < end; ++i) {
+    if (lines_[i].kind == Kind::Entry && SameName(lines_[i].name, key)) return i;
+  }
+  return kNone;
+}
+
+std::optional<std::string> IniDocument::Value(const std::string& section, const std::string& key) const {
+  const size_t header = FindSection(section);
+  if (header == kNone) return std::nullopt;
+  const size_t entry = FindEntry(header, key);
+  if (entry == kNone) return std::nullopt;
+  return lines_[entry].value;
+}
+
+std::vector<std::string> IniDocument::SectionLines(const std::string& section) const {
+  std::vector<std::string> out;
+  const size_t header = FindSection(section);
+  if (header == kNone) return out;
+  const size_t end = SectionEnd(header);
+  for (size_t i = header + 1; i < end; ++i) {
+    const Line& line = lines_[i];
+    if (line.kind != Kind::Entry || line.name.empty() || line.name[0] == ';') continue;
+    out.push_back(line.value ? line.name + "=" + *line.value : line.name);
+  }
+  return out;
+}
+
+size_t IniDocument::AppendSection(const std::string& section) {
+  if (!lines_.empty() && lines_.back().kind != Kind::Blank) lines_.push_back(Line{});
+  lines_.push_back(ParseLine("[" + Trim(section) + "]"));
+  return lines_.size() - 1;
+}
+
+// New entries go after the section's last non-blank line, so a blank line that
+// separates it from the next section stays in place.
+void IniDocument::InsertEntry(size_t header, Line entry) {
+  size_t at = SectionEnd(header);
+  while (at > header + 1 && lines_[at - 1].kind == Kind::Blank) --at;
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
+}
+
+bool IniDocument::SetValue(const std::string& section, const std::string& key, const std::string& value) {
+  size_t header = FindSection(section);
+  if (header == kNone) header = AppendSection(section);
+  const size_t entry = FindEntry(header, key);
+  if (entry == kNone) {
+    InsertEntry(header, MakeEntry(key, value));
+    return true;
+  }
+  if (lines_[entry].value == TrimStart(value)) return false;
+  lines_[entry] = MakeEntry(lines_[entry].name, value);
+  return true;
+}
+
+bool IniDocument::RemoveKey(const std::string& section, const std::string& key) {
+  for (size_t header = FindSection(section); header != kNone; header = FindSection(section, header + 1)) {
+    const size_t entry = FindEntry(header, key);
+    if (entry != kNone) {
+      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(entry));
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IniDocument::RemoveSection(const std::string& section) {
+  const size_t header = FindSection(section);
+  if (header == kNone) return false;
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
+               lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
+  return true;
+}
+
+bool IniDocument::ReplaceSection(const std::string& section, const std::vector<std::string>& entries) {
+  bool changed = false;
+  for (size_t header = FindSection(section); header != kNone; header = FindSection(section, header + 1)) {
+    const size_t end = SectionEnd(header);
+    for (size_t i = end; i-- > header + 1;) {
+      if (lines_[i].kind != Kind::Entry) continue;
+      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+      changed = true;
+    }
+  }
+  size_t header = FindSection(section);
+  for (const std::string& entry : entries) {
+    const size_t equals = entry.find('=');
+    if (equals == kNone) continue;
+    if (header == kNone) header = AppendSection(section);
+    InsertEntry(header, MakeEntry(entry.substr(0, equals), entry.substr(equals + 1)));
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace qlx

@@ -1,0 +1,142 @@
+#include "foundation/ini_file.h"
+
+#include <optional>
+#include <vector>
+
+#include "foundation/ini_document.h"
+#include "foundation/ini_text.h"
+#include "platform/file_system.h"
+
+namespace qlx {
+
+namespace {
+
+// The profile functions' buffers: 1,024 bytes, one of them for the final NUL (two
+// for a section's list, which ends with a second NUL).
+constexpr size_t kValueLimit = 1023;
+constexpr size_t kSectionBufferSize = 1024;
+
+std::string StripEnclosingQuotes(const std::string& value) {
+  if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
+    return value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
+// A line break or NUL in a name or value would write extra lines, i.e. entries or
+// sections nobody asked for; such a write is refused.
+bool IsWritable(const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
+
+std::vector<std::string> SplitEntries(const std::string& text, const std::string& separator) {
+  if (separator.empty()) return {text};
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return parts;
+    start = end + separator.size();
+  }
+}
+
+// The entry lines as they fit the section buffer: each line with its NUL, the list
+// with a final NUL; a list that does not fit is cut (never inside a character).
+std::string JoinWithinSectionLimit(const std::vector<std::string>& lines, const std::string& separator) {
+  std::string joined;
+  size_t used = 0;
+  for (const std::string& line : lines) {
+    const size_t room = kSectionBufferSize - 2 - used;
+    const std::string fitting = TruncateToCp936Bytes(line, room);
+    if (fitting.empty()) break;
+    if (used > 0) joined += separator;
+    joined += fitting;
+    used += Cp936Length(fitting) + 1;
+    if (fitting.size() < line.size() || used >= kSectionBufferSize - 2) break;
+  }
+  return joined;
+}
+
+}  // namespace
+
+struct IniFile::Impl {
+  std::string path;
+  // The last parse and the stamp of the file it came from.
+  mutable std::optional<platform::FileStamp> cachedStamp;
+  mutable IniDocument cachedDocument;
+  mutable IniEncoding cachedEncoding = IniEncoding::Cp936;
+
+  // The file as it is on disk now; a missing file reads as an empty one.
+  const IniDocument& Current() const {
+    const auto stamp = platform::StatFile(path);
+    if (stamp && stamp == cachedStamp) return cachedDocument;
+    cachedStamp.reset();
+    cachedDocument = IniDocument();
+    cachedEncoding = IniEncoding::Cp936;
+    if (!stamp) return cachedDocument;
+    const auto bytes = platform::ReadFileBytes(path);
+    if (!bytes) return cachedDocument;
+    const IniText text = DecodeIniBytes(*bytes);
+    cachedDocument = IniDocument::Parse(text.utf8);
+    cachedEncoding = text.encoding;
+    cachedStamp = stamp;
+    return cachedDocument;
+  }
+
+  // Edits a fresh copy of the file and writes it back, in its own encoding, only when
+  // the edit changed something.
+  template <typename Edit>
+  void Rewrite(Edit edit) {
+    IniDocument document = Current();
+    const IniEncoding encoding = cachedEncoding;
+    if (!edit(document)) return;
+    platform::WriteFileBytes(path, EncodeIniText(document.Text(), encoding));
+    cachedStamp.reset();
+  }
+};
+
+IniFile::IniFile() : impl_(std::make_unique<Impl>()) {}
+IniFile::~IniFile() = default;
+
+void IniFile::SetPath(const std::string& path) {
+  impl_->path = path;
+  impl_->cachedStamp.reset();
+}
+
+const std::string& IniFile::Path() const { return impl_->path; }
+
+std::string IniFile::ReadString(const std::string& section, const std::string& keyName,
+                                const std::string& defaultValue) const {
+  if (keyName.empty()) return "";
+  const auto value = impl_->Current().Value(section, keyName);
+  if (!value) return TruncateToCp936Bytes(defaultValue, kValueLimit);
+  return TruncateToCp936Bytes(StripEnclosingQuotes(*value), kValueLimit);
+}
+
+void IniFile::WriteString(const std::string& section, const std::string& keyName, const std::string& value) {
+  if (section.empty() || keyName.empty() || !IsWritable(section + keyName + value)) return;
+  impl_->Rewrite([&](IniDocument& document) { return document.SetValue(section, keyName, value); });
+}
+
+void IniFile::WriteSection(const std::string& section, const std::string& keyValueString,
+                           const std::string& splitString) {
+  const auto entries = SplitEntries(keyValueString, splitString);
+  if (section.empty() || !IsWritable(section)) return;
+  for (const std::string& entry : entries) {
+    if (!IsWritable(entry)) return;
+  }
+  impl_->Rewrite([&](IniDocument& document) { return document.ReplaceSection(section, entries); });
+}
+
+std::string IniFile::ReadSection(const std::string& section, const std::string& splitString) const {
+  return JoinWithinSectionLimit(impl_->Current().SectionLines(section), splitString);
+}
+
+void IniFile::DeleteSection(const std::string& section) {
+  impl_->Rewrite([&](IniDocument& document) { return document.RemoveSection(section); });
+}
+
+void IniFile::DeleteKeyName(const std::string& section, const std::string& keyName) {
+  impl_->Rewrite([&](IniDocument& document) { return document.RemoveKey(section, keyName); });
+}
+
+}  // namespace qlx

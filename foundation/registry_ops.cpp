@@ -1,0 +1,135 @@
+#include "foundation/registry_ops.h"
+
+#include <limits>
+
+#include "platform/text.h"
+
+namespace qlx {
+
+namespace {
+
+using platform::RegKey;
+using platform::RegValue;
+using platform::RegView;
+
+bool g_windows64 = false;
+
+// HKEY_USERS is never opened in an explicit view, and 32-bit Windows has only one.
+RegView ViewFor(RegRoot root, const std::string& view) {
+  if (root == RegRoot::Users || view.empty() || !g_windows64) return RegView::Default;
+  return view == "Win32" ? RegView::Explicit32 : RegView::Explicit64;
+}
+
+RegKey OpenExisting(RegRoot root, const std::string& keyPath, const std::string& view) {
+  return platform::OpenRegKey(root, keyPath, ViewFor(root, view));
+}
+
+// The empty text is stored without data bytes; any other text with its terminator.
+RegValue StringValue(const std::string& text) {
+  RegValue value{platform::kRegSz, {}};
+  if (text.empty()) return value;
+  std::u16string wide = platform::Utf8ToUtf16(text);
+  wide += u'\0';
+  for (char16_t unit : wide) {
+    value.data.push_back(static_cast<uint8_t>(unit & 0xFF));
+    value.data.push_back(static_cast<uint8_t>(unit >> 8));
+  }
+  return value;
+}
+
+RegValue DwordValue(int32_t number) {
+  const auto bits = static_cast<uint32_t>(number);
+  return {platform::kRegDword,
+          {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+           static_cast<uint8_t>(bits >> 24)}};
+}
+
+// Whatever the type, the data is read as text up to its first NUL.
+std::string TextOf(const RegValue& value) {
+  std::u16string wide;
+  for (size_t i = 0; i + 1 < value.data.size(); i += 2) {
+    wide += static_cast<char16_t>(value.data[i] | value.data[i + 1] << 8);
+  }
+  return TrimAtNul(platform::Utf16ToUtf8(wide));
+}
+
+void SetValue(RegRoot root, const std::string& keyPath, const std::string& valueName, const RegValue& value,
+              const std::string& view) {
+  if (keyPath.empty()) return;
+  RegKey key = OpenExisting(root, keyPath, view);
+  if (key) platform::SetRegValue(key, valueName, value);
+}
+
+}  // namespace
+
+void SetWindows64Flag(bool is64) { g_windows64 = is64; }
+bool Windows64Flag() { return g_windows64; }
+
+void SetStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                    const std::string& text, const std::string& view) {
+  SetValue(root, keyPath, valueName, StringValue(text), view);
+}
+
+std::string GetStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                           const std::string& view) {
+  if (keyPath.empty()) return "";
+  RegKey key = OpenExisting(root, keyPath, view);
+  if (!key) return "";
+  auto value = platform::QueryRegValue(key, valueName);
+  if (!value || value->data.size() < 2) return "";
+  return TextOf(*value);
+}
+
+void SetDwordValue(RegRoot root, const std::string& keyPath, const std::string& valueName, int32_t value,
+                   const std::string& view) {
+  SetValue(root, keyPath, valueName, DwordValue(value), view);
+}
+
+platform::RegKey CreateKey(RegRoot root, const std::string& keyPath, const std::string& view) {
+  if (keyPath.empty()) return RegKey();
+  return platform::CreateRegKey(root, keyPath, ViewFor(root, view));
+}
+
+bool EnumSubKeys(RegRoot root, const std::string& keyPath, std::vector<std::string>& names,
+                 const std::string& view) {
+  names.clear();
+  RegKey key = OpenExisting(root, keyPath, view);
+  if (!key) return false;
+  for (uint32_t index = 0;; ++index) {
+    auto name = platform::EnumRegSubKey(key, index);
+    if (!name) break;
+    names.push_back(TrimAtNul(*name));
+  }
+  return true;
+}
+
+// Opening the key for writing creates the missing levels first, so a key that did not
+// exist is created and removed again, leaving its parents behind.
+void DeleteKey(RegRoot root, const std::string& keyPath, const std::string& view) {
+  if (keyPath.empty()) return;
+  RegKey key = CreateKey(root, keyPath, view);
+  platform::DeleteRegKey(root, keyPath, ViewFor(root, view));
+}
+
+void DeleteValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                 const std::string& view) {
+  if (keyPath.empty()) return;
+  RegKey key = CreateKey(root, keyPath, view);
+  if (key) platform::DeleteRegValue(key, valueName);
+}
+
+// Saturates instead of wrapping, so a huge key never reads as a negative count.
+int16_t CountSubKeys(RegRoot root, const std::string& keyPath, const std::string& view) {
+  RegKey key = OpenExisting(root, keyPath, view);
+  if (!key) return 0;
+  int16_t count = 0;
+  while (count < std::numeric_limits<int16_t>::max() &&
+         platform::EnumRegSubKey(key, static_cast<uint32_t>(count))) {
+    ++count;
+  }
+  return count;
+}
+
+std::string TrimAtNul(const std::string& text) { return text.substr(0, text.find('\0')); }
+
+}  // namespace qlx

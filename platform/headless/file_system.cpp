@@ -1,0 +1,361 @@
+// In-memory stand-in for the Windows file system: drive letters with free space,
+// Windows paths compared without letter case, and faults a test can inject.
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "platform/file_system.h"
+#include "platform/headless/file_system_control.h"
+#include "platform/text.h"
+
+namespace qlx::platform {
+
+namespace {
+
+using headless::FileFault;
+
+struct Node {
+  std::string name;
+  bool isDirectory = true;
+  std::string content;
+  uint64_t stamp = 0;
+  std::map<std::string, std::shared_ptr<Node>> children;  // keyed by upper-case name
+};
+
+struct Drive {
+  uint64_t freeBytes = 0;
+  std::shared_ptr<Node> root;
+};
+
+// A path taken apart: drive letter and upper-case levels for lookups, with the levels
+// as written for new names.
+struct ParsedPath {
+  char drive = 0;
+  std::vector<std::string> levels;
+  std::vector<std::string> upperLevels() const {
+    std::vector<std::string> out;
+    for (const auto& level : levels) out.push_back(AsciiUpper(level));
+    return out;
+  }
+};
+
+struct Fault {
+  ParsedPath path;
+  FileFault kind;
+};
+
+struct FileSystemState {
+  std::map<char, Drive> drives;
+  std::vector<Fault> faults;
+  std::string programFilePath;
+  uint64_t writeCounter = 0;
+};
+
+constexpr uint64_t kDefaultFreeBytes = 50ull << 30;
+
+std::recursive_mutex& StateMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
+FileSystemState& State();
+
+char DriveLetter(char letter) { return static_cast<char>(AsciiUpper(std::string(1, letter))[0]); }
+
+// "C:\a\b", "c:/a/b\" and "C:\a\.\x\..\b" name the same place. Relative paths are not
+// supported: the stand-in has no current folder.
+std::optional<ParsedPath> Parse(const std::string& path) {
+  if (path.size() < 2 || path[1] != ':' || !std::isalpha(static_cast<unsigned char>(path[0]))) return std::nullopt;
+  if (path.size() > 2 && path[2] != '\\' && path[2] != '/') return std::nullopt;
+  ParsedPath parsed;
+  parsed.drive = DriveLetter(path[0]);
+  size_t start = 2;
+  while (start < path.size()) {
+    size_t end = path.find_first_of("\\/", start);
+    if (end == std::string::npos) end = path.size();
+    std::string level = path.substr(start, end - start);
+    if (level == "..") {
+      if (!parsed.levels.empty()) parsed.levels.pop_back();
+    } else if (!level.empty() && level != ".") {
+      parsed.levels.push_back(level);
+    }
+    start = end + 1;
+  }
+  return parsed;
+}
+
+std::shared_ptr<Node> Find(const ParsedPath& path) {
+  auto drive = State().drives.find(path.drive);
+  if (drive == State().drives.end()) return nullptr;
+  auto node = drive->second.root;
+  for (const auto& level : path.levels) {
+    if (!node->isDirectory) return nullptr;
+    auto child = node->children.find(AsciiUpper(level));
+    if (child == node->children.end()) return nullptr;
+    node = child->second;
+  }
+  return node;
+}
+
+std::shared_ptr<Node> FindParent(const ParsedPath& path) {
+  if (path.levels.empty()) return nullptr;
+  ParsedPath parent = path;
+  parent.levels.pop_back();
+  auto node = Find(parent);
+  return node && node->isDirectory ? node : nullptr;
+}
+
+bool Covers(const ParsedPath& outer, const ParsedPath& inner) {
+  if (outer.drive != inner.drive || outer.levels.size() > inner.levels.size()) return false;
+  const auto a = outer.upperLevels();
+  const auto b = inner.upperLevels();
+  return std::equal(a.begin(), a.end(), b.begin());
+}
+
+bool IsDenied(const ParsedPath& path) {
+  return std::any_of(State().faults.begin(), State().faults.end(), [&](const Fault& f) {
+    return f.kind == FileFault::AccessDenied && Covers(f.path, path);
+  });
+}
+
+bool IsInUse(const ParsedPath& path) {
+  return std::any_of(State().faults.begin(), State().faults.end(), [&](const Fault& f) {
+    return f.kind == FileFault::InUse && f.path.drive == path.drive && f.path.upperLevels() == path.upperLevels();
+  });
+}
+
+std::shared_ptr<Node> NewDirectory(const std::string& name) { return std::make_shared<Node>(Node{name, true, {}, 0, {}}); }
+
+// Written files get ever-growing stamps, across resets too, so a reader that caches by
+// stamp never mistakes a new file for one it saw before.
+uint64_t NextStamp() {
+  static uint64_t counter = 0;
+  return ++counter;
+}
+
+// Puts bytes into the file at path inside an existing folder and charges the drive.
+void PlaceFile(Node& folder, const ParsedPath& path, const std::string& bytes) {
+  auto& file = folder.children[AsciiUpper(path.levels.back())];
+  if (!file) file = std::make_shared<Node>(Node{path.levels.back(), false, {}, 0, {}});
+  Drive& drive = State().drives[path.drive];
+  const uint64_t available = drive.freeBytes + file->content.size();
+  drive.freeBytes = available > bytes.size() ? available - bytes.size() : 0;
+  file->content = bytes;
+  file->stamp = NextStamp();
+}
+
+// Stores bytes as the file at path when the folder exists, nothing forbids it and the
+// drive has room for the growth; a failed write leaves the old file as it was.
+bool StoreFile(const ParsedPath& path, const std::string& bytes) {
+  auto folder = FindParent(path);
+  if (!folder || IsDenied(path) || IsInUse(path)) return false;
+  auto existing = Find(path);
+  if (existing && existing->isDirectory) return false;
+  const uint64_t oldSize = existing ? existing->content.size() : 0;
+  if (bytes.size() > oldSize + State().drives[path.drive].freeBytes) return false;
+  PlaceFile(*folder, path, bytes);
+  return true;
+}
+
+bool RemoveChild(const ParsedPath& path, uint64_t freedBytes) {
+  auto parent = FindParent(path);
+  if (!parent) return false;
+  parent->children.erase(AsciiUpper(path.levels.back()));
+  State().drives[path.drive].freeBytes += freedBytes;
+  return true;
+}
+
+void MakeAll(FileSystemState& state, const ParsedPath& path) {
+  auto drive = state.drives.find(path.drive);
+  if (drive == state.drives.end()) return;
+  auto node = drive->second.root;
+  for (const auto& level : path.levels) {
+    auto& slot = node->children[AsciiUpper(level)];
+    if (!slot) slot = NewDirectory(level);
+    node = slot;
+  }
+}
+
+void AddEmptyDrive(FileSystemState& state, char letter, uint64_t freeBytes) {
+  state.drives[DriveLetter(letter)] = Drive{freeBytes, NewDirectory(std::string(1, DriveLetter(letter)) + ":")};
+}
+
+FileSystemState FreshMachine() {
+  FileSystemState state;
+  AddEmptyDrive(state, 'C', kDefaultFreeBytes);
+  state.programFilePath = "C:\\Setup\\QlxInstaller.exe";
+  for (const char* folder : {"C:\\Windows\\System32", "C:\\Windows\\SysWOW64", "C:\\Windows\\Temp",
+                             "C:\\Program Files", "C:\\Program Files (x86)", "C:\\ProgramData", "C:\\Users\\Public"}) {
+    MakeAll(state, *Parse(folder));
+  }
+  return state;
+}
+
+FileSystemState& State() {
+  static FileSystemState state = FreshMachine();
+  return state;
+}
+
+void DumpNode(const Node& node, const std::string& path, std::string& out) {
+  out += path + (node.isDirectory ? "\\" : " (" + std::to_string(node.content.size()) + " bytes)") + "\n";
+  for (const auto& entry : node.children) DumpNode(*entry.second, path + "\\" + entry.second->name, out);
+}
+
+}  // namespace
+
+bool PathExists(const std::string& path) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  return parsed && Find(*parsed);
+}
+
+bool IsDirectory(const std::string& path) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  auto node = parsed ? Find(*parsed) : nullptr;
+  return node && node->isDirectory;
+}
+
+std::optional<FileStamp> StatFile(const std::string& path) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  auto node = parsed ? Find(*parsed) : nullptr;
+  if (!node || node->isDirectory) return std::nullopt;
+  return FileStamp{node->content.size(), node->stamp};
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  auto node = parsed ? Find(*parsed) : nullptr;
+  if (!node || node->isDirectory || IsDenied(*parsed)) return std::nullopt;
+  return node->content;
+}
+
+bool WriteFileBytes(const std::string& path, const std::string& bytes) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  return parsed && StoreFile(*parsed, bytes);
+}
+
+bool CreateDirectoryOne(const std::string& path) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  if (!parsed || IsDenied(*parsed)) return false;
+  auto parent = FindParent(*parsed);
+  if (!parent) return false;
+  auto& slot = parent->children[AsciiUpper(parsed->levels.back())];
+  if (slot) return false;
+  slot = NewDirectory(parsed->levels.back());
+  return true;
+}
+
+std::optional<std::vector<DirEntry>> ListDirectory(const std::string& path) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  auto node = parsed ? Find(*parsed) : nullptr;
+  if (!node || !node->isDirectory || IsDenied(*parsed)) return std::nullopt;
+  std::vector<DirEntry> entries;
+  for (const auto& entry : node->children) {
+    const Node& child = *entry.second;
+    entries.push_back({child.name, child.isDirectory, child.isDirectory ? 0 : child.content.size()});
+  }
+  return entries;
+}
+
+bool CopyFileOver(const std::string& from, const std::string& to) {
+  std::lock_guard lock(StateMutex());
+  auto source = Parse(from);
+  auto target = Parse(to);
+  auto node = source ? Find(*source) : nullptr;
+  if (!node || node->isDirectory || !target || IsDenied(*source)) return false;
+  if (Find(*target) == node) return false;  // a file cannot be copied onto itself
+  return StoreFile(*target, node->content);
+}
+
+bool DeleteFileAt(const std::string& path) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  auto node = parsed ? Find(*parsed) : nullptr;
+  if (!node || node->isDirectory || IsDenied(*parsed) || IsInUse(*parsed)) return false;
+  return RemoveChild(*parsed, node->content.size());
+}
+
+bool RemoveEmptyDirectory(const std::string& path) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  auto node = parsed ? Find(*parsed) : nullptr;
+  if (!node || !node->isDirectory || !node->children.empty() || IsDenied(*parsed) || IsInUse(*parsed)) return false;
+  return RemoveChild(*parsed, 0);
+}
+
+std::optional<uint64_t> FreeBytes(const std::string& path) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  if (!parsed) return std::nullopt;
+  auto drive = State().drives.find(parsed->drive);
+  if (drive == State().drives.end()) return std::nullopt;
+  return drive->second.freeBytes;
+}
+
+std::string ProgramFilePath() {
+  std::lock_guard lock(StateMutex());
+  return State().programFilePath;
+}
+
+namespace headless {
+
+void ResetFileSystem() {
+  std::lock_guard lock(StateMutex());
+  State() = FreshMachine();
+}
+
+void AddDrive(char letter, uint64_t freeBytes) {
+  std::lock_guard lock(StateMutex());
+  AddEmptyDrive(State(), letter, freeBytes);
+}
+
+void SetFreeBytes(char letter, uint64_t freeBytes) {
+  std::lock_guard lock(StateMutex());
+  auto drive = State().drives.find(DriveLetter(letter));
+  if (drive != State().drives.end()) drive->second.freeBytes = freeBytes;
+}
+
+void InjectFileFault(const std::string& path, FileFault fault) {
+  std::lock_guard lock(StateMutex());
+  if (auto parsed = Parse(path)) State().faults.push_back({*parsed, fault});
+}
+
+void SetProgramFilePath(const std::string& path) {
+  std::lock_guard lock(StateMutex());
+  State().programFilePath = path;
+}
+
+void MakeDirectories(const std::string& path) {
+  std::lock_guard lock(StateMutex());
+  if (auto parsed = Parse(path)) MakeAll(State(), *parsed);
+}
+
+void PutFile(const std::string& path, const std::string& bytes) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  if (!parsed || parsed->levels.empty()) return;
+  ParsedPath folderPath = *parsed;
+  folderPath.levels.pop_back();
+  MakeAll(State(), folderPath);
+  auto folder = Find(folderPath);
+  if (folder && folder->isDirectory) PlaceFile(*folder, *parsed, bytes);
+}
+
+std::string DumpFileSystem() {
+  std::lock_guard lock(StateMutex());
+  std::string out;
+  for (const auto& [letter, drive] : State().drives) DumpNode(*drive.root, std::string(1, letter) + ":", out);
+  return out;
+}
+
+}  // namespace headless
+
+}  // namespace qlx::platform

@@ -1,0 +1,35 @@
+#pragma once
+// Test hooks of the in-memory file system: a known machine to start from, drives with
+// the free space a test needs, faults on single files or folders, and the program's own
+// path. Disk full is a drive with too little free space (SetFreeBytes).
+#include <cstdint>
+#include <string>
+
+namespace qlx::platform::headless {
+
+// Drive C: with 50 GB free and the folders every Windows has (C:\Windows\System32,
+// C:\Windows\SysWOW64, C:\Windows\Temp, C:\Program Files, C:\Program Files (x86),
+// C:\ProgramData, C:\Users\Public); no faults; the program at C:\Setup\QlxInstaller.exe.
+void ResetFileSystem();
+
+// Adds an empty drive (or empties an existing one). letter: 'A'..'Z', either case.
+void AddDrive(char letter, uint64_t freeBytes);
+void SetFreeBytes(char letter, uint64_t freeBytes);
+
+enum class FileFault {
+  AccessDenied,  // nothing at or below the path can be read, written, listed or deleted
+  InUse,         // a running program or loaded library: readable, but not replaced or deleted
+};
+// The path need not exist yet.
+void InjectFileFault(const std::string& path, FileFault fault);
+
+void SetProgramFilePath(const std::string& path);
+
+// Fixture helpers that ignore faults: every missing folder level is created.
+void MakeDirectories(const std::string& path);
+void PutFile(const std::string& path, const std::string& bytes);
+
+// Every folder and file with its size, one line each, sorted.
+std::string DumpFileSystem();
+
+}  // namespace qlx::platform::headless

@@ -1,0 +1,312 @@
+// In-memory stand-in for the Windows registry, with the rules the programs meet on a
+// real machine: the 32-bit view of HKLM\SOFTWARE lives under WOW6432Node, the user
+// hives have no views, a key with sub-keys is not deleted, names ignore letter case.
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
+#include "platform/headless/registry_control.h"
+#include "platform/headless/registry_tree.h"
+#include "platform/registry.h"
+#include "platform/text.h"
+
+namespace qlx::platform {
+
+namespace {
+
+using headless::RegDenial;
+using headless::RegistryNode;
+using PhysicalPath = std::vector<std::string>;
+
+constexpr char kMachine[] = "HKEY_LOCAL_MACHINE";
+constexpr char kUsers[] = "HKEY_USERS";
+constexpr char kWow64Node[] = "WOW6432Node";
+constexpr size_t kMaxKeyNameLength = 255;
+
+struct Denial {
+  PhysicalPath path;
+  RegDenial kind;
+};
+
+struct RegistryState {
+  std::shared_ptr<RegistryNode> machine;
+  std::shared_ptr<RegistryNode> users;
+  bool machineIs64 = true;
+  std::vector<Denial> denials;
+};
+
+// What a RegKey handle points to.
+struct OpenKey {
+  std::shared_ptr<RegistryNode> node;
+  bool writable = false;
+};
+
+std::recursive_mutex& StateMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
+void BuildFreshMachine(RegistryState& state) {
+  state = RegistryState{};
+  state.machine = std::make_shared<RegistryNode>(kMachine);
+  state.users = std::make_shared<RegistryNode>(kUsers);
+  auto software = state.machine->AddChild("SOFTWARE");
+  software->AddChild("Classes");
+  software->AddChild("Microsoft")->AddChild("Windows")->AddChild("CurrentVersion");
+  software->AddChild(kWow64Node)->AddChild("Microsoft")->AddChild("Windows")->AddChild("CurrentVersion");
+  state.machine->AddChild("SYSTEM");
+  state.users->AddChild(".DEFAULT")->AddChild("Software");
+  state.users->AddChild(headless::kCurrentUserSid)->AddChild("Software");
+}
+
+RegistryState& State() {
+  static RegistryState state = [] {
+    RegistryState fresh;
+    BuildFreshMachine(fresh);
+    return fresh;
+  }();
+  return state;
+}
+
+// Splits "A\B\C" into its levels. A leading backslash, an empty level or an over-long
+// name make the path invalid, as they do for the registry functions; one trailing
+// backslash is accepted.
+std::optional<PhysicalPath> SplitKeyPath(const std::string& path) {
+  PhysicalPath levels;
+  if (path.empty()) return levels;
+  std::string text = path.back() == '\\' ? path.substr(0, path.size() - 1) : path;
+  size_t start = 0;
+  while (true) {
+    size_t end = text.find('\\', start);
+    std::string level = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (level.empty() || level.size() > kMaxKeyNameLength) return std::nullopt;
+    levels.push_back(level);
+    if (end == std::string::npos) return levels;
+    start = end + 1;
+  }
+}
+
+bool IsRedirectedClassesKey(const std::string& name) {
+  static const char* const kRedirected[] = {"CLSID", "DirectShow", "Interface", "Media Type", "MediaFoundation"};
+  return std::any_of(std::begin(kRedirected), std::end(kRedirected),
+                     [&](const char* k) { return EqualsIgnoreCase(name, k); });
+}
+
+// The 32-bit view of HKLM\SOFTWARE is its WOW6432Node; under SOFTWARE\Classes only the
+// COM registration keys are redirected, the file types are shared.
+void RedirectTo32BitView(PhysicalPath& path) {
+  if (path.size() < 2 || !EqualsIgnoreCase(path[0], kMachine) || !EqualsIgnoreCase(path[1], "SOFTWARE")) return;
+  if (path.size() >= 3 && EqualsIgnoreCase(path[2], kWow64Node)) return;
+  if (path.size() >= 3 && EqualsIgnoreCase(path[2], "Classes")) {
+    if (path.size() >= 4 && IsRedirectedClassesKey(path[3]))
+      path.insert(path.begin() + 3, kWow64Node);
+    return;
+  }
+  path.insert(path.begin() + 2, kWow64Node);
+}
+
+PhysicalPath RootPath(RegRoot root) {
+  switch (root) {
+    case RegRoot::ClassesRoot: return {kMachine, "SOFTWARE", "Classes"};
+    case RegRoot::CurrentUser: return {kUsers, headless::kCurrentUserSid};
+    case RegRoot::LocalMachine: return {kMachine};
+    case RegRoot::Users: return {kUsers};
+  }
+  return {};
+}
+
+std::optional<PhysicalPath> Resolve(const RegistryState& state, RegRoot root, const std::string& path, RegView view) {
+  auto levels = SplitKeyPath(path);
+  if (!levels) return std::nullopt;
+  PhysicalPath physical = RootPath(root);
+  physical.insert(physical.end(), levels->begin(), levels->end());
+  if (state.machineIs64 && view != RegView::Explicit64) RedirectTo32BitView(physical);
+  return physical;
+}
+
+bool StartsWith(const PhysicalPath& path, const PhysicalPath& prefix) {
+  if (prefix.size() > path.size()) return false;
+  return std::equal(prefix.begin(), prefix.end(), path.begin(),
+                    [](const std::string& a, const std::string& b) { return EqualsIgnoreCase(a, b); });
+}
+
+bool IsDenied(const RegistryState& state, const PhysicalPath& path, bool forWriting) {
+  return std::any_of(state.denials.begin(), state.denials.end(), [&](const Denial& d) {
+    return (forWriting || d.kind == RegDenial::All) && StartsWith(path, d.path);
+  });
+}
+
+std::shared_ptr<RegistryNode> TopNode(const RegistryState& state, const PhysicalPath& path) {
+  return EqualsIgnoreCase(path[0], kMachine) ? state.machine : state.users;
+}
+
+std::shared_ptr<RegistryNode> Find(const RegistryState& state, const PhysicalPath& path) {
+  auto node = TopNode(state, path);
+  for (size_t i = 1; node && i < path.size(); ++i) node = node->Child(path[i]);
+  return node;
+}
+
+// An explicit view asks for write access, so a key the caller may not write stays shut.
+RegKey HandleTo(const RegistryState& state, std::shared_ptr<RegistryNode> node, const PhysicalPath& path,
+                RegView view) {
+  if (!node || IsDenied(state, path, false)) return RegKey();
+  const bool writable = !IsDenied(state, path, true);
+  if (view != RegView::Default && !writable) return RegKey();
+  return RegKey(new OpenKey{std::move(node), writable});
+}
+
+OpenKey* Usable(const RegKey& key) {
+  auto* open = static_cast<OpenKey*>(key.handle());
+  return open && !open->node->Deleted() ? open : nullptr;
+}
+
+std::string DescribeValue(const RegValue& value) {
+  if (value.type == kRegDword && value.data.size() == 4) {
+    uint32_t number = value.data[0] | value.data[1] << 8 | value.data[2] << 16 | uint32_t(value.data[3]) << 24;
+    return "dword:" + std::to_string(number);
+  }
+  if (value.type == kRegSz || value.type == kRegExpandSz) {
+    std::u16string text;
+    for (size_t i = 0; i + 1 < value.data.size(); i += 2) text += char16_t(value.data[i] | value.data[i + 1] << 8);
+    return "sz:\"" + Utf16ToUtf8(text.substr(0, text.find(u'\0'))) + "\"";
+  }
+  std::string hex = "hex(" + std::to_string(value.type) + "):";
+  char byte[4];
+  for (uint8_t b : value.data) {
+    std::snprintf(byte, sizeof byte, "%02x", b);
+    hex += byte;
+  }
+  return hex;
+}
+
+void DumpNode(const RegistryNode& node, const std::string& path, std::string& out) {
+  out += path + "\n";
+  for (const auto& [name, value] : node.Values()) {
+    out += "  " + (name.empty() ? std::string("@") : "\"" + name + "\"") + " = " + DescribeValue(value) + "\n";
+  }
+  for (const auto& child : node.Children()) DumpNode(*child, path + "\\" + child->Name(), out);
+}
+
+}  // namespace
+
+RegKey& RegKey::operator=(RegKey&& other) noexcept {
+  if (this != &other) {
+    std::lock_guard lock(StateMutex());
+    delete static_cast<OpenKey*>(handle_);
+    handle_ = other.handle_;
+    other.handle_ = nullptr;
+  }
+  return *this;
+}
+
+RegKey::~RegKey() {
+  std::lock_guard lock(StateMutex());
+  delete static_cast<OpenKey*>(handle_);
+}
+
+RegKey OpenRegKey(RegRoot root, const std::string& path, RegView view) {
+  std::lock_guard lock(StateMutex());
+  auto& state = State();
+  auto physical = Resolve(state, root, path, view);
+  if (!physical) return RegKey();
+  return HandleTo(state, Find(state, *physical), *physical, view);
+}
+
+RegKey CreateRegKey(RegRoot root, const std::string& path, RegView view) {
+  std::lock_guard lock(StateMutex());
+  auto& state = State();
+  auto physical = Resolve(state, root, path, view);
+  if (!physical) return RegKey();
+  auto node = TopNode(state, *physical);
+  for (size_t i = 1; i < physical->size(); ++i) {
+    auto child = node->Child((*physical)[i]);
+    if (!child) {
+      PhysicalPath parent(physical->begin(), physical->begin() + static_cast<std::ptrdiff_t>(i));
+      if (IsDenied(state, parent, true)) return RegKey();
+      child = node->AddChild((*physical)[i]);
+    }
+    node = child;
+  }
+  return HandleTo(state, node, *physical, view);
+}
+
+bool SetRegValue(const RegKey& key, const std::string& name, const RegValue& value) {
+  std::lock_guard lock(StateMutex());
+  OpenKey* open = Usable(key);
+  if (!open || !open->writable) return false;
+  open->node->SetValue(name, value);
+  return true;
+}
+
+std::optional<RegValue> QueryRegValue(const RegKey& key, const std::string& name) {
+  std::lock_guard lock(StateMutex());
+  OpenKey* open = Usable(key);
+  if (!open) return std::nullopt;
+  const RegValue* value = open->node->FindValue(name);
+  if (!value) return std::nullopt;
+  return *value;
+}
+
+bool DeleteRegValue(const RegKey& key, const std::string& name) {
+  std::lock_guard lock(StateMutex());
+  OpenKey* open = Usable(key);
+  return open && open->writable && open->node->RemoveValue(name);
+}
+
+std::optional<std::string> EnumRegSubKey(const RegKey& key, uint32_t index) {
+  std::lock_guard lock(StateMutex());
+  OpenKey* open = Usable(key);
+  if (!open) return std::nullopt;
+  auto child = open->node->ChildAt(index);
+  if (!child) return std::nullopt;
+  return child->Name();
+}
+
+bool DeleteRegKey(RegRoot root, const std::string& path, RegView view) {
+  std::lock_guard lock(StateMutex());
+  auto& state = State();
+  auto physical = Resolve(state, root, path, view);
+  if (!physical || path.empty()) return false;
+  auto node = Find(state, *physical);
+  if (!node || node->HasChildren() || IsDenied(state, *physical, true)) return false;
+  PhysicalPath parentPath(physical->begin(), physical->end() - 1);
+  Find(state, parentPath)->RemoveChild(physical->back());
+  return true;
+}
+
+namespace headless {
+
+void ResetRegistry() {
+  std::lock_guard lock(StateMutex());
+  BuildFreshMachine(State());
+}
+
+void SetMachineIs64Bit(bool is64) {
+  std::lock_guard lock(StateMutex());
+  auto& state = State();
+  state.machineIs64 = is64;
+  auto software = state.machine->AddChild("SOFTWARE");
+  if (is64) {
+    software->AddChild(kWow64Node);
+  } else {
+    software->RemoveChild(kWow64Node);
+  }
+}
+
+void DenyRegistryAccess(RegRoot root, const std::string& path, RegView view, RegDenial denial) {
+  std::lock_guard lock(StateMutex());
+  auto& state = State();
+  if (auto physical = Resolve(state, root, path, view)) state.denials.push_back({*physical, denial});
+}
+
+std::string DumpRegistry() {
+  std::lock_guard lock(StateMutex());
+  std::string out;
+  DumpNode(*State().machine, kMachine, out);
+  DumpNode(*State().users, kUsers, out);
+  return out;
+}
+
+}  // namespace headless
+
+}  // namespace qlx::platform

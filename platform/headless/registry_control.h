@@ -1,0 +1,34 @@
+#pragma once
+// Test hooks of the in-memory registry. Host tests call these to start from a known
+// machine, to make a key unreachable and to show the whole registry in a failure.
+#include <string>
+
+#include "platform/registry.h"
+
+namespace qlx::platform::headless {
+
+// The hive HKEY_CURRENT_USER stands for; HKEY_USERS lists it beside ".DEFAULT".
+inline constexpr char kCurrentUserSid[] = "S-1-5-21-1004336348-1177238915-682003330-1001";
+
+// Empties the registry and rebuilds what every installation has: HKLM\SOFTWARE (with
+// WOW6432Node), SOFTWARE\Classes, SYSTEM, HKEY_USERS\.DEFAULT and the current user's
+// hive. The machine is 64-bit again and every denial is lifted.
+void ResetRegistry();
+
+// On a 32-bit machine there is one view: Explicit32, Explicit64 and Default all reach
+// the same keys and HKLM\SOFTWARE has no WOW6432Node (switching to 32-bit drops it
+// with everything below it).
+void SetMachineIs64Bit(bool is64);
+
+enum class RegDenial {
+  Write,  // the key and its sub-keys can be read in the default view only
+  All,    // the key and its sub-keys cannot be opened at all
+};
+// Denies access to a key (which need not exist yet) and everything below it, as an
+// access-control list inherited from that key would.
+void DenyRegistryAccess(RegRoot root, const std::string& path, RegView view, RegDenial denial);
+
+// Every key with its values, one line each, in enumeration order.
+std::string DumpRegistry();
+
+}  // namespace qlx::platform::headless

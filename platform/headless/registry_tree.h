@@ -1,0 +1,46 @@
+#pragma once
+// The in-memory registry's data: keys with sub-keys and values, names compared without
+// letter case and sub-keys kept in the order Windows enumerates them (by upper-case
+// name), so that the stand-in lists keys exactly as the real registry does.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/registry.h"
+
+namespace qlx::platform::headless {
+
+class RegistryNode {
+ public:
+  explicit RegistryNode(std::string name) : name_(std::move(name)) {}
+  RegistryNode(const RegistryNode&) = delete;
+  RegistryNode& operator=(const RegistryNode&) = delete;
+
+  const std::string& Name() const { return name_; }
+
+  std::shared_ptr<RegistryNode> Child(const std::string& name) const;
+  // Returns the existing child of that name, or a new one.
+  std::shared_ptr<RegistryNode> AddChild(const std::string& name);
+  // Unlinks the child and marks it deleted; open handles to it then fail.
+  void RemoveChild(const std::string& name);
+  bool HasChildren() const { return !children_.empty(); }
+  // The child at index in enumeration order, or nullptr past the end.
+  std::shared_ptr<RegistryNode> ChildAt(size_t index) const;
+  std::vector<std::shared_ptr<RegistryNode>> Children() const;
+
+  const RegValue* FindValue(const std::string& name) const;
+  void SetValue(const std::string& name, RegValue value);
+  bool RemoveValue(const std::string& name);
+  const std::vector<std::pair<std::string, RegValue>>& Values() const { return values_; }
+
+  bool Deleted() const { return deleted_; }
+
+ private:
+  std::string name_;
+  std::map<std::string, std::shared_ptr<RegistryNode>> children_;  // keyed by upper-case name
+  std::vector<std::pair<std::string, RegValue>> values_;
+  bool deleted_ = false;
+};
+
+}  // namespace qlx::platform::headless

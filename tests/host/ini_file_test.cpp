@@ -1,0 +1,203 @@
+#include "foundation/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/ini_text.h"
+#include "platform/file_system.h"
+#include "platform/headless/file_system_control.h"
+#include "platform/text.h"
+
+using namespace qlx;
+namespace headless = qlx::platform::headless;
+
+namespace {
+
+constexpr char kPath[] = "C:\\Setup\\QlxInstaller.ini";
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::ResetFileSystem();
+    headless::MakeDirectories("C:\\Setup");
+    ini.SetPath(kPath);
+  }
+  // Test texts are UTF-8 here; the file holds them in code page 936.
+  static void PutCp936(const std::string& utf8) { headless::PutFile(kPath, platform::Utf8ToCp936(utf8)); }
+  static std::string FileAsUtf8() { return platform::Cp936ToUtf8(platform::ReadFileBytes(kPath).value_or("")); }
+
+  IniFile ini;
+};
+
+// A value is found by section and key; a missing key, section or file gives the default.
+TEST_F(IniFileTest, ReadStringFindsValueOrDefault) {
+  EXPECT_EQ(ini.ReadString("基本信息", "产品英文名称", "dflt"), "dflt") << "no file yet";
+  PutCp936("[基本信息]\r\n产品英文名称=Abc\r\n");
+  EXPECT_EQ(ini.ReadString("基本信息", "产品英文名称", ""), "Abc");
+  EXPECT_EQ(ini.ReadString("基本信息", "产品中文名称", ""), "");
+  EXPECT_EQ(ini.ReadString("基本信息", "产品中文名称", "dflt"), "dflt");
+  EXPECT_EQ(ini.ReadString("其他", "产品英文名称", "dflt"), "dflt");
+}
+
+// The profile rules, case by case.
+TEST_F(IniFileTest, ProfileReadRules) {
+  PutCp936(
+      "top=before any section\r\n"
+      "[Main]\r\n"
+      "  Key One  =   spaced value  \t\r\n"
+      "Empty=\r\n"
+      "NoEquals\r\n"
+      "Quoted=\"in quotes\"\r\n"
+      "Single='x'\r\n"
+      "Half=\"open\r\n"
+      "Dup=first\r\n"
+      "Dup=second\r\n"
+      "Eq=a=b\r\n"
+      "[main]\r\n"
+      "Later=hidden by the first section of the name\r\n"
+      "[ Padded ]\r\n"
+      "k=v\r\n");
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* expected;
+  } cases[] = {
+      {"Main", "Key One", "spaced value"},   // blanks around key and value dropped
+      {"MAIN", "key one", "spaced value"},   // names ignore letter case
+      {" Main ", " Key One ", "spaced value"},  // and blanks around the asked names
+      {"Main", "Empty", ""},                 // present with nothing after '='
+      {"Main", "NoEquals", "dflt"},          // a key without '=' has no value
+      {"Main", "Quoted", "in quotes"},       // enclosing quotes are removed
+      {"Main", "Single", "x"},
+      {"Main", "Half", "\"open"},            // a lone quote stays
+      {"Main", "Dup", "first"},              // the first entry wins
+      {"Main", "Eq", "a=b"},                 // only the first '=' splits
+      {"Main", "Later", "dflt"},             // only the first section of a name is searched
+      {"Main", "top", "dflt"},               // lines before any section belong to none
+      {"Padded", "k", "dflt"},               // blanks inside brackets are part of the name
+      {" Padded ", "k", "dflt"},
+      {"Main", "", ""},                      // an empty key name reads nothing
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ini.ReadString(c.section, c.key, "dflt"), c.expected) << c.section << "/" << c.key;
+  }
+}
+
+// Values are cut at 1,023 bytes of code page 936, never inside a Chinese character.
+TEST_F(IniFileTest, ValueLimitCountsCp936Bytes) {
+  const std::string ascii(1500, 'a');
+  std::string chinese;
+  for (int i = 0; i < 600; ++i) chinese += "汉";
+  PutCp936("[s]\r\nascii=" + ascii + "\r\nchinese=" + chinese + "\r\nmixed=a" + chinese + "\r\n");
+  EXPECT_EQ(ini.ReadString("s", "ascii", ""), ascii.substr(0, 1023));
+  EXPECT_EQ(platform::Utf8ToCp936(ini.ReadString("s", "chinese", "")).size(), 1022u);
+  EXPECT_EQ(platform::Utf8ToCp936(ini.ReadString("s", "mixed", "")).size(), 1023u);
+}
+
+// A UTF-8 or UTF-16LE byte-order mark selects that encoding; otherwise code page 936.
+TEST_F(IniFileTest, EncodingsByByteOrderMark) {
+  const std::string text = "[基本信息]\r\n产品英文名称=Abc\r\n产品中文名称=产品\r\n";
+  for (IniEncoding encoding : {IniEncoding::Cp936, IniEncoding::Utf8, IniEncoding::Utf16Le}) {
+    headless::PutFile(kPath, EncodeIniText(text, encoding));
+    EXPECT_EQ(ini.ReadString("基本信息", "产品中文名称", ""), "产品") << static_cast<int>(encoding);
+  }
+}
+
+// A change on disk is seen at the next read, even one that keeps the size.
+TEST_F(IniFileTest, SeesChangesOnDisk) {
+  PutCp936("[s]\r\nk=one\r\n");
+  EXPECT_EQ(ini.ReadString("s", "k", ""), "one");
+  PutCp936("[s]\r\nk=two\r\n");
+  EXPECT_EQ(ini.ReadString("s", "k", ""), "two");
+  platform::DeleteFileAt(kPath);
+  EXPECT_EQ(ini.ReadString("s", "k", "gone"), "gone");
+  ini.SetPath("C:\\Other.ini");
+  headless::PutFile("C:\\Other.ini", "[s]\r\nk=other\r\n");
+  EXPECT_EQ(ini.ReadString("s", "k", ""), "other");
+}
+
+// ReadSection joins the entry lines with the separator, none at the end; a missing or
+// empty section gives "".
+TEST_F(IniFileTest, ReadSection) {
+  PutCp936("[s]\r\na=1\r\n;comment\r\n\r\nb = 2\r\nbare\r\n[empty]\r\n");
+  EXPECT_EQ(ini.ReadSection("s", "|"), "a=1|b=2|bare");
+  EXPECT_EQ(ini.ReadSection("S", ", "), "a=1, b=2, bare");
+  EXPECT_EQ(ini.ReadSection("empty", "|"), "");
+  EXPECT_EQ(ini.ReadSection("missing", "|"), "");
+}
+
+// A section read stops at the 1,024-byte buffer: the list with its NULs fits, the last
+// line cut at a character boundary.
+TEST_F(IniFileTest, ReadSectionLimit) {
+  std::string text = "[s]\r\n";
+  for (int i = 0; i < 100; ++i) text += "key" + std::to_string(100 + i) + "=汉字\r\n";  // 11 bytes + NUL each
+  PutCp936(text);
+  const std::string section = ini.ReadSection("s", "\n");
+  EXPECT_LE(platform::Utf8ToCp936(section).size() + 2, 1024u);
+  EXPECT_GE(platform::Utf8ToCp936(section).size() + 2, 1023u);
+  EXPECT_EQ(section.substr(0, 21), "key100=汉字\nkey101=");
+  EXPECT_EQ(platform::Cp936ToUtf8(platform::Utf8ToCp936(section)), section) << "no broken character";
+}
+
+// WriteString creates the file, the section and the entry, then replaces the value.
+TEST_F(IniFileTest, WriteStringCreatesAndReplaces) {
+  ini.WriteString("基本信息", "产品英文名称", "Abc");
+  EXPECT_EQ(FileAsUtf8(), "[基本信息]\r\n产品英文名称=Abc\r\n") << "a new file is code page 936";
+  ini.WriteString("基本信息", "产品英文名称", "Xyz");
+  ini.WriteString("基本信息", "产品版本编号", "2.0");
+  EXPECT_EQ(ini.ReadString("基本信息", "产品英文名称", ""), "Xyz");
+  EXPECT_EQ(ini.ReadString("基本信息", "产品版本编号", ""), "2.0");
+}
+
+// WriteSection of "a=1|b=2" leaves the section with exactly a and b.
+TEST_F(IniFileTest, WriteSectionReplacesEntries) {
+  PutCp936("[s]\r\nold=x\r\na=0\r\n[t]\r\nkeep=1\r\n");
+  ini.WriteSection("s", "a=1|b=2", "|");
+  EXPECT_EQ(ini.ReadSection("s", "|"), "a=1|b=2");
+  EXPECT_EQ(ini.ReadString("s", "old", "gone"), "gone");
+  EXPECT_EQ(ini.ReadString("t", "keep", ""), "1");
+  ini.WriteSection("new", "k=v", "|");
+  EXPECT_EQ(ini.ReadString("new", "k", ""), "v");
+}
+
+// DeleteKeyName and DeleteSection remove exactly what they name.
+TEST_F(IniFileTest, Deletions) {
+  PutCp936("[s]\r\na=1\r\nb=2\r\n[t]\r\nc=3\r\n");
+  ini.DeleteKeyName("s", "A");
+  EXPECT_EQ(ini.ReadSection("s", "|"), "b=2");
+  ini.DeleteSection("S");
+  EXPECT_EQ(ini.ReadString("s", "b", "gone"), "gone");
+  EXPECT_EQ(FileAsUtf8(), "[t]\r\nc=3\r\n");
+}
+
+// Writes keep the file's encoding and every line they did not touch.
+TEST_F(IniFileTest, WritesKeepEncodingAndLayout) {
+  const std::string text = "; 配置\r\n[s]\r\nk = 1\r\n\r\n[t]\r\nx=y\r\n";
+  for (IniEncoding encoding : {IniEncoding::Utf8, IniEncoding::Utf16Le}) {
+    headless::PutFile(kPath, EncodeIniText(text, encoding));
+    ini.WriteString("s", "new", "值");
+    const IniText written = DecodeIniBytes(platform::ReadFileBytes(kPath).value_or(""));
+    EXPECT_EQ(written.encoding, encoding);
+    EXPECT_EQ(written.utf8, "; 配置\r\n[s]\r\nk = 1\r\nnew=值\r\n\r\n[t]\r\nx=y\r\n");
+  }
+}
+
+// A line break in a name or value would add entries of its own; such writes are refused.
+TEST_F(IniFileTest, RefusesLineBreaksInWrites) {
+  PutCp936("[s]\r\nk=v\r\n");
+  ini.WriteString("s", "k", "x\r\n[evil]\r\nk=1");
+  ini.WriteString("s", "bad\nkey", "1");
+  ini.WriteSection("s", "a=1\n[evil]|b=2", "|");
+  EXPECT_EQ(FileAsUtf8(), "[s]\r\nk=v\r\n");
+  ini.WriteSection("s", "a=1\nb=2", "\n");  // the line break as the separator is fine
+  EXPECT_EQ(ini.ReadSection("s", "|"), "a=1|b=2");
+}
+
+// Writing into a place that cannot be written is lost without notice.
+TEST_F(IniFileTest, UnwritablePlaceLosesTheWrite) {
+  ini.SetPath("C:\\NoSuchFolder\\x.ini");
+  ini.WriteString("s", "k", "v");
+  EXPECT_FALSE(platform::PathExists("C:\\NoSuchFolder\\x.ini"));
+  EXPECT_EQ(ini.ReadString("s", "k", "dflt"), "dflt");
+}
+
+}  // namespace
