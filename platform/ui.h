@@ -62,7 +62,7 @@ struct Font {
   bool bold = false;
 };
 
-enum class SystemColor { ButtonFace, ButtonText, GrayText, HighlightText, Window, WindowText };
+enum class SystemColor { ButtonFace, ButtonText, GrayText, Highlight, HighlightText, Window, WindowText };
 
 // Either a fixed RGB colour or one of the system's colours, resolved when drawn.
 class Color {

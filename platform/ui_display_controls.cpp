@@ -18,7 +18,9 @@ Line::Line(Window& parent, std::string name, TwipsRect bounds, Color color)
 }
 
 ProgressBar::ProgressBar(Window& parent, std::string name, TwipsRect bounds)
-    : Control(parent, ControlKind::ProgressBar, std::move(name), bounds, {}) {}
+    : Control(parent, ControlKind::ProgressBar, std::move(name), bounds, {}) {
+  SetForeColor(Color::System(SystemColor::Highlight));
+}
 
 void ProgressBar::SetValue(int value) {
   value = std::clamp(value, 0, 100);

@@ -1,0 +1,87 @@
+#pragma once
+// The win32 control peers: each mirrors one control of ui.h into a child window and
+// turns that window's notifications back into calls on the control.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <memory>
+
+#include "platform/ui.h"
+#include "platform/ui_native.h"
+#include "platform/win32/ui_handles.h"
+
+namespace qlx::platform::win32_ui {
+
+// Window property holding the global atom of a window's or control's name
+// ("Form1", "command2"), so a driver in another process can tell them apart.
+constexpr wchar_t kNameProperty[] = L"QlxName";
+
+COLORREF Resolve(Color color);
+// Left, top, right, bottom in pixels; a dimension of zero becomes one pixel.
+RECT ToPixels(TwipsRect bounds, int dpi);
+FontHandle CreateFontFor(const Font& font, int dpi);
+GlobalAtom TagWithName(HWND window, const std::string& name);
+
+class ControlPeerBase : public native::ControlPeer {
+ public:
+  ControlPeerBase(Control& control, HWND parent, const wchar_t* window_class, DWORD style, DWORD ex_style = 0);
+  ControlPeerBase(const ControlPeerBase&) = delete;
+  ControlPeerBase& operator=(const ControlPeerBase&) = delete;
+  ~ControlPeerBase() override;
+
+  void Refresh(int aspect) override;
+  // Every aspect, once the peer is complete.
+  void RefreshAll();
+  HWND Handle() const { return window_.get(); }
+  static ControlPeerBase* FromHandle(HWND window);
+
+  virtual void OnCommand(WORD /*code*/) {}
+  virtual bool OnNotify(const NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
+  // WM_CTLCOLOR...: null leaves the colours to the system.
+  virtual HBRUSH OnColor(HDC dc);
+
+ protected:
+  virtual void RefreshOwn(int /*aspect*/) {}
+  // Notifications caused by the peer's own updates are not the user's and are ignored.
+  bool Applying() const { return applying_ > 0; }
+  class ApplyingScope {
+   public:
+    explicit ApplyingScope(ControlPeerBase& peer) : peer_(peer) { ++peer_.applying_; }
+    ~ApplyingScope() { --peer_.applying_; }
+    ApplyingScope(const ApplyingScope&) = delete;
+    ApplyingScope& operator=(const ApplyingScope&) = delete;
+
+   private:
+    ControlPeerBase& peer_;
+  };
+  std::string WindowText() const;
+
+  Control& control_;
+
+ private:
+  void RefreshText();
+  void RefreshColors();
+
+  WindowHandle window_;
+  GlobalAtom name_atom_;
+  FontHandle font_;
+  BrushHandle back_brush_;
+  int applying_ = 0;
+};
+
+template <class Peer, class... Args>
+std::unique_ptr<native::ControlPeer> MakePeer(Args&&... args) {
+  auto peer = std::make_unique<Peer>(std::forward<Args>(args)...);
+  peer->RefreshAll();
+  return peer;
+}
+
+std::unique_ptr<native::ControlPeer> CreateButtonPeer(Control& control, HWND parent);
+std::unique_ptr<native::ControlPeer> CreateLabelPeer(Label& label, HWND parent);
+std::unique_ptr<native::ControlPeer> CreateLinePeer(Line& line, HWND parent);
+std::unique_ptr<native::ControlPeer> CreateTextBoxPeer(TextBox& box, HWND parent);
+std::unique_ptr<native::ControlPeer> CreateCheckListPeer(CheckList& list, HWND parent);
+std::unique_ptr<native::ControlPeer> CreatePicturePeer(Picture& picture, HWND parent);
+std::unique_ptr<native::ControlPeer> CreateProgressBarPeer(ProgressBar& bar, HWND parent);
+
+}  // namespace qlx::platform::win32_ui
