@@ -1,0 +1,25 @@
+#pragma once
+// Facts about the machine the programs run on. Failures show only in the result.
+#include <cstdint>
+#include <string>
+
+namespace qlx {
+
+// Shell folders the programs ask for.
+constexpr int32_t kCsidlCommonPrograms = 23;  // the Start menu's Programs folder shared by all users
+constexpr int32_t kCsidlProgramFiles = 38;
+
+bool IsAdministrator();
+// True when the SysWOW64 folder beside the system folder exists.
+bool Is64BitWindows();
+// The system folder without surrounding blanks or a trailing backslash.
+std::string SystemFolder();
+// "" when Windows does not know the folder.
+std::string SpecialFolder(int32_t csidl);
+// The display name of the Windows version the program is told it runs on;
+// "Unknown" when it cannot be asked, "" for a version not in the table.
+std::string OsName();
+// The part of a path after its last backslash; the whole text when it has none.
+std::string FileNameOf(const std::string& path);
+
+}  // namespace qlx

@@ -1,0 +1,55 @@
+#include "platform/headless/process_control.h"
+#include "platform/process.h"
+
+namespace qlx::platform {
+
+namespace {
+
+struct ProcessTable {
+  std::vector<std::string> descriptions;
+  bool reachable = true;
+  bool startsSucceed = true;
+  std::vector<headless::StartedProgram> started;
+};
+
+ProcessTable& TheTable() {
+  static ProcessTable table;
+  return table;
+}
+
+}  // namespace
+
+std::vector<std::string> RunningProcessDescriptions() {
+  const ProcessTable& table = TheTable();
+  if (!table.reachable) return {};
+  return table.descriptions;
+}
+
+namespace {
+
+bool RecordStart(const std::string& program, const std::vector<std::string>& arguments, bool hidden) {
+  TheTable().started.push_back({program, arguments, hidden});
+  return TheTable().startsSucceed;
+}
+
+}  // namespace
+
+bool StartProgramHidden(const std::string& program, const std::vector<std::string>& arguments) {
+  return RecordStart(program, arguments, true);
+}
+
+bool StartProgramShown(const std::string& program, const std::vector<std::string>& arguments) {
+  return RecordStart(program, arguments, false);
+}
+
+namespace headless {
+
+void ResetProcesses() { TheTable() = ProcessTable{}; }
+void SetRunningProcesses(const std::vector<std::string>& descriptions) { TheTable().descriptions = descriptions; }
+void SetProcessListReachable(bool reachable) { TheTable().reachable = reachable; }
+void SetProgramStartsSucceed(bool succeed) { TheTable().startsSucceed = succeed; }
+const std::vector<StartedProgram>& StartedPrograms() { return TheTable().started; }
+
+}  // namespace headless
+
+}  // namespace qlx::platform

@@ -1,0 +1,27 @@
+#pragma once
+// Facts about the machine, as Windows reports them to this process.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qlx::platform {
+
+struct OsVersion {
+  uint32_t major = 0;
+  uint32_t minor = 0;
+};
+
+// The Windows system folder without a trailing backslash; "" when Windows cannot say.
+std::string SystemDirectory();
+
+// The shell folder named by a CSIDL number; nullopt when Windows does not know it.
+std::optional<std::string> SpecialFolderPath(int32_t csidl);
+
+// Whether the process token lists the Administrators group (S-1-5-32-544), whatever
+// the group's attributes: a deny-only entry of a non-elevated administrator counts too.
+bool TokenHoldsAdministrators();
+
+// The version Windows reports to this program; nullopt when the query fails.
+std::optional<OsVersion> ReportedOsVersion();
+
+}  // namespace qlx::platform

@@ -1,0 +1,57 @@
+#include "platform/library.h"
+
+#include <windows.h>
+
+#include "platform/win32/unique_handle.h"
+#include "platform/win32/wide_text.h"
+
+namespace qlx::platform {
+
+namespace {
+
+using RegistrationEntry = HRESULT(STDAPICALLTYPE*)();
+
+void Unload(void* module) {
+  if (module != nullptr) FreeLibrary(static_cast<HMODULE>(module));
+}
+
+// The entry point takes no argument, so it is called from a routine of the
+// thread-start shape rather than started as one itself.
+DWORD WINAPI CallEntryPoint(void* address) {
+  const auto entry = reinterpret_cast<RegistrationEntry>(address);
+  return static_cast<DWORD>(entry());
+}
+
+}  // namespace
+
+LoadedLibrary& LoadedLibrary::operator=(LoadedLibrary&& other) noexcept {
+  if (this != &other) {
+    Unload(module_);
+    module_ = other.module_;
+    other.module_ = nullptr;
+  }
+  return *this;
+}
+
+LoadedLibrary::~LoadedLibrary() { Unload(module_); }
+
+LoadedLibrary LoadLibraryFile(const std::string& path) {
+  if (path.empty()) return LoadedLibrary();
+  return LoadedLibrary(LoadLibraryW(ToWide(path).c_str()));
+}
+
+EntryPoint FindEntryPoint(const LoadedLibrary& library, const std::string& name) {
+  if (!library) return EntryPoint{};
+  FARPROC address = GetProcAddress(static_cast<HMODULE>(library.module()), name.c_str());
+  return EntryPoint{reinterpret_cast<void*>(address)};
+}
+
+WorkerOutcome RunOnWorkerThread(EntryPoint entry, std::chrono::milliseconds timeout) {
+  UniqueHandle thread(CreateThread(nullptr, 0, CallEntryPoint, entry.address, 0, nullptr));
+  if (!thread) return WorkerOutcome::NotStarted;
+  const DWORD waited = WaitForSingleObject(thread.get(), static_cast<DWORD>(timeout.count()));
+  // Closing the handle of a thread still running does not stop it.
+  return waited == WAIT_OBJECT_0 ? WorkerOutcome::Finished : WorkerOutcome::TimedOut;
+}
+
+}  // namespace qlx::platform

@@ -1,0 +1,90 @@
+#include "platform/system_info.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/win32/unique_handle.h"
+#include "platform/win32/wide_text.h"
+
+namespace qlx::platform {
+
+namespace {
+
+struct PidlDeleter {
+  void operator()(ITEMIDLIST* pidl) const { CoTaskMemFree(pidl); }
+};
+using UniquePidl = std::unique_ptr<ITEMIDLIST, PidlDeleter>;
+
+struct SidDeleter {
+  void operator()(void* sid) const { FreeSid(sid); }
+};
+using UniqueSid = std::unique_ptr<void, SidDeleter>;
+
+UniqueSid AdministratorsSid() {
+  SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
+  PSID sid = nullptr;
+  if (!AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0,
+                                0, 0, &sid)) {
+    return nullptr;
+  }
+  return UniqueSid(sid);
+}
+
+// The token's group list as Windows fills it; empty when it cannot be read.
+std::vector<BYTE> TokenGroupsOfThisProcess() {
+  UniqueHandle token;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.receive())) return {};
+  DWORD size = 0;
+  GetTokenInformation(token.get(), TokenGroups, nullptr, 0, &size);
+  if (size == 0) return {};
+  std::vector<BYTE> buffer(size);
+  if (!GetTokenInformation(token.get(), TokenGroups, buffer.data(), size, &size)) return {};
+  return buffer;
+}
+
+}  // namespace
+
+std::string SystemDirectory() {
+  std::wstring buffer(MAX_PATH, L'\0');
+  UINT length = GetSystemDirectoryW(buffer.data(), static_cast<UINT>(buffer.size()));
+  if (length >= buffer.size()) {  // too small: length is the size needed
+    buffer.resize(length);
+    length = GetSystemDirectoryW(buffer.data(), static_cast<UINT>(buffer.size()));
+  }
+  if (length == 0 || length >= buffer.size()) return {};
+  return FromWide(buffer.data(), length);
+}
+
+std::optional<std::string> SpecialFolderPath(int32_t csidl) {
+  ITEMIDLIST* raw = nullptr;
+  if (SHGetSpecialFolderLocation(nullptr, csidl, &raw) != S_OK) return std::nullopt;
+  UniquePidl pidl(raw);
+  wchar_t path[MAX_PATH] = {};
+  if (!SHGetPathFromIDListW(pidl.get(), path)) return std::nullopt;
+  return FromWide(path, wcsnlen(path, MAX_PATH));
+}
+
+bool TokenHoldsAdministrators() {
+  const std::vector<BYTE> buffer = TokenGroupsOfThisProcess();
+  if (buffer.empty()) return false;
+  const UniqueSid administrators = AdministratorsSid();
+  if (!administrators || !IsValidSid(administrators.get())) return false;
+  const auto* groups = reinterpret_cast<const TOKEN_GROUPS*>(buffer.data());
+  for (DWORD i = 0; i < groups->GroupCount; ++i) {
+    PSID sid = groups->Groups[i].Sid;
+    if (IsValidSid(sid) && EqualSid(sid, administrators.get())) return true;
+  }
+  return false;
+}
+
+std::optional<OsVersion> ReportedOsVersion() {
+  OSVERSIONINFOEXW info = {};
+  info.dwOSVersionInfoSize = sizeof(info);
+  if (!GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&info))) return std::nullopt;
+  return OsVersion{info.dwMajorVersion, info.dwMinorVersion};
+}
+
+}  // namespace qlx::platform

@@ -1,0 +1,94 @@
+#include <windows.h>
+#include <oleauto.h>
+#include <wbemdisp.h>
+#include <wrl/client.h>
+
+#include <optional>
+
+#include "platform/process.h"
+#include "platform/win32/com_apartment.h"
+#include "platform/win32/wide_text.h"
+
+namespace qlx::platform {
+
+namespace {
+
+using Microsoft::WRL::ComPtr;
+
+// Move-only owner of a BSTR.
+class UniqueBstr {
+ public:
+  explicit UniqueBstr(const wchar_t* text) : text_(SysAllocString(text)) {}
+  UniqueBstr(const UniqueBstr&) = delete;
+  UniqueBstr& operator=(const UniqueBstr&) = delete;
+  ~UniqueBstr() { SysFreeString(text_); }
+  BSTR get() const { return text_; }
+
+ private:
+  BSTR text_;
+};
+
+// Move-only owner of a VARIANT's contents.
+class UniqueVariant {
+ public:
+  UniqueVariant() { VariantInit(&value_); }
+  UniqueVariant(const UniqueVariant&) = delete;
+  UniqueVariant& operator=(const UniqueVariant&) = delete;
+  ~UniqueVariant() { VariantClear(&value_); }
+  VARIANT* get() { return &value_; }
+  const VARIANT& operator*() const { return value_; }
+
+ private:
+  VARIANT value_;
+};
+
+ComPtr<IEnumVARIANT> EnumerateInstances(const wchar_t* className) {
+  ComPtr<ISWbemServices> service;
+  if (FAILED(CoGetObject(L"WinMgmts:", nullptr, IID_PPV_ARGS(&service)))) return nullptr;
+  ComPtr<ISWbemObjectSet> instances;
+  UniqueBstr name(className);
+  if (FAILED(service->InstancesOf(name.get(), wbemFlagReturnImmediately, nullptr, &instances))) return nullptr;
+  ComPtr<IUnknown> enumerator;
+  if (FAILED(instances->get__NewEnum(&enumerator))) return nullptr;
+  ComPtr<IEnumVARIANT> walk;
+  if (FAILED(enumerator.As(&walk))) return nullptr;
+  return walk;
+}
+
+// The instance's text property; nullopt when it is missing or not text (a process
+// Windows shows no name for).
+std::optional<std::string> TextProperty(IDispatch* instance, const wchar_t* propertyName) {
+  ComPtr<ISWbemObject> object;
+  if (FAILED(instance->QueryInterface(IID_PPV_ARGS(&object)))) return std::nullopt;
+  ComPtr<ISWbemPropertySet> properties;
+  if (FAILED(object->get_Properties_(&properties))) return std::nullopt;
+  ComPtr<ISWbemProperty> property;
+  UniqueBstr name(propertyName);
+  if (FAILED(properties->Item(name.get(), 0, &property))) return std::nullopt;
+  UniqueVariant value;
+  if (FAILED(property->get_Value(value.get())) || (*value).vt != VT_BSTR) return std::nullopt;
+  const BSTR text = (*value).bstrVal;
+  return FromWide(text, SysStringLen(text));
+}
+
+}  // namespace
+
+std::vector<std::string> RunningProcessDescriptions() {
+  ComApartment apartment;
+  if (!apartment.usable()) return {};
+  ComPtr<IEnumVARIANT> walk = EnumerateInstances(L"Win32_Process");
+  if (!walk) return {};
+  std::vector<std::string> descriptions;
+  for (;;) {
+    UniqueVariant item;
+    ULONG fetched = 0;
+    if (walk->Next(1, item.get(), &fetched) != S_OK || fetched != 1) break;
+    if ((*item).vt != VT_DISPATCH || (*item).pdispVal == nullptr) continue;
+    if (auto description = TextProperty((*item).pdispVal, L"Description")) {
+      descriptions.push_back(*description);
+    }
+  }
+  return descriptions;
+}
+
+}  // namespace qlx::platform

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "foundation/process_control.h"
+#include "platform/headless/process_control.h"
+#include "platform/headless/system_info_control.h"
+
+using namespace qlx;
+namespace headless = qlx::platform::headless;
+
+namespace {
+
+class ProcessControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::ResetProcesses();
+    headless::ResetSystemInfo();
+  }
+  void TearDown() override { headless::ResetProcesses(); }
+};
+
+}  // namespace
+
+// Only a process whose whole file name equals the given name counts, letter case aside.
+TEST_F(ProcessControlTest, MatchesWholeFileNameIgnoringCase) {
+  const struct {
+    std::vector<std::string> running;
+    const char* name;
+    bool expected;
+  } cases[] = {
+      {{"explorer.exe", "acad.exe"}, "acad.exe", true},
+      {{"ACAD.EXE"}, "acad.exe", true},
+      {{"Acad.Exe"}, "ACAD.exe", true},
+      {{"explorer.exe", "svchost.exe"}, "acad.exe", false},
+      {{"cad.exe"}, "acad.exe", false},
+      {{"d.exe", "ad.exe"}, "acad.exe", false},
+      {{""}, "acad.exe", false},
+      {{"acad.exe.bak"}, "acad.exe", false},
+      {{"acad.exe"}, "acad.exe.bak", false},
+      {{"my app.exe"}, "My App.exe", true},
+      {{""}, "", false},
+      {{}, "acad.exe", false},
+  };
+  for (const auto& c : cases) {
+    headless::SetRunningProcesses(c.running);
+    EXPECT_EQ(IsProcessRunning(c.name), c.expected) << c.name << " among " << c.running.size();
+  }
+}
+
+// An unreachable process list reads as "not running".
+TEST_F(ProcessControlTest, UnreachableListGivesFalse) {
+  headless::SetRunningProcesses({"acad.exe"});
+  headless::SetProcessListReachable(false);
+  EXPECT_FALSE(IsProcessRunning("acad.exe"));
+}
+
+// Stopping starts the system folder's taskkill with the image name as one argument.
+TEST_F(ProcessControlTest, StopStartsTaskkillWithNameAsOneArgument) {
+  headless::SetSystemDirectory("C:\\Windows\\system32");
+  for (const char* name : {"acad.exe", "my app.exe", "x.exe\" /im \"explorer.exe"}) {
+    headless::ResetProcesses();
+    EXPECT_TRUE(StopProcess(name));
+    ASSERT_EQ(headless::StartedPrograms().size(), 1u);
+    EXPECT_EQ(headless::StartedPrograms()[0].program, "C:\\Windows\\system32\\taskkill.exe");
+    EXPECT_EQ(headless::StartedPrograms()[0].arguments, (std::vector<std::string>{"/f", "/im", name}));
+    EXPECT_TRUE(headless::StartedPrograms()[0].hidden);
+  }
+}
+
+// A start that fails is reported; an empty name starts nothing.
+TEST_F(ProcessControlTest, StopReportsFailedStartAndIgnoresEmptyName) {
+  headless::SetProgramStartsSucceed(false);
+  EXPECT_FALSE(StopProcess("acad.exe"));
+  headless::ResetProcesses();
+  EXPECT_FALSE(StopProcess(""));
+  EXPECT_TRUE(headless::StartedPrograms().empty());
+}
