@@ -25,13 +25,16 @@ bool PathExists(const std::string& path);  // a folder or a file
 bool IsDirectory(const std::string& path);
 std::optional<FileStamp> StatFile(const std::string& path);
 std::optional<std::string> ReadFileBytes(const std::string& path);
-bool WriteFileBytes(const std::string& path, const std::string& bytes);  // replaces the file
+// Replaces the file; when the write fails the old file stays as it was.
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
 bool CreateDirectoryOne(const std::string& path);                        // one level only
+// Without "." and "..", sorted by name without letter case on every file system.
 std::optional<std::vector<DirEntry>> ListDirectory(const std::string& path);
 bool CopyFileOver(const std::string& from, const std::string& to);  // overwrite allowed
 bool DeleteFileAt(const std::string& path);
 bool RemoveEmptyDirectory(const std::string& path);
-// Free bytes for the caller on the drive holding path; nullopt when it cannot be told.
+// Free bytes for the caller on the drive holding path (which need not exist yet);
+// nullopt when it cannot be told.
 std::optional<uint64_t> FreeBytes(const std::string& path);
 
 // The running program's own file, full path.
