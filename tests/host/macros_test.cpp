@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "config/macros.h"
+
+using namespace qlx;
+
+namespace {
+
+MacroValues AllKnown() {
+  MacroValues v;
+  v.productEnglishName = "QLX";
+  v.programFolder = "D:\\Setup";
+  v.systemFolder = "C:\\Windows\\SysWOW64";
+  v.sharedFolder = "C:\\QLX\\QLX Shared";
+  v.installFolder = "C:\\QLX";
+  v.platformSystem = "Win64";
+  v.platformName = "AutoCAD2018";
+  v.registryKeyText = "R22.0\\ACAD-1001:804";
+  return v;
+}
+
+}  // namespace
+
+// Each token is replaced at every occurrence by its value; unknown $(...) text stays.
+TEST(ExpandMacros, ReplacesEveryTokenEverywhere) {
+  const MacroValues v = AllKnown();
+  struct Case { const char* text; const char* expected; };
+  const Case cases[] = {
+      {"$(PrdEnName)\\$(PrdEnName)", "QLX\\QLX"},
+      {"$(CurDirPth)\\a|$(SysDirPth)", "D:\\Setup\\a|C:\\Windows\\SysWOW64"},
+      {"$(SrdDirPth);$(IstDirPth)\\$(ModAppPlf)", "C:\\QLX\\QLX Shared;C:\\QLX\\AutoCAD2018"},
+      {"Software\\Autodesk\\AutoCAD\\$(RegKeyStr)|$(ModPlfSys)", "Software\\Autodesk\\AutoCAD\\R22.0\\ACAD-1001:804|Win64"},
+      {"$(Other)\\$(prdenname)\\$(PrdEnName", "$(Other)\\$(prdenname)\\$(PrdEnName"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ExpandMacros(c.text, v), c.expected) << c.text;
+}
+
+// A token whose value is empty stays as written, so the text still shows it.
+TEST(ExpandMacros, EmptyValueLeavesTokenInPlace) {
+  MacroValues v;
+  v.programFolder = "D:\\Setup";
+  EXPECT_EQ(ExpandMacros("$(PrdEnName).dll", v), "$(PrdEnName).dll");
+  EXPECT_EQ(ExpandMacros("$(CurDirPth)\\$(IstDirPth)\\bin", v), "D:\\Setup\\$(IstDirPth)\\bin");
+  EXPECT_TRUE(HasUnexpandedMacro(ExpandMacros("$(IstDirPth)\\bin", v)));
+  EXPECT_FALSE(HasUnexpandedMacro(ExpandMacros("$(CurDirPth)\\$(Other)", v)));
+}
+
+// A value may bring in a later token, which is replaced in turn, but never an
+// earlier one, and a value is not rescanned for its own token.
+TEST(ExpandMacros, OrderDecidesWhatInsertedTextBecomes) {
+  MacroValues v = AllKnown();
+  v.productEnglishName = "$(CurDirPth)-$(PrdEnName)";
+  EXPECT_EQ(ExpandMacros("$(PrdEnName)", v), "D:\\Setup-$(PrdEnName)");
+  v = AllKnown();
+  v.registryKeyText = "$(ModAppPlf)";
+  EXPECT_EQ(ExpandMacros("$(RegKeyStr)", v), "$(ModAppPlf)");
+}
