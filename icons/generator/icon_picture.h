@@ -7,10 +7,6 @@ namespace qlx::icons {
 
 struct Rgba {
   std::uint8_t r = 0, g = 0, b = 0, a = 255;
-  friend bool operator==(const Rgba& x, const Rgba& y) {
-    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
-  }
-  friend bool operator!=(const Rgba& x, const Rgba& y) { return !(x == y); }
 };
 
 class IconPicture {
