@@ -23,8 +23,4 @@ double ReadShownNumber(const std::string& shown) {
   return std::strtod(shown.c_str(), nullptr);
 }
 
-bool ShownFits(double requiredMB, double freeMB) {
-  return !(ReadShownNumber(FormatShownNumber(requiredMB)) > ReadShownNumber(FormatShownNumber(freeMB)));
-}
-
 }  // namespace qlx::installer

@@ -12,7 +12,4 @@ std::string FormatShownNumber(double value);
 // A shown number read back as a decimal with "." as the point; "" and junk read 0.
 double ReadShownNumber(const std::string& shown);
 
-// Whether the required space fits the free space, compared as the page shows both.
-bool ShownFits(double requiredMB, double freeMB);
-
 }  // namespace qlx::installer

@@ -19,11 +19,3 @@ TEST(ShownNumber, ReadsBack) {
   EXPECT_DOUBLE_EQ(ReadShownNumber("12.0"), 12.0);
   EXPECT_DOUBLE_EQ(ReadShownNumber(""), 0.0);
 }
-
-// Space fits when the shown numbers are equal even if the raw values differ.
-TEST(ShownNumber, FitsComparesShownValues) {
-  EXPECT_TRUE(ShownFits(10.0, 10.0));
-  EXPECT_TRUE(ShownFits(10.0004, 10.0));
-  EXPECT_FALSE(ShownFits(10.001, 10.0));
-  EXPECT_TRUE(ShownFits(0, 0));
-}

@@ -1,0 +1,38 @@
+#pragma once
+// Form7: the install folder, with the space the ticked versions need and the space the
+// folder's drive has; Next creates the folder and moves on to the installation.
+#include <string>
+
+#include "installer/wizard_frame.h"
+#include "installer/wizard_page.h"
+
+namespace qlx::installer {
+
+class Wizard;
+
+class FolderPage : public WizardPage {
+ public:
+  explicit FolderPage(Wizard& wizard);
+
+  std::string FolderText() const { return folderBox_.Text(); }
+
+ private:
+  void Load() override;
+  void Activate() override;
+  void OnFolderChanged();
+  void Browse();
+  void Next();
+  // Shows the free space of the folder box's drive and enables Next when the shown
+  // required number is not greater than the shown free number; returns that result.
+  bool RefreshFreeSpace();
+  std::string Suffix() const;
+
+  Wizard& wizard_;
+  ButtonRow buttons_;
+  platform::TextBox& folderBox_;
+  platform::PushButton& change_;
+  platform::Label& requiredMB_;
+  platform::Label& freeMB_;
+};
+
+}  // namespace qlx::installer

@@ -1,0 +1,32 @@
+#include "installer/folder_path.h"
+
+#include "platform/file_system.h"
+
+namespace qlx::installer {
+
+std::string NormalizeFolderPath(const std::string& text) {
+  std::string slashed = text;
+  for (char& c : slashed) {
+    if (c == '/') c = '\\';
+  }
+  if (!slashed.empty() && slashed[0] == '\\') slashed.erase(0, 1);
+  std::string collapsed;
+  for (char c : slashed) {
+    if (c == '\\' && !collapsed.empty() && collapsed.back() == '\\') continue;
+    collapsed += c;
+  }
+  return collapsed;
+}
+
+void CreateNewDirectory(const std::string& newDirectory) {
+  const std::string path = newDirectory + "\\";
+  for (size_t slash = path.find('\\'); slash != std::string::npos; slash = path.find('\\', slash + 1)) {
+    platform::CreateDirectoryOne(path.substr(0, slash + 1));
+  }
+}
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace qlx::installer

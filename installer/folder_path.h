@@ -1,0 +1,17 @@
+#pragma once
+// Install folder text rules of the install folder page.
+#include <string>
+
+namespace qlx::installer {
+
+// "/" becomes "\", one leading "\" is dropped, every run of "\" collapses to one.
+std::string NormalizeFolderPath(const std::string& text);
+
+// Creates every missing level of a folder path, left to right; failures are ignored
+// because levels that exist already fail harmlessly.
+void CreateNewDirectory(const std::string& newDirectory);
+
+// True when text ends with suffix, compared byte for byte.
+bool EndsWith(const std::string& text, const std::string& suffix);
+
+}  // namespace qlx::installer

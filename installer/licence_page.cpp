@@ -1,0 +1,39 @@
+#include "installer/licence_page.h"
+
+#include "installer/licence_text.h"
+#include "installer/user_info_page.h"
+#include "installer/welcome_page.h"
+#include "installer/wizard.h"
+
+namespace qlx::installer {
+
+using platform::TwipsRect;
+
+LicencePage::LicencePage(Wizard& wizard)
+    : WizardPage("Form2", kPageSize),
+      wizard_(wizard),
+      buttons_(AddMiddlePageFrame(Window(), "                                                           许可协议",
+                                  "   请仔细阅读以下许可协议。", wizard.State().product.companyWebAddress)),
+      agreement_(Window().AddTextBox("Text1", TwipsRect{240, 1005, 6945, 2640},
+                                     platform::TextBoxStyle::MultiLineReadOnly)),
+      accept_(Window().AddOptionButton("Option1", TwipsRect{360, 3735, 4500, 255}, "我同意该许可协议的条款")),
+      decline_(Window().AddOptionButton("Option2", TwipsRect{360, 4035, 4500, 255}, "我不同意该许可协议的条款")) {
+  decline_.SetSelected(true);
+  buttons_.next.SetEnabled(false);
+  const auto followAgreement = [this] { buttons_.next.SetEnabled(accept_.IsSelected()); };
+  accept_.OnSelected(followAgreement);
+  decline_.OnSelected(followAgreement);
+  buttons_.back.OnClick([this] { wizard_.MoveTo(*this, wizard_.Welcome()); });
+  buttons_.next.OnClick([this] { wizard_.MoveTo(*this, wizard_.UserInfo()); });
+  buttons_.cancel.OnClick([this] { ConfirmCancel(); });
+  SetChords({{'B', &buttons_.back}, {'N', &buttons_.next}, {'C', &buttons_.cancel}});
+}
+
+void LicencePage::Load() {
+  Window().MakeTopmost();
+  Window().SetTitle(WindowTitle(wizard_.State().titleStem));
+  StartPoll();
+  agreement_.SetText(LicenceText(ProductAndVersion(wizard_.State().product)));
+}
+
+}  // namespace qlx::installer

@@ -1,0 +1,99 @@
+#include "installer/pre_install_checks.h"
+
+#include "config/autocad_host.h"
+#include "config/config_lists.h"
+#include "config/product_key.h"
+#include "foundation/process_control.h"
+#include "foundation/registry_ops.h"
+#include "foundation/system_facts.h"
+#include "installer/welcome_page.h"
+#include "installer/wizard.h"
+#include "platform/file_system.h"
+#include "platform/process.h"
+#include "platform/ui.h"
+
+namespace qlx::installer {
+
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+[[noreturn]] void RefuseAndEnd(const std::string& text) {
+  platform::ShowMessageBox(text, "警告", MessageIcon::None, MessageButtons::Ok);
+  platform::EndProgram();
+}
+
+void EndUnlessAdministratorOrAccepted() {
+  if (IsAdministrator()) return;
+  const MessageAnswer answer =
+      platform::ShowMessageBox("您不具备当前计算机管理员身份，安装可能受限，是否继续安装？", "提示",
+                               MessageIcon::Question, MessageButtons::YesNo);
+  if (answer != MessageAnswer::Yes) platform::EndProgram();
+}
+
+void StopConfiguredProcesses(const IniFile& ini, const InstallerState& state) {
+  for (const ListEntry& entry : ReadNumberedList(ini, lists::KillProcesses(), state.Macros())) {
+    StopProcess(entry[0]);
+  }
+}
+
+bool IsExistingFile(const std::string& path) {
+  return !path.empty() && platform::PathExists(path) && !platform::IsDirectory(path);
+}
+
+// The first listed older release whose uninstaller file exists is dealt with as the
+// user says, and the installer ends whatever the answer: the user runs it again once
+// the older release is gone.
+void EndIfOlderReleaseInstalled(const IniFile& ini, const InstallerState& state) {
+  for (const ListEntry& entry : ReadNumberedList(ini, lists::OldVersions(), state.Macros())) {
+    const std::string& name = entry[0];
+    const std::string& uninstaller = entry[1];
+    if (!IsExistingFile(uninstaller)) continue;
+    const MessageAnswer answer = platform::ShowMessageBox(
+        "您已经安装过旧版本" + name + ",是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？", "提示",
+        MessageIcon::Question, MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Yes) {
+      platform::StartProgramShown(uninstaller, {});
+    } else if (answer == MessageAnswer::No) {
+      platform::DeleteFileAt(uninstaller);
+    }
+    platform::EndProgram();
+  }
+}
+
+void SetDefaultFolders(InstallerState& state) {
+  const ProductInfo& product = state.product;
+  state.commonProgramsFolder = SpecialFolder(kCsidlCommonPrograms);
+  state.installFolder = GetStringValue(platform::RegRoot::LocalMachine, ProductKeyPath(product), "InstallPath", "");
+  if (state.installFolder.empty()) {
+    state.installFolder = SpecialFolder(kCsidlProgramFiles) + ProductFolderSuffix(product);
+  }
+  state.sharedFolder = SharedFolderOf(state.installFolder, product);
+}
+
+void EndIfSourceMissing(const IniFile& ini, const InstallerState& state) {
+  for (const ListEntry& entry : ReadNumberedList(ini, lists::SourceChecks(), state.Macros())) {
+    if (!platform::PathExists(entry[0])) {
+      RefuseAndEnd("安装源文件‘" + entry[0] + "’可能被非法移动或删除，安装被迫中止！");
+    }
+  }
+}
+
+}  // namespace
+
+void RunPreInstallChecks(Wizard& wizard) {
+  if (wizard.ClaimSingleInstance()) platform::EndProgram();
+  EndUnlessAdministratorOrAccepted();
+  if (IsProcessRunning(autocad::kProcessName)) RefuseAndEnd("AutoCAD正在运行，请先将其关闭！");
+  const IniFile& ini = wizard.Ini();
+  InstallerState& state = wizard.State();
+  StopConfiguredProcesses(ini, state);
+  wizard.Welcome().Window().MakeTopmost();
+  EndIfOlderReleaseInstalled(ini, state);
+  SetDefaultFolders(state);
+  EndIfSourceMissing(ini, state);
+}
+
+}  // namespace qlx::installer

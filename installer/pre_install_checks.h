@@ -1,0 +1,13 @@
+#pragma once
+// The checks the welcome page runs before it is shown: one copy at a time,
+// administrator rights, AutoCAD closed, configured processes stopped, no older
+// release left, the default install folder, and the source files present. A failing
+// check asks the user or ends the program.
+namespace qlx::installer {
+
+class Wizard;
+
+// Returns only when the installer may go on.
+void RunPreInstallChecks(Wizard& wizard);
+
+}  // namespace qlx::installer

@@ -1,0 +1,67 @@
+#include "installer/startup.h"
+
+#include "config/product_info.h"
+#include "foundation/register_server.h"
+#include "foundation/registry_ops.h"
+#include "foundation/system_facts.h"
+#include "platform/file_system.h"
+#include "platform/ui.h"
+
+namespace qlx::installer {
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('\\');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string ConfigurationPathFor(const std::string& programFilePath) {
+  const std::string fileName = FileNameOf(programFilePath);
+  const size_t dot = fileName.rfind('.');
+  const std::string stem = dot == std::string::npos ? fileName : fileName.substr(0, dot);
+  return FolderOf(programFilePath) + "\\" + stem + ".ini";
+}
+
+namespace {
+
+void SetWindows64(InstallerState& state) {
+  state.windows64 = Is64BitWindows();
+  SetWindows64Flag(state.windows64);
+}
+
+}  // namespace
+
+bool LoadInstallConfiguration(InstallerState& state, IniFile& ini) {
+  SetWindows64(state);
+  const std::string programFile = platform::ProgramFilePath();
+  state.installerFolder = FolderOf(programFile);
+  const std::string configuration = ConfigurationPathFor(programFile);
+  if (!platform::PathExists(configuration) || platform::IsDirectory(configuration)) return false;
+  ini.SetPath(configuration);
+  state.product = ReadProductInfo(ini);
+  state.alreadyInstalled = false;
+  state.anySelected = false;
+  return true;
+}
+
+void ReadMachineFacts(InstallerState& state) {
+  SetWindows64(state);
+  state.systemFolder = InstallerSystemFolder(SystemFolder(), state.windows64);
+  state.installerFolder = FolderOf(platform::ProgramFilePath());
+}
+
+void PutButtonControlInPlace(const InstallerState& state) {
+  const std::string installed = state.systemFolder + "\\" + kButtonControlFile;
+  if (!platform::PathExists(installed)) {
+    platform::CopyFileOver(state.installerFolder + "\\" + kButtonControlFile, installed);
+  }
+  CRegisterServer server;
+  server.SetFileName(installed);
+  if (server.Register() != kRegistered) ReportControlNotRegistered(kButtonControlFile);
+}
+
+void ReportControlNotRegistered(const std::string& fileName) {
+  platform::ShowMessageBox("控件：" + fileName + "注册失败，可能影响程序运行，请手动注册！", "提示",
+                           platform::MessageIcon::None, platform::MessageButtons::Ok);
+}
+
+}  // namespace qlx::installer

@@ -1,0 +1,35 @@
+#pragma once
+// The start-up steps that are not page layout: finding and reading the install
+// configuration, the machine facts of the state, and the button control file.
+#include <string>
+
+#include "foundation/ini_file.h"
+#include "installer/installer_state.h"
+
+namespace qlx::installer {
+
+// The folder part of a path, without the trailing "\" ("C:" for "C:\x.exe").
+std::string FolderOf(const std::string& path);
+
+// Program folder + "\" + program file name without extension + ".ini".
+std::string ConfigurationPathFor(const std::string& programFilePath);
+
+// The version page's load up to detection: 64-bit flag, installer folder, the
+// configuration file and the product identity. False, with nothing read, when the
+// configuration file is missing.
+bool LoadInstallConfiguration(InstallerState& state, IniFile& ini);
+
+// The welcome page's own facts: the 64-bit flag again, the system folder in the form
+// $(SysDirPth) has, the installer folder again.
+void ReadMachineFacts(InstallerState& state);
+
+inline constexpr const char* kButtonControlFile = "xpbutton.ocx";
+
+// Copies the button control file into the system folder unless it is there, then
+// registers it there, at every start; a failed registration is told, not fatal.
+void PutButtonControlInPlace(const InstallerState& state);
+
+// Shows the message the install engine also uses for a control that did not register.
+void ReportControlNotRegistered(const std::string& fileName);
+
+}  // namespace qlx::installer

@@ -1,0 +1,45 @@
+#include "installer/user_info_page.h"
+
+#include "foundation/registry_ops.h"
+#include "foundation/system_facts.h"
+#include "installer/licence_page.h"
+#include "installer/version_page.h"
+#include "installer/wizard.h"
+
+namespace qlx::installer {
+
+using platform::TwipsRect;
+
+std::string RegisteredOwnerKey(const std::string& osName) {
+  if (osName == "Windows 98" || osName == "Windows 95" || osName == "Windows ME") {
+    return "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
+  }
+  return "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
+}
+
+UserInfoPage::UserInfoPage(Wizard& wizard)
+    : WizardPage("Form3", kPageSize),
+      wizard_(wizard),
+      buttons_(AddMiddlePageFrame(Window(), "                                                          用户信息",
+                                  "   请输入您的用户信息，并单击\"下一步\"继续。",
+                                  wizard.State().product.companyWebAddress)),
+      userName_(Window().AddTextBox("Text1", TwipsRect{2040, 1725, 3900, 300}, platform::TextBoxStyle::SingleLine)),
+      company_(Window().AddTextBox("Text2", TwipsRect{2040, 2445, 3900, 300}, platform::TextBoxStyle::SingleLine)) {
+  Window().AddLabel("Label4", TwipsRect{1200, 1770, 840, 255}, "名称：");
+  Window().AddLabel("Label5", TwipsRect{1200, 2490, 840, 255}, "公司：");
+  buttons_.back.OnClick([this] { wizard_.MoveTo(*this, wizard_.Licence()); });
+  buttons_.next.OnClick([this] { wizard_.MoveTo(*this, wizard_.Versions()); });
+  buttons_.cancel.OnClick([this] { ConfirmCancel(); });
+  SetChords({{'B', &buttons_.back}, {'N', &buttons_.next}, {'C', &buttons_.cancel}});
+}
+
+void UserInfoPage::Load() {
+  Window().MakeTopmost();
+  Window().SetTitle(WindowTitle(wizard_.State().titleStem));
+  const std::string key = RegisteredOwnerKey(OsName());
+  userName_.SetText(GetStringValue(platform::RegRoot::LocalMachine, key, "RegisteredOwner", ""));
+  company_.SetText(GetStringValue(platform::RegRoot::LocalMachine, key, "RegisteredOrganization", ""));
+  StartPoll();
+}
+
+}  // namespace qlx::installer

@@ -1,0 +1,79 @@
+#include "installer/version_page.h"
+
+#include "config/platform_detection.h"
+#include "config/product_key.h"
+#include "installer/finish_page.h"
+#include "installer/folder_page.h"
+#include "installer/startup.h"
+#include "installer/user_info_page.h"
+#include "installer/wizard.h"
+
+namespace qlx::installer {
+
+using platform::TwipsRect;
+
+bool IsTickable(const std::string& itemText) { return itemText.empty() || itemText.back() != ')'; }
+
+VersionPage::VersionPage(Wizard& wizard)
+    : WizardPage("Form4", kPageSize),
+      wizard_(wizard),
+      buttons_(AddMiddlePageFrame(Window(), "                                                           选择安装",
+                                  "   请选择您要安装的版本。", wizard.State().product.companyWebAddress)),
+      list_(Window().AddCheckList("List1", TwipsRect{240, 1005, 6945, 3240})) {
+  list_.OnItemCheck([this](int index) { KeepStatusItemUnticked(index); });
+  buttons_.back.OnClick([this] { wizard_.MoveTo(*this, wizard_.UserInfo()); });
+  buttons_.next.OnClick([this] { Next(); });
+  buttons_.cancel.OnClick([this] { ConfirmCancel(); });
+  SetChords({{'B', &buttons_.back}, {'N', &buttons_.next}, {'C', &buttons_.cancel}});
+}
+
+void VersionPage::Load() {
+  Window().MakeTopmost();
+  InstallerState& state = wizard_.State();
+  if (!LoadInstallConfiguration(state, wizard_.Ini())) {
+    platform::ShowMessageBox("安装配置文件不存在，安装中止！", "错误", platform::MessageIcon::Error,
+                             platform::MessageButtons::Ok);
+    platform::EndProgram();
+  }
+  FillList();
+}
+
+void VersionPage::FillList() {
+  InstallerState& state = wizard_.State();
+  DetectionInputs inputs;
+  inputs.programValues = state.Macros();
+  inputs.productKeyPath = ProductKeyPath(state.product);
+  inputs.variant = kInstallerDetection;
+  const DetectionResult detected = DetectPlatforms(wizard_.Ini(), inputs, state.current);
+  state.alreadyInstalled = detected.alreadyInstalled;
+  for (const VersionItem& item : detected.items) {
+    list_.AddItem(item.text);
+    sections_.push_back(item.sectionNumber);
+  }
+  for (int i = 0; i < list_.Count(); ++i) list_.SetTicked(i, IsTickable(list_.ItemText(i)));
+}
+
+void VersionPage::KeepStatusItemUnticked(int index) {
+  if (list_.IsTicked(index) && !IsTickable(list_.ItemText(index))) list_.SetTicked(index, false);
+}
+
+std::vector<int> VersionPage::TickedSections() const {
+  std::vector<int> ticked;
+  for (int i = 0; i < list_.Count(); ++i) {
+    if (list_.IsTicked(i)) ticked.push_back(sections_[static_cast<size_t>(i)]);
+  }
+  return ticked;
+}
+
+void VersionPage::Next() {
+  StopPoll();
+  InstallerState& state = wizard_.State();
+  state.anySelected = !TickedSections().empty();
+  if (state.anySelected) {
+    wizard_.MoveTo(*this, wizard_.Folder());
+  } else {
+    wizard_.MoveTo(*this, wizard_.Finish());
+  }
+}
+
+}  // namespace qlx::installer

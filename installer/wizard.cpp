@@ -1,0 +1,60 @@
+#include "installer/wizard.h"
+
+#include "foundation/system_facts.h"
+#include "installer/finish_page.h"
+#include "installer/folder_page.h"
+#include "installer/licence_page.h"
+#include "installer/progress_page.h"
+#include "installer/user_info_page.h"
+#include "installer/version_page.h"
+#include "installer/welcome_page.h"
+#include "platform/file_system.h"
+
+namespace qlx::installer {
+
+Wizard::Wizard() = default;
+
+// Pages go before the state and configuration they refer to.
+Wizard::~Wizard() {
+  finish_.reset();
+  progress_.reset();
+  folder_.reset();
+  userInfo_.reset();
+  licence_.reset();
+  welcome_.reset();
+  versions_.reset();
+}
+
+template <class Page>
+Page& Wizard::Lazy(std::unique_ptr<Page>& page) {
+  if (!page) page = std::make_unique<Page>(*this);
+  return *page;
+}
+
+WelcomePage& Wizard::Welcome() { return Lazy(welcome_); }
+LicencePage& Wizard::Licence() { return Lazy(licence_); }
+UserInfoPage& Wizard::UserInfo() { return Lazy(userInfo_); }
+VersionPage& Wizard::Versions() { return Lazy(versions_); }
+ProgressPage& Wizard::Progress() { return Lazy(progress_); }
+FinishPage& Wizard::Finish() { return Lazy(finish_); }
+FolderPage& Wizard::Folder() { return Lazy(folder_); }
+
+void Wizard::Start() {
+  Versions().EnsureLoaded();
+  Welcome().Show();
+}
+
+void Wizard::MoveTo(WizardPage& from, WizardPage& to) {
+  from.StopPoll();
+  from.Hide();
+  to.EnsureLoaded();
+  to.StartPoll();
+  to.Show();
+}
+
+bool Wizard::ClaimSingleInstance() {
+  singleInstance_.emplace(FileNameOf(platform::ProgramFilePath()));
+  return singleInstance_->AnotherCopyRunning();
+}
+
+}  // namespace qlx::installer

@@ -1,0 +1,68 @@
+#pragma once
+// The installer's wizard: the run's state and configuration, its seven pages (each
+// created at its first use and kept for the run) and the moves between them.
+#include <memory>
+#include <optional>
+
+#include "foundation/ini_file.h"
+#include "installer/installer_state.h"
+#include "platform/single_instance.h"
+
+namespace qlx::installer {
+
+class WizardPage;
+class WelcomePage;
+class LicencePage;
+class UserInfoPage;
+class VersionPage;
+class ProgressPage;
+class FinishPage;
+class FolderPage;
+
+class Wizard {
+ public:
+  Wizard();
+  ~Wizard();
+  Wizard(const Wizard&) = delete;
+  Wizard& operator=(const Wizard&) = delete;
+
+  // Start-up: the version page loads the configuration while hidden, then the welcome
+  // page runs its initialization and is shown. Either may end the program.
+  void Start();
+
+  InstallerState& State() { return state_; }
+  IniFile& Ini() { return ini_; }
+
+  WelcomePage& Welcome();    // Form1
+  LicencePage& Licence();    // Form2
+  UserInfoPage& UserInfo();  // Form3
+  VersionPage& Versions();   // Form4
+  ProgressPage& Progress();  // Form5
+  FinishPage& Finish();      // Form6
+  FolderPage& Folder();      // Form7
+
+  // Leaves `from` for `to`: from's poll stops and it hides; `to` is loaded if it has
+  // not been, gets its poll started and is shown.
+  void MoveTo(WizardPage& from, WizardPage& to);
+
+  // Takes this program's single-instance marker for the rest of the run; true when
+  // another copy holds it already.
+  bool ClaimSingleInstance();
+
+ private:
+  template <class Page>
+  Page& Lazy(std::unique_ptr<Page>& page);
+
+  InstallerState state_;
+  IniFile ini_;
+  std::optional<platform::SingleInstance> singleInstance_;
+  std::unique_ptr<VersionPage> versions_;
+  std::unique_ptr<WelcomePage> welcome_;
+  std::unique_ptr<LicencePage> licence_;
+  std::unique_ptr<UserInfoPage> userInfo_;
+  std::unique_ptr<FolderPage> folder_;
+  std::unique_ptr<ProgressPage> progress_;
+  std::unique_ptr<FinishPage> finish_;
+};
+
+}  // namespace qlx::installer

@@ -1,0 +1,68 @@
+#pragma once
+// What every wizard page shares on screen: size, button row, separator, header band or
+// side picture, and the web link label. Places and sizes are in twips.
+#include <string>
+
+#include "platform/ui.h"
+
+namespace qlx::installer {
+
+inline constexpr platform::TwipsSize kPageSize{7425, 5430};
+inline constexpr platform::TwipsSize kFolderPageSize{7395, 5400};
+
+// The maker's own web page: the web link label names it and the pictures open it.
+inline constexpr const char* kMakerWebAddress = "www.example.com";
+
+inline constexpr const char* kBackCaption = "<返回(B)";
+inline constexpr const char* kNextCaption = "下一步<N>";
+inline constexpr const char* kFinishCaption = "完成<F>";
+inline constexpr const char* kCancelCaption = "取消(C)";
+
+struct ButtonRow {
+  platform::PushButton& back;    // command1
+  platform::PushButton& next;    // command2 (Finish on the finish page)
+  platform::PushButton& cancel;  // command3
+};
+
+// Back, Next (or nextCaption) and Cancel at the bottom right.
+ButtonRow AddButtonRow(platform::Window& window, const std::string& nextCaption = kNextCaption);
+
+// The grey separator above the button row.
+void AddSeparator(platform::Window& window);
+
+// "更多软件点击" + the maker's address, right-aligned above the separator; a click
+// opens the company's own address from the configuration, which must outlive the page.
+void AddWebLink(platform::Window& window, const std::string& companyWebAddress);
+
+// The white band across the top of a middle page: bold title, one-line prompt, the
+// line under it and the small picture at the right (a click opens the maker's page).
+struct HeaderBand {
+  platform::Label& title;   // Label2
+  platform::Label& prompt;  // Label3
+};
+HeaderBand AddHeaderBand(platform::Window& window, const std::string& title, const std::string& prompt);
+
+// The tall picture down the left side of the welcome and finish pages.
+void AddSidePicture(platform::Window& window);
+
+// One button of the row: 0 Back, 1 Next, 2 Cancel.
+platform::PushButton& AddRowButton(platform::Window& window, int slot, const std::string& caption);
+
+// Content of the welcome and finish pages starts right of the side picture.
+inline constexpr int kSideContentLeft = 2700;
+inline constexpr int kSideContentWidth = 4500;
+// The big bold title of the welcome and finish pages.
+platform::Label& AddSideTitle(platform::Window& window, const std::string& name, const std::string& text);
+
+// The whole frame of the welcome and finish pages: side picture, separator, web link
+// and buttons.
+ButtonRow AddSidePageFrame(platform::Window& window, const std::string& companyWebAddress,
+                           const std::string& nextCaption = kNextCaption);
+// A middle page's frame without its buttons: header band, separator and web link.
+HeaderBand AddMiddlePageDecor(platform::Window& window, const std::string& title, const std::string& prompt,
+                              const std::string& companyWebAddress);
+// The whole frame of a middle page: header band, separator, web link and buttons.
+ButtonRow AddMiddlePageFrame(platform::Window& window, const std::string& title, const std::string& prompt,
+                             const std::string& companyWebAddress);
+
+}  // namespace qlx::installer

@@ -1,0 +1,67 @@
+#include "installer/wizard_page.h"
+
+namespace qlx::installer {
+
+namespace {
+constexpr int kPollIntervalMs = 80;
+}  // namespace
+
+WizardPage::WizardPage(const std::string& formName, platform::TwipsSize clientSize)
+    : window_(formName, clientSize), timer_(window_.AddTimer("Timer1")) {
+  timer_.OnTick([this] { PollKeyboard(); });
+  window_.OnActivate([this] { Activate(); });
+}
+
+void WizardPage::EnsureLoaded() {
+  if (loaded_) return;
+  loaded_ = true;
+  Load();
+}
+
+void WizardPage::Show() {
+  EnsureLoaded();
+  window_.Show();
+}
+
+void WizardPage::SetChords(std::vector<Chord> chords) {
+  chords_ = std::move(chords);
+  chordsDown_.assign(chords_.size(), false);
+}
+
+void WizardPage::StartPoll() {
+  if (chords_.empty()) return;
+  if (timer_.Interval() != kPollIntervalMs) timer_.SetInterval(kPollIntervalMs);
+  if (!timer_.IsRunning()) chordsDown_ = ChordStates();
+  timer_.Start();
+}
+
+void WizardPage::StopPoll() { timer_.Stop(); }
+
+std::vector<bool> WizardPage::ChordStates() const {
+  std::vector<bool> states;
+  for (const Chord& chord : chords_) states.push_back(platform::ShiftChordDown(chord.letter));
+  return states;
+}
+
+void WizardPage::PollKeyboard() {
+  const std::vector<bool> down = ChordStates();
+  const std::vector<bool> before = chordsDown_;
+  chordsDown_ = down;
+  // Keys typed while another program has the keyboard are not for this page.
+  if (!window_.IsForeground()) return;
+  for (size_t i = 0; i < chords_.size(); ++i) {
+    // Click() does nothing on a disabled button, so its chord lets the next one act.
+    if (down[i] && !before[i] && chords_[i].button->Click()) return;
+  }
+}
+
+void WizardPage::ConfirmCancel() {
+  StopPoll();
+  const platform::MessageAnswer answer =
+      platform::ShowMessageBox("安装尚未完成，是否真的要退出安装？", "提示", platform::MessageIcon::Question,
+                               platform::MessageButtons::YesNo);
+  if (answer == platform::MessageAnswer::Yes) platform::EndProgram();
+  StartPoll();
+}
+
+}  // namespace qlx::installer

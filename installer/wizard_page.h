@@ -1,0 +1,58 @@
+#pragma once
+// A page of the wizard: one window, its load run once at the first showing, and the
+// keyboard poll that presses the page's buttons for Shift+letter chords.
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace qlx::installer {
+
+class WizardPage {
+ public:
+  WizardPage(const std::string& formName, platform::TwipsSize clientSize);
+  virtual ~WizardPage() = default;
+  WizardPage(const WizardPage&) = delete;
+  WizardPage& operator=(const WizardPage&) = delete;
+
+  platform::Window& Window() { return window_; }
+
+  // Runs the page's load, once per run.
+  void EnsureLoaded();
+  // Loads the page if needed, then shows it (which activates it).
+  void Show();
+  void Hide() { window_.Hide(); }
+
+  void StartPoll();
+  void StopPoll();
+
+  // The cancel confirmation: a Yes ends the program, a No resumes the poll.
+  void ConfirmCancel();
+
+ protected:
+  struct Chord {
+    char letter;
+    platform::PushButton* button;
+  };
+  // Chords in the order they are tested; without chords the page has no poll.
+  void SetChords(std::vector<Chord> chords);
+
+  virtual void Load() {}
+  virtual void Activate() {}
+
+ private:
+  void PollKeyboard();
+  std::vector<bool> ChordStates() const;
+
+  platform::Window window_;
+  platform::Timer& timer_;
+  bool loaded_ = false;
+  std::vector<Chord> chords_;
+  // Chords that were down at the previous tick (or when the poll started), whichever
+  // window had the keyboard: a chord acts when it goes down, not for as long as it is
+  // held, so a chord held past the moment its page changes does not go on to press the
+  // next page's button too, and one typed into another program is spent there.
+  std::vector<bool> chordsDown_;
+};
+
+}  // namespace qlx::installer

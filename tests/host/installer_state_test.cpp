@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "installer/installer_state.h"
+
+using namespace qlx;
+using namespace qlx::installer;
+
+namespace {
+
+ProductInfo SampleProduct(const std::string& englishName) {
+  ProductInfo product;
+  product.seriesName = "青龙系列";
+  product.productChineseName = "青龙建筑";
+  product.productEnglishName = englishName;
+  product.productVersion = "4.0";
+  return product;
+}
+
+}  // namespace
+
+// Titles and the welcome line keep one space on each side of name + version, even
+// when the English name is empty.
+TEST(InstallerTexts, TitleAndWelcomeLine) {
+  const ProductInfo product = SampleProduct("QLX");
+  EXPECT_EQ(WindowTitle(TitleStem(product)), "青龙建筑QLX4.0安装程序");
+  EXPECT_EQ(WelcomeLine(product), "欢迎使用 QLX4.0 安装程序。");
+  EXPECT_EQ(WelcomeLine(SampleProduct("")), "欢迎使用 4.0 安装程序。");
+}
+
+// The folder suffix and the shared folder are built from the series and the product.
+TEST(InstallerTexts, FolderSuffixAndSharedFolder) {
+  const ProductInfo product = SampleProduct("QLX");
+  EXPECT_EQ(ProductFolderSuffix(product), "\\青龙系列\\QLX4.0");
+  EXPECT_EQ(SharedFolderOf("D:\\Apps", product), "D:\\Apps\\QLX Shared");
+}
+
+// On 64-bit Windows every System32, in any case, becomes SysWOW64; 32-bit keeps it.
+TEST(InstallerTexts, SystemFolderOn64BitWindows) {
+  EXPECT_EQ(InstallerSystemFolder("C:\\Windows\\system32", true), "C:\\Windows\\SysWOW64");
+  EXPECT_EQ(InstallerSystemFolder("C:\\SYSTEM32\\System32", true), "C:\\SysWOW64\\SysWOW64");
+  EXPECT_EQ(InstallerSystemFolder("C:\\Windows\\system32", false), "C:\\Windows\\system32");
+  EXPECT_EQ(InstallerSystemFolder("C:\\WinNT\\System", true), "C:\\WinNT\\System");
+}
+
+// The macro values come from the state's folders, product and current platform.
+TEST(InstallerState, MacrosFollowFields) {
+  InstallerState state;
+  state.product = SampleProduct("QLX");
+  state.installerFolder = "E:\\Setup";
+  state.installFolder = "C:\\P";
+  state.current.platformName = "AutoCAD2014";
+  const MacroValues values = state.Macros();
+  EXPECT_EQ(values.productEnglishName, "QLX");
+  EXPECT_EQ(values.programFolder, "E:\\Setup");
+  EXPECT_EQ(values.installFolder, "C:\\P");
+  EXPECT_EQ(values.platformName, "AutoCAD2014");
+  EXPECT_EQ(values.systemFolder, "");
+}
