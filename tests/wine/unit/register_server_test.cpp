@@ -32,8 +32,10 @@ int32_t UnregisterFile(const std::string& path) {
   return server.Unregister();
 }
 
+// The control is a 64-bit library, so it registers in the 64-bit view.
 std::string ClassesText(const std::string& key, const std::string& valueName = "") {
-  return GetStringValue(RegRoot::ClassesRoot, key, valueName, "");
+  SetWindows64Flag(true);
+  return GetStringValue(RegRoot::ClassesRoot, key, valueName, "Win64");
 }
 
 }  // namespace

@@ -20,3 +20,6 @@ TEST(WineSystemFacts, FoldersOfA64BitPrefix) {
 
 // Wine's default user holds the Administrators group.
 TEST(WineSystemFacts, UserIsAdministrator) { EXPECT_TRUE(IsAdministrator()); }
+
+// Wine's default prefix reports Windows 7 (6.1) to a program without a compatibility manifest.
+TEST(WineSystemFacts, OsNameOfDefaultPrefix) { EXPECT_EQ(OsName(), "Windows 7"); }
