@@ -39,7 +39,7 @@ IniDocument::Line IniDocument::ParseLine(const std::string& raw) {
   const size_t close = trimmed.rfind(']');
   if (trimmed[0] == '[' && close != kNone) {
     line.kind = Kind::Section;
-    line.name = trimmed.substr(1, close - 1);
+    line.name = Trim(trimmed.substr(1, close - 1));
     return line;
   }
   line.kind = Kind::Entry;
@@ -68,6 +68,13 @@ IniDocument IniDocument::Parse(const std::string& utf8Text) {
     document.lines_.push_back(ParseLine(raw));
     start = end + 1;
   }
+  document.firstSection_.emplace();
+  for (size_t i = 0; i < document.lines_.size(); ++i) {
+    const Line& line = document.lines_[i];
+    if (line.kind == Kind::Section && !line.name.empty()) {
+      document.firstSection_->emplace(platform::AsciiUpper(line.name), i);
+    }
+  }
   return document;
 }
 
@@ -78,6 +85,10 @@ std::string IniDocument::Text() const {
 }
 
 size_t IniDocument::FindSection(const std::string& section, size_t from) const {
+  if (from == 0 && firstSection_) {
+    const auto found = firstSection_->find(platform::AsciiUpper(Trim(section)));
+    return found == firstSection_->end() ? kNone : found->second;
+  }
   for (size_t i = from; i < lines_.size(); ++i) {
     const Line& line = lines_[i];
     if (line.kind == Kind::Section && !line.name.empty() && SameName(line.name, section)) return i;
@@ -135,6 +146,7 @@ void IniDocument::InsertEntry(size_t header, Line entry) {
 }
 
 bool IniDocument::SetValue(const std::string& section, const std::string& key, const std::string& value) {
+  firstSection_.reset();
   size_t header = FindSection(section);
   if (header == kNone) header = AppendSection(section);
   const size_t entry = FindEntry(header, key);
@@ -148,6 +160,7 @@ bool IniDocument::SetValue(const std::string& section, const std::string& key, c
 }
 
 bool IniDocument::RemoveKey(const std::string& section, const std::string& key) {
+  firstSection_.reset();
   for (size_t header = FindSection(section); header != kNone; header = FindSection(section, header + 1)) {
     const size_t entry = FindEntry(header, key);
     if (entry != kNone) {
@@ -159,6 +172,7 @@ bool IniDocument::RemoveKey(const std::string& section, const std::string& key) 
 }
 
 bool IniDocument::RemoveSection(const std::string& section) {
+  firstSection_.reset();
   const size_t header = FindSection(section);
   if (header == kNone) return false;
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
@@ -167,6 +181,7 @@ bool IniDocument::RemoveSection(const std::string& section) {
 }
 
 bool IniDocument::ReplaceSection(const std::string& section, const std::vector<std::string>& entries) {
+  firstSection_.reset();
   bool changed = false;
   for (size_t header = FindSection(section); header != kNone; header = FindSection(section, header + 1)) {
     const size_t end = SectionEnd(header);

@@ -2,13 +2,15 @@
 // One INI file's text as lines, read with the rules of the Windows profile functions
 // and edited in place so that untouched lines (comments, blank lines, layout) stay as
 // they were:
-//  - a line that starts with '[' and holds a ']' names a section (up to the last ']');
+//  - a line that starts with '[' and holds a ']' names a section (up to the last ']',
+//    blanks inside the brackets dropped);
 //  - any other line is an entry: key, '=', value; blanks around key and value are
 //    dropped; a line without '=' is a key without a value;
 //  - section and key names compare without letter case and without surrounding blanks;
 //  - only the first section of a name is searched, and its first entry of a key wins.
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qlx {
@@ -56,6 +58,10 @@ class IniDocument {
   void InsertEntry(size_t header, Line entry);
 
   std::vector<Line> lines_;
+  // Upper-cased name -> header of the first section of that name. Built by Parse so
+  // that a lookup in a parsed file does not scan every line; any edit drops it and
+  // lookups scan again.
+  std::optional<std::unordered_map<std::string, size_t>> firstSection_;
 };
 
 }  // namespace qlx

@@ -11,10 +11,11 @@ namespace qlx {
 
 namespace {
 
-// The profile functions' buffers: 1,024 bytes, one of them for the final NUL (two
-// for a section's list, which ends with a second NUL).
+// The profile functions' buffers: 1,024 bytes. A value keeps one byte for its NUL; a
+// section's list, whose lines each end with a NUL and which ends with a second one, is
+// handed on at most 1,021 bytes long (without its last NUL).
 constexpr size_t kValueLimit = 1023;
-constexpr size_t kSectionBufferSize = 1024;
+constexpr size_t kSectionListLimit = 1021;
 
 std::string StripEnclosingQuotes(const std::string& value) {
   if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
@@ -39,19 +40,20 @@ std::vector<std::string> SplitEntries(const std::string& text, const std::string
   }
 }
 
-// The entry lines as they fit the section buffer: each line with its NUL, the list
-// with a final NUL; a list that does not fit is cut (never inside a character).
+// The entry lines joined by NULs as far as they fit the section buffer, cut (never
+// inside a character) where they do not; the NULs then become the separator.
 std::string JoinWithinSectionLimit(const std::vector<std::string>& lines, const std::string& separator) {
   std::string joined;
   size_t used = 0;
   for (const std::string& line : lines) {
-    const size_t room = kSectionBufferSize - 2 - used;
-    const std::string fitting = TruncateToCp936Bytes(line, room);
+    const size_t nul = used > 0 ? 1 : 0;  // the NUL that ends the previous line
+    if (used + nul >= kSectionListLimit) break;
+    const std::string fitting = TruncateToCp936Bytes(line, kSectionListLimit - used - nul);
     if (fitting.empty()) break;
-    if (used > 0) joined += separator;
+    if (nul) joined += separator;
     joined += fitting;
-    used += Cp936Length(fitting) + 1;
-    if (fitting.size() < line.size() || used >= kSectionBufferSize - 2) break;
+    used += nul + Cp936Length(fitting);
+    if (fitting.size() < line.size()) break;
   }
   return joined;
 }

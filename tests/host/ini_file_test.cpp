@@ -21,6 +21,7 @@ class IniFileTest : public ::testing::Test {
     headless::MakeDirectories("C:\\Setup");
     ini.SetPath(kPath);
   }
+  void TearDown() override { headless::ResetFileSystem(); }
   // Test texts are UTF-8 here; the file holds them in code page 936.
   static void PutCp936(const std::string& utf8) { headless::PutFile(kPath, platform::Utf8ToCp936(utf8)); }
   static std::string FileAsUtf8() { return platform::Cp936ToUtf8(platform::ReadFileBytes(kPath).value_or("")); }
@@ -73,8 +74,8 @@ TEST_F(IniFileTest, ProfileReadRules) {
       {"Main", "Eq", "a=b"},                 // only the first '=' splits
       {"Main", "Later", "dflt"},             // only the first section of a name is searched
       {"Main", "top", "dflt"},               // lines before any section belong to none
-      {"Padded", "k", "dflt"},               // blanks inside brackets are part of the name
-      {" Padded ", "k", "dflt"},
+      {"Padded", "k", "v"},                  // blanks inside the brackets are dropped
+      {" Padded ", "k", "v"},
       {"Main", "", ""},                      // an empty key name reads nothing
   };
   for (const auto& c : cases) {
@@ -125,17 +126,29 @@ TEST_F(IniFileTest, ReadSection) {
   EXPECT_EQ(ini.ReadSection("missing", "|"), "");
 }
 
-// A section read stops at the 1,024-byte buffer: the list with its NULs fits, the last
-// line cut at a character boundary.
+// A section read stops where the 1,024-byte buffer does: a list of up to 1,021 bytes
+// (NULs between lines counted) comes whole, a longer one is cut at that length, never
+// inside a Chinese character.
 TEST_F(IniFileTest, ReadSectionLimit) {
-  std::string text = "[s]\r\n";
-  for (int i = 0; i < 100; ++i) text += "key" + std::to_string(100 + i) + "=汉字\r\n";  // 11 bytes + NUL each
-  PutCp936(text);
-  const std::string section = ini.ReadSection("s", "\n");
-  EXPECT_LE(platform::Utf8ToCp936(section).size() + 2, 1024u);
-  EXPECT_GE(platform::Utf8ToCp936(section).size() + 2, 1023u);
-  EXPECT_EQ(section.substr(0, 21), "key100=汉字\nkey101=");
-  EXPECT_EQ(platform::Cp936ToUtf8(platform::Utf8ToCp936(section)), section) << "no broken character";
+  struct Case {
+    int listBytes;  // of the section's entry lines joined by NULs
+    const char* lastLine;
+    const char* expectedEnd;
+  } cases[] = {
+      {1021, "k=xxx", "|k=xxx"},
+      {1022, "k=xxxx", "|k=xxx"},
+      {1022, "k=x汉", "|k=x"},    // the cut would split 汉: it goes whole
+      {1021, "k=x汉", "|k=x汉"},
+  };
+  for (const auto& c : cases) {
+    const std::string last = c.lastLine;
+    const size_t lastBytes = platform::Utf8ToCp936(last).size();
+    const std::string filler = "f=" + std::string(c.listBytes - lastBytes - 1 - 2, 'y');
+    PutCp936("[s]\r\n" + filler + "\r\n" + last + "\r\n");
+    const std::string section = ini.ReadSection("s", "|");
+    EXPECT_EQ(section.substr(0, filler.size()), filler) << c.listBytes << " " << last;
+    EXPECT_EQ(section.substr(filler.size()), c.expectedEnd) << c.listBytes << " " << last;
+  }
 }
 
 // WriteString creates the file, the section and the entry, then replaces the value.

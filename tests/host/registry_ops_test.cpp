@@ -16,7 +16,10 @@ class RegistryOpsTest : public ::testing::Test {
     headless::ResetRegistry();
     SetWindows64Flag(true);
   }
-  void TearDown() override { SetWindows64Flag(false); }
+  void TearDown() override {
+    SetWindows64Flag(false);
+    headless::ResetRegistry();
+  }
 
   static void MakeKey(RegRoot root, const std::string& path, RegView view) {
     ASSERT_TRUE(platform::CreateRegKey(root, path, view)) << path;
