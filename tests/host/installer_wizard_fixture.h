@@ -8,6 +8,7 @@
 
 #include "foundation/registry_ops.h"
 #include "installer/wizard.h"
+#include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/library_control.h"
 #include "platform/headless/process_control.h"
@@ -89,6 +90,7 @@ class WizardFixture : public ::testing::Test {
     headless::PutFile("C:\\Setup\\payload\\AutoCAD2018\\sub\\more.dat", std::string(kMiB, 'd'));
     headless::PutFile("C:\\Setup\\payload\\Shared\\readme.txt", std::string(kMiB / 2, 'e'));
     headless::PutFile("C:\\Setup\\xpbutton.ocx", "control");
+    headless::SetFreeBytes('C', 50ull << 30);
     headless::AddFakeLibrary(kSystemButtonControl, {{"DllRegisterServer", headless::FakeExport::Succeeds}});
     RegisterAutoCad("R18.0", platform::RegView::Explicit32, "C:\\Program Files (x86)\\AutoCAD 2010");
     RegisterAutoCad("R22.0", platform::RegView::Explicit64, "C:\\Program Files\\AutoCAD 2018");
@@ -97,6 +99,18 @@ class WizardFixture : public ::testing::Test {
   void TearDown() override {
     wizard.reset();
     headless::ResetUi();
+  }
+
+  // The sample configuration with one section's lines replaced (or the section added).
+  static std::string SampleConfigWith(const std::string& section, const std::string& lines) {
+    std::string config = kSampleConfig;
+    const std::string header = "[" + section + "]\n";
+    const size_t start = config.find(header);
+    if (start == std::string::npos) return config + header + lines;
+    const size_t bodyStart = start + header.size();
+    size_t end = config.find("\n[", bodyStart);
+    end = end == std::string::npos ? config.size() : end + 1;
+    return config.replace(bodyStart, end - bodyStart, lines);
   }
 
   void WriteConfig(const std::string& utf8Text) {

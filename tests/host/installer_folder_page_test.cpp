@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "installer_wizard_fixture.h"
+
+using namespace qlx;
+using namespace qlx::testing;
+using platform::MessageAnswer;
+
+namespace {
+
+class FolderPageTest : public WizardFixture {
+ protected:
+  platform::TextBox& Box() { return Control<platform::TextBox>("Form7", "Text1"); }
+  std::string Required() { return Control<platform::Label>("Form7", "Label7").Text(); }
+  std::string Free() { return Control<platform::Label>("Form7", "Label8").Text(); }
+  bool NextEnabled() { return Control<platform::PushButton>("Form7", "command2").IsEnabled(); }
+};
+
+}  // namespace
+
+// The page proposes the default folder and shows the ticked versions' product folders
+// plus the common files (1 + 2 + 0.5 MB) against the drive's free space.
+TEST_F(FolderPageTest, ShowsDefaultFolderAndSpace) {
+  StartWizard();
+  WalkToFolderPage();
+  EXPECT_EQ(Box().Text(), kDefaultFolder);
+  EXPECT_EQ(Required(), "3.5");
+  EXPECT_EQ(Free(), "51200.0");
+  EXPECT_TRUE(NextEnabled());
+  EXPECT_TRUE(Box().IsEnabled());
+  EXPECT_EQ(Page("Form7").Title(), kTitle);
+  EXPECT_FALSE(Page("Form7").IsTopmost());
+  EXPECT_EQ(wizard->State().requiredBytes, static_cast<int64_t>(3 * kMiB + kMiB / 2));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+// Every change of the folder text keeps the product suffix at its end and the path
+// normalized, and follows the new drive's free space. Setting the text inside the
+// handling runs it again, so a UNC path loses both its leading backslashes.
+TEST_F(FolderPageTest, FolderChangesKeepSuffixAndNormalize) {
+  headless::AddDrive('D', 2 * kMiB);
+  StartWizard();
+  WalkToFolderPage();
+  const struct { std::string typed; std::string shown; const char* free; bool next; } cases[] = {
+      {"D", std::string("D") + kSuffix, "2.0", false},
+      {"E:\\Apps", std::string("E:\\Apps") + kSuffix, ".0", false},
+      {std::string("C://X\\\\\\\\Y") + kSuffix, std::string("C:\\X\\Y") + kSuffix, "51200.0", true},
+      {"\\\\server\\share", std::string("server\\share") + kSuffix, ".0", false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(headless::UserType(Box(), c.typed)) << c.typed;
+    EXPECT_EQ(Box().Text(), c.shown) << c.typed;
+    EXPECT_EQ(Free(), c.free) << c.typed;
+    EXPECT_EQ(NextEnabled(), c.next) << c.typed;
+  }
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+// The browser picks a folder: a drive root gets the suffix after a single "\", a folder
+// already ending in the product's folders stays; cancelling changes nothing.
+TEST_F(FolderPageTest, BrowseAppendsProductFolders) {
+  headless::AddDrive('D', 100 * kMiB);
+  StartWizard();
+  WalkToFolderPage();
+  const struct { std::optional<std::string> picked; std::string shown; } cases[] = {
+      {std::string("D:\\"), std::string("D:") + kSuffix},
+      {std::string("D:\\Tools") + kSuffix, std::string("D:\\Tools") + kSuffix},
+      {std::string("C:\\Apps\0junk", 12), std::string("C:\\Apps") + kSuffix},
+      {std::nullopt, std::string("C:\\Apps") + kSuffix},
+  };
+  for (const auto& c : cases) {
+    headless::QueueFolderChoice(c.picked);
+    ASSERT_TRUE(Click("Form7", "command4"));
+    EXPECT_EQ(Box().Text(), c.shown);
+  }
+  EXPECT_EQ(headless::FolderBrowserTitles(), std::vector<std::string>(4, "选择目录"));
+}
+
+// Next stays enabled when the shown numbers are equal; with less free space it is
+// disabled, the page says so when shown, and Shift+N does nothing.
+TEST_F(FolderPageTest, SpaceTestComparesShownNumbers) {
+  headless::SetFreeBytes('C', 3 * kMiB + kMiB / 2 - 100);
+  StartWizard();
+  WalkToFolderPage();
+  EXPECT_EQ(Free(), "3.5");
+  EXPECT_TRUE(NextEnabled());
+  EXPECT_TRUE(MessageTexts().empty());
+  Click("Form7", "command1");
+  headless::SetFreeBytes('C', 3 * kMiB);
+  Click("Form4", "command2");
+  ASSERT_EQ(MessageTexts(), std::vector<std::string>{"当前磁盘空间不足！"});
+  EXPECT_EQ(headless::MessageBoxes()[0].title, "提示");
+  EXPECT_FALSE(NextEnabled());
+  Chord('N');
+  EXPECT_EQ(VisibleName(), "Form7");
+}
+
+// The required space follows the ticks at every showing; product folders of 0 bytes
+// leave out the common files too.
+TEST_F(FolderPageTest, RequiredSpaceFollowsTicks) {
+  StartWizard();
+  WalkToFolderPage();
+  Click("Form7", "command1");
+  headless::UserTick(Control<platform::CheckList>("Form4", "List1"), 2, false);
+  Click("Form4", "command2");
+  EXPECT_EQ(Required(), "1.5");
+  Click("Form7", "command1");
+  platform::DeleteFileAt("C:\\Setup\\payload\\AutoCAD2010\\qlx.lsp");
+  Click("Form4", "command2");
+  EXPECT_EQ(Required(), ".0");
+}
+
+// Next creates every missing level, records the install and shared folders and moves
+// on; a folder that cannot be created is reported and the page stays.
+TEST_F(FolderPageTest, NextCreatesFolderOrReportsFailure) {
+  StartWizard();
+  WalkToFolderPage();
+  headless::InjectFileFault("C:\\Denied", headless::FileFault::AccessDenied);
+  headless::UserType(Box(), "C:\\Denied\\Apps");
+  ASSERT_TRUE(Click("Form7", "command2"));
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{std::string("文件夹‘C:\\Denied\\Apps") + kSuffix + "’创建失败，请重新选择！"});
+  EXPECT_EQ(headless::MessageBoxes()[0].title, "错误");
+  EXPECT_EQ(VisibleName(), "Form7");
+  headless::UserType(Box(), "C:\\Deep\\Apps");
+  const std::string folder = std::string("C:\\Deep\\Apps") + kSuffix;
+  ASSERT_EQ(Box().Text(), folder);
+  Click("Form7", "command2");
+  EXPECT_TRUE(platform::IsDirectory(folder));
+  EXPECT_EQ(wizard->State().installFolder, folder);
+  EXPECT_EQ(wizard->State().sharedFolder, folder + "\\QLX Shared");
+  EXPECT_EQ(VisibleName(), "Form6");
+}
+
+// A product already installed for some version keeps its recorded folder, which
+// cannot be changed by typing, browsing or Shift+H.
+TEST_F(FolderPageTest, AlreadyInstalledFolderIsFixed) {
+  PutRegString(platform::RegRoot::LocalMachine, kProductKey, "[Win32]AutoCAD2010简体中文版", "Y",
+               platform::RegView::Default);
+  PutRegString(platform::RegRoot::LocalMachine, kProductKey, "InstallPath", std::string("C:\\Old") + kSuffix,
+               platform::RegView::Default);
+  StartWizard();
+  WalkToFolderPage();
+  EXPECT_EQ(Box().Text(), std::string("C:\\Old") + kSuffix);
+  EXPECT_FALSE(Box().IsEnabled());
+  EXPECT_FALSE(headless::UserType(Box(), "D"));
+  EXPECT_FALSE(Click("Form7", "command4"));
+  Chord('H');
+  EXPECT_TRUE(headless::FolderBrowserTitles().empty());
+}
+
+// With an empty series name the suffix holds "\\", which normalizing collapses; the
+// change handling still settles on one suffix.
+TEST_F(FolderPageTest, EmptySeriesNameSettles) {
+  WriteConfig(SampleConfigWith("基本信息", "产品英文名称=QLX\n产品版本编号=4.0\n"));
+  StartWizard();
+  WalkToFolderPage();
+  headless::UserType(Box(), "D");
+  EXPECT_EQ(Box().Text(), "D\\QLX4.0");
+  headless::UserType(Box(), "C:\\Apps\\QLX4.0");
+  EXPECT_EQ(Box().Text(), "C:\\Apps\\QLX4.0");
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "installer_wizard_fixture.h"
+#include "platform/single_instance.h"
+
+using namespace qlx;
+using namespace qlx::testing;
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+namespace {
+
+class PreInstallChecksTest : public WizardFixture {
+ protected:
+  void ConfigureList(const std::string& section, const std::string& lines) {
+    WriteConfig(SampleConfigWith(section, lines));
+  }
+
+  void ExpectOneMessage(const std::string& text, const std::string& title, MessageIcon icon, MessageButtons buttons) {
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    const auto& box = headless::MessageBoxes()[0];
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.title, title);
+    EXPECT_EQ(box.icon, icon);
+    EXPECT_EQ(box.buttons, buttons);
+  }
+
+  void ExpectEndedWithoutPage() {
+    EXPECT_TRUE(headless::ProgramEnded());
+    EXPECT_EQ(VisiblePage(), nullptr);
+  }
+};
+
+const char* const kOldReleaseQuestion = "您已经安装过旧版本QLX3.0,是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？";
+
+}  // namespace
+
+// A second copy ends at once, without a message; the first copy is unaffected.
+TEST_F(PreInstallChecksTest, SecondCopyEndsSilently) {
+  platform::SingleInstance firstCopy("QlxInstaller.exe");
+  StartWizard();
+  ExpectEndedWithoutPage();
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+}
+
+// Without administrator rights the user is asked; No ends, Yes goes on.
+TEST_F(PreInstallChecksTest, NonAdministratorAsked) {
+  for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+    SetUp();
+    headless::SetAdministrator(false);
+    headless::QueueMessageBoxAnswer(answer);
+    StartWizard();
+    ExpectOneMessage("您不具备当前计算机管理员身份，安装可能受限，是否继续安装？", "提示", MessageIcon::Question,
+                     MessageButtons::YesNo);
+    EXPECT_EQ(headless::ProgramEnded(), answer == MessageAnswer::No);
+    EXPECT_EQ(VisibleName(), answer == MessageAnswer::Yes ? "Form1" : "");
+    TearDown();
+  }
+}
+
+// A running AutoCAD, in any letter case, refuses the installation with "警告".
+TEST_F(PreInstallChecksTest, RunningAutoCadRefused) {
+  headless::SetRunningProcesses({"explorer.exe", "ACAD.EXE"});
+  StartWizard();
+  ExpectOneMessage("AutoCAD正在运行，请先将其关闭！", "警告", MessageIcon::None, MessageButtons::Ok);
+  ExpectEndedWithoutPage();
+}
+
+// Every configured process is stopped through taskkill, the name passed as written
+// (a blank included), up to the first empty key; the installer does not wait.
+TEST_F(PreInstallChecksTest, ConfiguredProcessesStopped) {
+  ConfigureList("结束进程", "进程-0=qlx helper.exe\n进程-1=other.exe\n进程-3=never.exe\n");
+  StartWizard();
+  ASSERT_EQ(VisibleName(), "Form1");
+  std::vector<std::string> stopped;
+  for (const auto& started : headless::StartedPrograms()) {
+    EXPECT_EQ(started.program, "C:\\Windows\\system32\\taskkill.exe");
+    ASSERT_EQ(started.arguments.size(), 3u);
+    stopped.push_back(started.arguments[2]);
+  }
+  EXPECT_EQ(stopped, (std::vector<std::string>{"qlx helper.exe", "other.exe"}));
+}
+
+// The first listed older release whose uninstaller file exists is asked about; Yes runs
+// it, No deletes it, Cancel does neither, and every answer ends the installer.
+TEST_F(PreInstallChecksTest, OlderReleaseHandledAndInstallerEnds) {
+  const char* uninstaller = "C:\\Windows\\SysWOW64\\QLX3.0Uninstall.exe";
+  for (MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel}) {
+    SetUp();
+    ConfigureList("卸载旧版",
+        "旧版-0=QLX2.0|$(SysDirPth)\\QLX2.0Uninstall.exe\n旧版-1=bad\n"
+        "旧版-2=QLX2.5|$(SysDirPth)\n旧版-3=QLX3.0|$(SysDirPth)\\QLX3.0Uninstall.exe\n");
+    headless::PutFile(uninstaller, "old");
+    headless::QueueMessageBoxAnswer(answer);
+    StartWizard();
+    ExpectOneMessage(kOldReleaseQuestion, "提示", MessageIcon::Question, MessageButtons::YesNoCancel);
+    ExpectEndedWithoutPage();
+    const bool ran = !headless::StartedPrograms().empty() && headless::StartedPrograms().back().program == uninstaller;
+    EXPECT_EQ(ran, answer == MessageAnswer::Yes);
+    EXPECT_EQ(platform::PathExists(uninstaller), answer != MessageAnswer::No);
+    TearDown();
+  }
+}
+
+// Without the product key the default folder is under Program Files; with it, the
+// recorded folder; the shared folder and the Start menu folder follow.
+TEST_F(PreInstallChecksTest, DefaultFolders) {
+  StartWizard();
+  EXPECT_EQ(wizard->State().installFolder, kDefaultFolder);
+  EXPECT_EQ(wizard->State().sharedFolder, std::string(kDefaultFolder) + "\\QLX Shared");
+  EXPECT_EQ(wizard->State().commonProgramsFolder, "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs");
+  TearDown();
+  SetUp();
+  PutRegString(platform::RegRoot::LocalMachine, kProductKey, "InstallPath", "D:\\Apps\\QLX", platform::RegView::Default);
+  StartWizard();
+  EXPECT_EQ(wizard->State().installFolder, "D:\\Apps\\QLX");
+  EXPECT_EQ(wizard->State().sharedFolder, "D:\\Apps\\QLX\\QLX Shared");
+}
+
+// A listed source that is missing ends the installer with its expanded path; a folder,
+// and a path using the default install folder, pass; an unexpanded token is reported.
+TEST_F(PreInstallChecksTest, SourceFilesVerified) {
+  const struct { const char* entry; const char* missingPath; } cases[] = {
+      {"$(CurDirPth)\\payload\\Shared", nullptr},
+      {"$(IstDirPth)", nullptr},
+      {"$(CurDirPth)\\lost.dll", "C:\\Setup\\lost.dll"},
+      {"$(ModAppPlf)\\x", "$(ModAppPlf)\\x"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    headless::MakeDirectories(kDefaultFolder);
+    ConfigureList("文件验证", std::string("文件-0=") + c.entry + "\n");
+    StartWizard();
+    if (c.missingPath == nullptr) {
+      EXPECT_EQ(VisibleName(), "Form1") << c.entry;
+      EXPECT_TRUE(headless::MessageBoxes().empty()) << c.entry;
+    } else {
+      ExpectOneMessage(std::string("安装源文件‘") + c.missingPath + "’可能被非法移动或删除，安装被迫中止！", "警告",
+                       MessageIcon::None, MessageButtons::Ok);
+      ExpectEndedWithoutPage();
+    }
+    TearDown();
+  }
+}
+
+// The checks run in their order: a second copy ends before the rights question, and
+// AutoCAD is refused before any process is stopped or older release asked about.
+TEST_F(PreInstallChecksTest, ChecksRunInOrder) {
+  headless::SetAdministrator(false);
+  {
+    platform::SingleInstance firstCopy("QlxInstaller.exe");
+    StartWizard();
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+  }
+  TearDown();
+  SetUp();
+  headless::SetRunningProcesses({"acad.exe"});
+  ConfigureList("卸载旧版", "旧版-0=QLX3.0|$(CurDirPth)\\xpbutton.ocx\n");
+  StartWizard();
+  ExpectOneMessage("AutoCAD正在运行，请先将其关闭！", "警告", MessageIcon::None, MessageButtons::Ok);
+  EXPECT_TRUE(headless::StartedPrograms().empty());
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "installer/startup.h"
+#include "installer_wizard_fixture.h"
+
+using namespace qlx;
+using namespace qlx::testing;
+
+namespace {
+
+class StartupTest : public WizardFixture {};
+
+}  // namespace
+
+// The configuration is the program's own name with ".ini", beside it.
+TEST(StartupPaths, ConfigurationBesideProgram) {
+  EXPECT_EQ(installer::ConfigurationPathFor("C:\\Setup\\QlxInstaller.exe"), "C:\\Setup\\QlxInstaller.ini");
+  EXPECT_EQ(installer::ConfigurationPathFor("D:\\a.b\\Setup"), "D:\\a.b\\Setup.ini");
+  EXPECT_EQ(installer::ConfigurationPathFor("E:\\x.y.exe"), "E:\\x.y.ini");
+  EXPECT_EQ(installer::FolderOf("E:\\x.y.exe"), "E:");
+}
+
+// Without its configuration the installer shows the error before any page, and ends
+// without putting the button control in place.
+TEST_F(StartupTest, MissingConfigurationEndsBeforeAnyPage) {
+  headless::SetProgramFilePath("C:\\Setup\\Other.exe");
+  StartWizard();
+  EXPECT_TRUE(headless::ProgramEnded());
+  ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+  const auto& box = headless::MessageBoxes()[0];
+  EXPECT_EQ(box.text, "安装配置文件不存在，安装中止！");
+  EXPECT_EQ(box.title, "错误");
+  EXPECT_EQ(box.icon, platform::MessageIcon::Error);
+  EXPECT_EQ(box.buttons, platform::MessageButtons::Ok);
+  EXPECT_EQ(VisiblePage(), nullptr);
+  EXPECT_EQ(headless::FindWindowNamed("Form1"), nullptr);
+  EXPECT_EQ(headless::RunCount(kSystemButtonControl, "DllRegisterServer"), 0);
+  EXPECT_FALSE(platform::PathExists(kSystemButtonControl));
+}
+
+// The button control is copied into the SysWOW64 form of the system folder only when
+// missing there, and registered there at every start; a failed registration is told
+// with "提示" and start-up goes on.
+TEST_F(StartupTest, ButtonControlCopiedWhenMissingAndRegisteredEveryStart) {
+  const struct {
+    const char* label;
+    bool alreadyInSystem;
+    bool inSetup;
+    headless::FakeExport entry;
+    bool registered;
+  } cases[] = {
+      {"copied", false, true, headless::FakeExport::Succeeds, true},
+      {"already there", true, true, headless::FakeExport::Succeeds, true},
+      {"entry fails in time", true, false, headless::FakeExport::Fails, true},
+      {"missing everywhere", false, false, headless::FakeExport::Succeeds, false},
+      {"entry blocks", true, true, headless::FakeExport::Blocks, false},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    if (c.alreadyInSystem) headless::PutFile(kSystemButtonControl, "old control");
+    if (!c.inSetup) platform::DeleteFileAt("C:\\Setup\\xpbutton.ocx");
+    headless::ResetLibraries();
+    if (c.alreadyInSystem || c.inSetup) headless::AddFakeLibrary(kSystemButtonControl, {{"DllRegisterServer", c.entry}});
+    StartWizard();
+    EXPECT_FALSE(headless::ProgramEnded()) << c.label;
+    EXPECT_EQ(VisibleName(), "Form1") << c.label;
+    const std::optional<std::string> expectedBytes =
+        c.alreadyInSystem ? std::optional<std::string>("old control")
+                          : c.inSetup ? std::optional<std::string>("control") : std::nullopt;
+    EXPECT_EQ(platform::ReadFileBytes(kSystemButtonControl), expectedBytes) << c.label;
+    const std::vector<std::string> expected =
+        c.registered ? std::vector<std::string>{}
+                     : std::vector<std::string>{"控件：xpbutton.ocx注册失败，可能影响程序运行，请手动注册！"};
+    EXPECT_EQ(MessageTexts(), expected) << c.label;
+    for (const auto& box : headless::MessageBoxes()) EXPECT_EQ(box.title, "提示") << c.label;
+    TearDown();
+  }
+}
+
+// On 32-bit Windows the system folder stays System32 and the control goes there.
+TEST_F(StartupTest, ThirtyTwoBitWindowsKeepsSystem32) {
+  platform::RemoveEmptyDirectory("C:\\Windows\\SysWOW64");
+  headless::SetMachineIs64Bit(false);
+  headless::ResetLibraries();
+  headless::AddFakeLibrary("C:\\Windows\\system32\\xpbutton.ocx", {{"DllRegisterServer", headless::FakeExport::Succeeds}});
+  StartWizard();
+  EXPECT_FALSE(wizard->State().windows64);
+  EXPECT_EQ(wizard->State().systemFolder, "C:\\Windows\\system32");
+  EXPECT_TRUE(platform::PathExists("C:\\Windows\\system32\\xpbutton.ocx"));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+// A configuration without identity still starts, with texts built from empty values.
+TEST_F(StartupTest, EmptyIdentityBuildsTextsFromEmptyValues) {
+  WriteConfig("[0]\n");
+  StartWizard();
+  EXPECT_EQ(Page("Form1").Title(), "安装程序");
+  EXPECT_EQ(Control<platform::Label>("Form1", "Label2").Text(), "欢迎使用  安装程序。");
+}
