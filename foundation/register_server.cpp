@@ -1,7 +1,6 @@
 #include "foundation/register_server.h"
 
 #include <chrono>
-#include <exception>
 
 #include "foundation/com_error.h"
 #include "foundation/system_facts.h"
@@ -33,7 +32,7 @@ auto Guarded(Work work) -> decltype(work()) {
     return work();
   } catch (const ComError&) {
     throw;
-  } catch (const std::exception&) {
+  } catch (...) {
     Raise(kComponentFailureError, "CRegisterServer component failure");
   }
 }
