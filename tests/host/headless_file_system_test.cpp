@@ -1,0 +1,105 @@
+// What the in-memory file system adds to the shared conformance cases: drives with set
+// free space, injected faults and the fixture hooks.
+#include <gtest/gtest.h>
+
+#include "platform/file_system.h"
+#include "platform/headless/file_system_control.h"
+
+using namespace qlx::platform;
+namespace headless = qlx::platform::headless;
+
+namespace {
+
+class HeadlessFileSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override { headless::ResetFileSystem(); }
+  void TearDown() override { headless::ResetFileSystem(); }
+};
+
+// A reset machine has drive C: with Windows' folders and the program's own path.
+TEST_F(HeadlessFileSystemTest, FreshMachine) {
+  for (const char* folder : {"C:\\Windows\\System32", "C:\\Windows\\SysWOW64", "C:\\Windows\\Temp", "C:\\Program Files",
+                             "C:\\Program Files (x86)", "C:\\ProgramData", "C:\\Users\\Public"}) {
+    EXPECT_TRUE(IsDirectory(folder)) << folder;
+  }
+  EXPECT_EQ(ProgramFilePath(), "C:\\Setup\\QlxInstaller.exe");
+  headless::SetProgramFilePath("C:\\Windows\\System32\\QlxUninstall.exe");
+  EXPECT_EQ(ProgramFilePath(), "C:\\Windows\\System32\\QlxUninstall.exe");
+  EXPECT_FALSE(PathExists("D:\\"));
+}
+
+// Writes and copies are charged to their drive's free space and refused when it runs
+// out (disk full), leaving the old file; deletes give the space back.
+TEST_F(HeadlessFileSystemTest, FreeSpaceAndDiskFull) {
+  headless::AddDrive('d', 100);
+  EXPECT_EQ(FreeBytes("D:\\Not\\Made\\Yet"), 100u);
+  ASSERT_TRUE(WriteFileBytes("D:\\a", std::string(60, 'a')));
+  EXPECT_EQ(FreeBytes("D:\\"), 40u);
+  EXPECT_FALSE(CopyFileOver("D:\\a", "D:\\b")) << "60 more bytes do not fit in 40";
+  EXPECT_FALSE(PathExists("D:\\b"));
+  EXPECT_FALSE(WriteFileBytes("D:\\a", std::string(101, 'x')));
+  EXPECT_EQ(ReadFileBytes("D:\\a"), std::string(60, 'a'));
+  EXPECT_TRUE(WriteFileBytes("D:\\a", std::string(100, 'y'))) << "the old file's bytes are reused";
+  EXPECT_EQ(FreeBytes("D:\\"), 0u);
+  ASSERT_TRUE(DeleteFileAt("D:\\a"));
+  EXPECT_EQ(FreeBytes("D:\\"), 100u);
+  headless::SetFreeBytes('C', 0);
+  EXPECT_FALSE(WriteFileBytes("C:\\Windows\\Temp\\x", "x"));
+  EXPECT_TRUE(WriteFileBytes("C:\\Windows\\Temp\\empty", "")) << "an empty file needs no space";
+}
+
+// Access denied on a folder shuts everything below it, existing or not; the folder and
+// its files still show as present.
+TEST_F(HeadlessFileSystemTest, AccessDenied) {
+  headless::PutFile("C:\\Locked\\f.txt", "secret");
+  headless::InjectFileFault("c:\\locked", headless::FileFault::AccessDenied);
+  EXPECT_TRUE(PathExists("C:\\Locked\\f.txt"));
+  EXPECT_FALSE(ReadFileBytes("C:\\Locked\\f.txt"));
+  EXPECT_FALSE(WriteFileBytes("C:\\Locked\\f.txt", "x"));
+  EXPECT_FALSE(WriteFileBytes("C:\\Locked\\new.txt", "x"));
+  EXPECT_FALSE(CreateDirectoryOne("C:\\Locked\\Sub"));
+  EXPECT_FALSE(ListDirectory("C:\\Locked"));
+  EXPECT_FALSE(DeleteFileAt("C:\\Locked\\f.txt"));
+  EXPECT_FALSE(CopyFileOver("C:\\Locked\\f.txt", "C:\\copy.txt"));
+  EXPECT_FALSE(RemoveEmptyDirectory("C:\\Locked"));
+}
+
+// A file in use (a running program, a loaded library) is read but not replaced or deleted.
+TEST_F(HeadlessFileSystemTest, FileInUse) {
+  headless::PutFile("C:\\Windows\\System32\\xpbutton.ocx", "old");
+  headless::PutFile("C:\\Setup\\xpbutton.ocx", "new");
+  headless::InjectFileFault("C:\\Windows\\System32\\XPBUTTON.OCX", headless::FileFault::InUse);
+  EXPECT_EQ(ReadFileBytes("C:\\Windows\\System32\\xpbutton.ocx"), "old");
+  EXPECT_FALSE(CopyFileOver("C:\\Setup\\xpbutton.ocx", "C:\\Windows\\System32\\xpbutton.ocx"));
+  EXPECT_FALSE(WriteFileBytes("C:\\Windows\\System32\\xpbutton.ocx", "x"));
+  EXPECT_FALSE(DeleteFileAt("C:\\Windows\\System32\\xpbutton.ocx"));
+  EXPECT_EQ(ReadFileBytes("C:\\Windows\\System32\\xpbutton.ocx"), "old");
+  EXPECT_TRUE(CopyFileOver("C:\\Windows\\System32\\xpbutton.ocx", "C:\\Setup\\copy.ocx"));
+}
+
+// Every write gives the file a new stamp, even one written again with the same bytes
+// after a reset.
+TEST_F(HeadlessFileSystemTest, StampsNeverRepeat) {
+  headless::PutFile("C:\\f", "same");
+  const auto first = StatFile("C:\\f");
+  headless::ResetFileSystem();
+  headless::PutFile("C:\\f", "same");
+  EXPECT_NE(StatFile("C:\\f"), first);
+}
+
+// Relative paths and paths without a drive are not understood.
+TEST_F(HeadlessFileSystemTest, OnlyFullPaths) {
+  EXPECT_FALSE(PathExists("Windows"));
+  EXPECT_FALSE(WriteFileBytes("relative.txt", "x"));
+  EXPECT_FALSE(PathExists("C:Windows"));
+  EXPECT_TRUE(PathExists("C:"));
+}
+
+// The dump lists folders and files with their sizes.
+TEST_F(HeadlessFileSystemTest, Dump) {
+  headless::PutFile("C:\\Setup\\QlxInstaller.ini", "12345");
+  const std::string dump = headless::DumpFileSystem();
+  EXPECT_NE(dump.find("C:\\Setup\\\nC:\\Setup\\QlxInstaller.ini (5 bytes)\n"), std::string::npos) << dump;
+}
+
+}  // namespace
