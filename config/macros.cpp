@@ -1,49 +1,49 @@
 #include "config/macros.h"
 
 #include <array>
-#include <utility>
+#include <string_view>
 
 namespace qlx {
 namespace {
 
-using TokenValue = std::pair<const char*, const std::string*>;
-
 // The order is part of the behaviour: a value may bring in a later token, never an
 // earlier one.
-std::array<TokenValue, 8> TokensInOrder(const MacroValues& v) {
-  return {{{"$(PrdEnName)", &v.productEnglishName},
-           {"$(CurDirPth)", &v.programFolder},
-           {"$(SysDirPth)", &v.systemFolder},
-           {"$(SrdDirPth)", &v.sharedFolder},
-           {"$(IstDirPth)", &v.installFolder},
-           {"$(ModPlfSys)", &v.platformSystem},
-           {"$(ModAppPlf)", &v.platformName},
-           {"$(RegKeyStr)", &v.registryKeyText}}};
+constexpr std::array<std::string_view, 8> kTokensInOrder = {
+    "$(PrdEnName)", "$(CurDirPth)", "$(SysDirPth)", "$(SrdDirPth)",
+    "$(IstDirPth)", "$(ModPlfSys)", "$(ModAppPlf)", "$(RegKeyStr)"};
+
+std::array<const std::string*, 8> ValuesInTokenOrder(const MacroValues& v) {
+  return {&v.productEnglishName, &v.programFolder, &v.systemFolder,   &v.sharedFolder,
+          &v.installFolder,      &v.platformSystem, &v.platformName, &v.registryKeyText};
 }
 
-std::string ReplaceAll(const std::string& text, const std::string& token, const std::string& value) {
+// Left to right; the inserted value is not searched again for the same token.
+void ReplaceAll(std::string& text, std::string_view token, const std::string& value) {
+  size_t at = text.find(token);
+  if (at == std::string::npos) return;
   std::string result;
   size_t from = 0;
-  for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, from)) {
+  for (; at != std::string::npos; at = text.find(token, from)) {
     result.append(text, from, at - from).append(value);
     from = at + token.size();
   }
-  return result.append(text, from, std::string::npos);
+  text = result.append(text, from, std::string::npos);
 }
 
 }  // namespace
 
 std::string ExpandMacros(const std::string& text, const MacroValues& values) {
   std::string result = text;
-  for (const auto& [token, value] : TokensInOrder(values)) {
-    if (!value->empty()) result = ReplaceAll(result, token, *value);
+  const auto valuesInOrder = ValuesInTokenOrder(values);
+  for (size_t i = 0; i < kTokensInOrder.size(); ++i) {
+    if (!valuesInOrder[i]->empty()) ReplaceAll(result, kTokensInOrder[i], *valuesInOrder[i]);
   }
   return result;
 }
 
 bool HasUnexpandedMacro(const std::string& text) {
-  for (const auto& tokenValue : TokensInOrder(MacroValues{})) {
-    if (text.find(tokenValue.first) != std::string::npos) return true;
+  for (std::string_view token : kTokensInOrder) {
+    if (text.find(token) != std::string::npos) return true;
   }
   return false;
 }
