@@ -1,11 +1,14 @@
 #pragma once
 // Access to one INI file with the Windows profile rules: section and key names
-// without letter case, blanks around values removed, the first matching entry wins,
-// at most 1,023 bytes of a value and 1,024 bytes of a section (bytes of the
-// code-page-936 form, never cut inside a double-byte character).
+// without letter case, blanks around values removed, quotes enclosing a whole value
+// removed, the first matching entry wins, at most 1,023 bytes of a value and 1,024
+// bytes of a section read (bytes of the code-page-936 form, never cut inside a
+// double-byte character).
 // The file is decoded from code page 936 unless a UTF-8 or UTF-16LE byte-order mark
 // says otherwise. Every read sees the file as it is on disk now; an unchanged file
-// is not parsed again.
+// is not parsed again. Writes rewrite the file in its own encoding (code page 936 for
+// a new one) and keep the lines they do not touch; a write whose section, key or value
+// holds a line break is refused, as it would add entries of its own.
 #include <memory>
 #include <string>
 
