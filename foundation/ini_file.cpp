@@ -5,6 +5,7 @@
 
 #include "foundation/ini_document.h"
 #include "foundation/ini_text.h"
+#include "foundation/registry_ops.h"
 #include "platform/file_system.h"
 
 namespace qlx {
@@ -111,7 +112,7 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
   if (keyName.empty()) return "";
   const auto value = impl_->Current().Value(section, keyName);
   if (!value) return TruncateToCp936Bytes(defaultValue, kValueLimit);
-  return TruncateToCp936Bytes(StripEnclosingQuotes(*value), kValueLimit);
+  return TruncateToCp936Bytes(StripEnclosingQuotes(TrimAtNul(*value)), kValueLimit);
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& keyName, const std::string& value) {

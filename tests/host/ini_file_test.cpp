@@ -81,6 +81,8 @@ TEST_F(IniFileTest, ProfileReadRules) {
   for (const auto& c : cases) {
     EXPECT_EQ(ini.ReadString(c.section, c.key, "dflt"), c.expected) << c.section << "/" << c.key;
   }
+  PutCp936(std::string("[s]\r\nk=\"ab\0cd\"\r\n", 16));
+  EXPECT_EQ(ini.ReadString("s", "k", ""), "\"ab") << "a value ends at a NUL byte";
 }
 
 // Values are cut at 1,023 bytes of code page 936, never inside a Chinese character.
