@@ -17,11 +17,9 @@ class CheckListPeer : public ControlPeerBase {
                         WS_EX_CLIENTEDGE),
         list_(list) {
     ListView_SetExtendedListViewStyle(Handle(), LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
-    RECT client{};
-    GetClientRect(Handle(), &client);
     LVCOLUMNW column{};
     column.mask = LVCF_WIDTH;
-    column.cx = client.right - GetSystemMetrics(SM_CXVSCROLL);
+    column.cx = VisibleWidth();
     ListView_InsertColumn(Handle(), 0, &column);
   }
 
@@ -58,8 +56,17 @@ class CheckListPeer : public ControlPeerBase {
       item.pszText = text.data();
       ListView_InsertItem(Handle(), &item);
     }
+    // Wide enough for the longest text, so no item is cut short; the list scrolls sideways.
+    ListView_SetColumnWidth(Handle(), 0, LVSCW_AUTOSIZE);
+    if (ListView_GetColumnWidth(Handle(), 0) < VisibleWidth()) ListView_SetColumnWidth(Handle(), 0, VisibleWidth());
     RefreshTicks();
     RefreshCurrent();
+  }
+
+  int VisibleWidth() const {
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    return client.right - GetSystemMetrics(SM_CXVSCROLL);
   }
 
   void RefreshTicks() {

@@ -1,12 +1,17 @@
 // The progress bar: 0 to 100, with the bar and track colours the page sets.
 #include "platform/win32/ui_peers.h"
 
+#include <uxtheme.h>
+
 namespace qlx::platform::win32_ui {
 namespace {
 
 class ProgressBarPeer : public ControlPeerBase {
  public:
   ProgressBarPeer(ProgressBar& bar, HWND parent) : ControlPeerBase(bar, parent, PROGRESS_CLASSW, 0), bar_(bar) {
+    // A themed bar ignores the colour messages, and the pages' bar is green on white. A
+    // class list naming no class turns the theme off (Wine refuses the usual empty one).
+    SetWindowTheme(Handle(), L" ", L" ");
     SendMessageW(Handle(), PBM_SETRANGE32, 0, 100);
   }
 
