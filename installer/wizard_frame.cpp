@@ -43,7 +43,9 @@ void AddSeparator(platform::Window& window) {
 }
 
 void AddWebLink(platform::Window& window, const std::string& companyWebAddress) {
-  platform::Label& link = window.AddLabel("LabelWeb", TwipsRect{2400, 4410, WindowWidth(window) - 2520, 225},
+  // Starts right of the welcome and finish pages' side picture, which it must not cover.
+  const int left = kSideContentLeft;
+  platform::Label& link = window.AddLabel("LabelWeb", TwipsRect{left, 4410, WindowWidth(window) - left - 120, 225},
                                           std::string("更多软件点击") + kMakerWebAddress);
   link.SetAlignment(platform::Alignment::Right);
   link.SetForeColor(Color::System(SystemColor::GrayText));
@@ -56,8 +58,9 @@ HeaderBand AddHeaderBand(platform::Window& window, const std::string& title, con
   platform::Label& titleLabel = window.AddLabel("Label2", TwipsRect{0, 0, kHeaderTextWidth, 555}, title);
   titleLabel.SetFont(platform::Font{"宋体", 9.0, true});
   titleLabel.SetBackColor(band);
-  // Ends on the header line rather than 15 twips below it, so the line stays visible.
-  platform::Label& promptLabel = window.AddLabel("Label3", TwipsRect{-15, 480, kHeaderTextWidth - 15, 405}, prompt);
+  // Ends on the header line, so the line stays visible, and at the picture, so no
+  // strip of the window's own colour shows between them.
+  platform::Label& promptLabel = window.AddLabel("Label3", TwipsRect{-15, 480, kHeaderTextWidth + 15, 405}, prompt);
   promptLabel.SetBackColor(band);
   platform::Picture& picture = window.AddPicture(
       "Picture1", TwipsRect{kHeaderTextWidth, 0, WindowWidth(window) - kHeaderTextWidth, kHeaderLineY});

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# QlxInstaller refuses to start: without its configuration file it shows the error
+# before any page, and beside a running acad.exe it shows the AutoCAD warning; each
+# time the program then ends.
+set -u
+source "$QLX_SOURCE_DIR/tests/wine/harness.sh"
+qlx_wine_begin
+source "$QLX_SOURCE_DIR/tests/wine/installer-scenario.sh"
+qlx_installer_setup
+
+# ---- no configuration file
+mv "$QLX_SETUP_DIR/QlxInstaller.ini" "$QLX_SETUP_DIR/QlxInstaller.ini.away"
+qlx_start_installer
+qlx_answer_start_up_message ok
+check "missing configuration" "^message .*title=错误 text=安装配置文件不存在，安装中止！$" "$qlx_answer"
+check_not "no page was visible before it" "name=Form" "$qlx_windows_seen"
+wait "$qlx_installer_pid"
+check "the program ends" "^0$" "$?"
+check_not "the button control is not put in place" "xpbutton" "$(ls "$WINEPREFIX/drive_c/windows/system32")"
+mv "$QLX_SETUP_DIR/QlxInstaller.ini.away" "$QLX_SETUP_DIR/QlxInstaller.ini"
+
+# ---- AutoCAD running
+cp "$QLX_BUILD_DIR/tests/wine/fixtures/acad.exe" "$QLX_WINE_DIR/acad.exe"
+wine "$QLX_WINE_DIR/acad.exe" >/dev/null 2>&1 &
+# Wine's tasklist lists nothing to wait on; a program start takes about 0.2 s.
+sleep 1
+qlx_start_installer
+qlx_answer_start_up_message ok
+check "AutoCAD running" "^message .*title=警告 text=AutoCAD正在运行，请先将其关闭！$" "$qlx_answer"
+check_not "no page was visible before it" "name=Form" "$qlx_windows_seen"
+wait "$qlx_installer_pid"
+check "the program ends" "^0$" "$?"
+
+qlx_checks_summary installer_refusals
