@@ -13,8 +13,7 @@ TEST(AutocadHost, Recognises2000iByItsLastFourCharacters) {
   for (const Case& c : cases) EXPECT_EQ(Is2000iPlatform(c.name), c.is2000i) << c.name;
 }
 
-// The 2000i keys hang below the release key, and REGPATH names HKEY_LOCAL_MACHINE with
-// two leading backslashes.
+// The 2000i keys hang below the release key; REGPATH names HKLM after two backslashes.
 TEST(AutocadHost, Startup2000iKeysBelowTheReleaseKey) {
   const Startup2000iKeys keys = Startup2000iKeysFor("Software\\Autodesk\\AutoCAD\\R15.0\\ACAD-1:804", "QLX");
   EXPECT_EQ(keys.applicationKey, "Software\\Autodesk\\AutoCAD\\R15.0\\ACAD-1:804\\Applications\\QLX");

@@ -20,8 +20,7 @@ class CadLocationTest : public ConfigFixture {
 
 }  // namespace
 
-// Only four fields with the hive written exactly "HKEY_LOCAL_MACHINE" make an entry;
-// the key and the view are expanded, the value name is taken as written.
+// Four fields under exactly "HKEY_LOCAL_MACHINE" make an entry; key and view are expanded.
 TEST(ParseCadLocationEntry, AcceptsOnlyFourFieldsUnderLocalMachine) {
   MacroValues macros;
   macros.registryKeyText = "R22.0\\ACAD-1001:804";
@@ -47,8 +46,7 @@ TEST_F(CadLocationTest, ReadsTheNamedViewAndCutsAtNul) {
   EXPECT_EQ(Locate("Win32", "Win32"), "C:\\CAD 32\\");
 }
 
-// On 32-bit Windows a 64-bit AutoCAD is never found, whatever the registry holds;
-// a 32-bit one still is.
+// On 32-bit Windows a 64-bit AutoCAD is never found, whatever the registry holds.
 TEST_F(CadLocationTest, NoWin64AutocadOn32BitWindows) {
   platform::headless::SetMachineIs64Bit(false);
   SetWindows64Flag(false);

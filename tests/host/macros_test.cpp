@@ -46,8 +46,7 @@ TEST(ExpandMacros, EmptyValueLeavesTokenInPlace) {
   EXPECT_FALSE(HasUnexpandedMacro(ExpandMacros("$(CurDirPth)\\$(Other)", v)));
 }
 
-// A value may bring in a later token, which is replaced in turn, but never an
-// earlier one, and a value is not rescanned for its own token.
+// A value's later tokens are replaced in turn; its earlier ones and its own token stay.
 TEST(ExpandMacros, OrderDecidesWhatInsertedTextBecomes) {
   MacroValues v = AllKnown();
   v.productEnglishName = "$(CurDirPth)-$(PrdEnName)";

@@ -55,8 +55,7 @@ TEST_F(NumberedListTest, OneFieldListKeepsBars) {
   EXPECT_EQ(Read(lists::KillProcesses()), std::vector<ListEntry>({{"a|b.exe"}}));
 }
 
-// An entry with the wrong field count is skipped and the next number is still read;
-// the listed fields, and only they, are expanded.
+// A wrong field count skips the entry, not the list; only the listed fields are expanded.
 TEST_F(NumberedListTest, WrongFieldCountIsSkippedAndExpansionFollowsTheSpec) {
   WriteConfig(
       "[公共文件]\r\n文件-0=a|b|c\r\n文件-1=$(CurDirPth)\\x|$(SysDirPth)\\$(PrdEnName).exe\r\n"
@@ -78,8 +77,7 @@ TEST_F(NumberedListTest, SectionsSharingAPrefixStayApart) {
   EXPECT_EQ(Read(lists::CommonFiles()), std::vector<ListEntry>({{"C:\\b", "C:\\c"}}));
 }
 
-// In a platform's "REG_" list an unknown hive, even "hkey_users", ends the list, while
-// an entry of the wrong field count before it is only skipped.
+// In a "REG_" list an unknown hive, "hkey_users" too, ends the list; a wrong count only skips.
 TEST_F(NumberedListTest, UnknownHiveEndsRegistryList) {
   WriteConfig(
       "[3]\r\n"
@@ -97,8 +95,7 @@ TEST_F(NumberedListTest, UnknownHiveEndsRegistryList) {
   EXPECT_TRUE(Read(lists::StartupKeysToDelete(3)).empty());
 }
 
-// A value longer than 1,023 bytes is cut where IniFile cuts it, in the raw value;
-// a field that expansion makes longer is not cut again.
+// Only IniFile's 1,023-byte value limit cuts: an expanded field may grow beyond it.
 TEST_F(NumberedListTest, OnlyTheValueLimitCuts) {
   const std::string longName(1500, 'x');
   WriteConfig("[公共文件]\r\n文件-0=$(CurDirPth)|C:\\" + longName + "\r\n");

@@ -112,8 +112,7 @@ using Lines = std::vector<std::string>;
 
 }  // namespace
 
-// Every state of a configured version gets its suffix; only a version that can take
-// the product stays selectable; a marker "y" does not count as installed.
+// Each state gets its suffix, only an installable version is selectable, "y" is no marker.
 TEST_F(DetectionTest, InstallerListsEveryStateOfTheMachine) {
   const DetectionResult result = Detect({Acad2021(0), Acad2010(1), Acad2019(2), Acad2014(3), Acad2018(4)});
   EXPECT_EQ(Describe(result), Lines({"0|1|[Win64]For AutoCAD2021中文版",
@@ -124,8 +123,7 @@ TEST_F(DetectionTest, InstallerListsEveryStateOfTheMachine) {
   EXPECT_TRUE(result.alreadyInstalled);
 }
 
-// The uninstaller's variant has no source or folder test and locks what is not
-// installed; an installed version is the selectable one.
+// The uninstaller's variant: no source or folder test, only installed versions selectable.
 TEST_F(DetectionTest, UninstallerVariantOfTheSameLoop) {
   Section noSource = Acad2021(0);
   noSource.productPath = "";
@@ -183,8 +181,7 @@ TEST_F(DetectionTest, SectionKeysDecideTheItem) {
   }
 }
 
-// A section without "平台系统" before a complete one: the later item keeps its own
-// section number, and every later step reads that section, not the item's position.
+// After a section without "平台系统", items keep their section numbers for later steps.
 TEST_F(DetectionTest, ItemsKeepTheirSectionNumbers) {
   Section incomplete = Acad2010(1);
   incomplete.system = "";
@@ -197,8 +194,7 @@ TEST_F(DetectionTest, ItemsKeepTheirSectionNumbers) {
   EXPECT_EQ(ReadNumberedList(ini, lists::SupportPaths(section), MacroValues{}).size(), 1u);
 }
 
-// The first section without "适用平台" ends detection: later sections are not read,
-// and the current platform is left empty.
+// The first section without "适用平台" ends detection and leaves the current platform empty.
 TEST_F(DetectionTest, EmptyPlatformNameEndsDetection) {
   Section nameless = Acad2019(2);
   nameless.name = "";
@@ -208,8 +204,7 @@ TEST_F(DetectionTest, EmptyPlatformNameEndsDetection) {
   EXPECT_EQ(current.platformName + current.platformSystem + current.registryKeyText + current.lineText, "");
 }
 
-// Sections "0" to "500" are read and "501" never; the current platform then keeps
-// the last section's values.
+// Sections "0" to "500" are read, "501" never; the current platform keeps section 500.
 TEST_F(DetectionTest, SectionFiveHundredIsTheLast) {
   std::vector<Section> sections;
   for (int n = 0; n <= 501; ++n) sections.push_back(Acad2021(n));
@@ -221,8 +216,7 @@ TEST_F(DetectionTest, SectionFiveHundredIsTheLast) {
   EXPECT_EQ(current.cadLocation, "C:\\CAD\\2021");
 }
 
-// On 32-bit Windows a "Win64" version is not installed even with its location in
-// the registry; a "Win32" one is found.
+// On 32-bit Windows a "Win64" version is not installed even with its location registered.
 TEST_F(DetectionTest, Win64SectionOn32BitWindows) {
   platform::headless::SetMachineIs64Bit(false);
   SetWindows64Flag(false);
