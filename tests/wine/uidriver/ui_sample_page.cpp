@@ -87,6 +87,7 @@ class SamplePage {
 
   void BuildButtonRow() {
     back_.SetEnabled(false);
+    back_.SetForeColor(Color::FromColorRef(9609633));  // the grey of the always disabled buttons
     next_.SetEnabled(false);
     next_.OnClick([this] {
       ++steps_;
