@@ -135,8 +135,6 @@ class Control {
   // What a user's click does; false when the control cannot be clicked now.
   virtual bool Click();
 
-  native::ControlPeer* Peer() const { return peer_.get(); }
-
  protected:
   Control(Window& parent, ControlKind kind, std::string name, TwipsRect bounds, std::string text);
   bool CanBeClicked() const;
@@ -305,8 +303,6 @@ class Timer {
   // Called by the platform when the interval has passed; does nothing once stopped.
   void Tick();
 
-  native::TimerPeer* Peer() const { return peer_.get(); }
-
  private:
   friend class Window;
   void RefreshPeer() const;
@@ -374,8 +370,6 @@ class Window {
   T* Find(std::string_view name) const { return dynamic_cast<T*>(FindControl(name)); }
   const std::vector<std::unique_ptr<Timer>>& Timers() const { return timers_; }
   Timer* FindTimer(std::string_view name) const;
-
-  native::WindowPeer* Peer() const { return peer_.get(); }
 
  private:
   template <class T, class... Args>

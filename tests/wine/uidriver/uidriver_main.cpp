@@ -84,6 +84,11 @@ void Print(const std::string& line) {
   WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
+int NotFound(const std::string& why) {
+  Print(why);
+  return kNotFound;
+}
+
 std::string Shown(const std::wstring& text) {
   std::string shown;
   for (char c : platform::FromWide(text)) {
@@ -156,12 +161,12 @@ void PrintMessageBox(HWND box) {
   Print("message " + HandleText(box) + " title=" + Shown(WindowTextOf(box)) + " text=" + Shown(text));
 }
 
-// Polls until found() gives a window or the time is up.
-HWND WaitFor(const std::function<HWND()>& found, DWORD timeout_ms) {
+// Polls until done() holds or the time is up; returns whether it held.
+bool WaitUntil(const std::function<bool()>& done, DWORD timeout_ms) {
   const ULONGLONG deadline = GetTickCount64() + timeout_ms;
   for (;;) {
-    if (HWND window = found()) return window;
-    if (GetTickCount64() >= deadline) return nullptr;
+    if (done()) return true;
+    if (GetTickCount64() >= deadline) return false;
     Sleep(50);
   }
 }
@@ -185,15 +190,16 @@ int List(const Arguments& arguments) {
 }
 
 int Wait(const Arguments& arguments) {
-  HWND window = WaitFor([&] { return FirstWindow(arguments); }, arguments.Number(L"-t", 10000));
-  if (!window) return Print("timeout"), kNotFound;
+  HWND window = nullptr;
+  if (!WaitUntil([&] { return (window = FirstWindow(arguments)) != nullptr; }, arguments.Number(L"-t", 10000)))
+    return NotFound("timeout");
   PrintWindow(window);
   return kFound;
 }
 
 int Gone(const Arguments& arguments) {
-  HWND still = WaitFor([&] { return FirstWindow(arguments) ? nullptr : GetDesktopWindow(); }, arguments.Number(L"-t", 10000));
-  if (!still) return Print("timeout"), kNotFound;
+  if (!WaitUntil([&] { return FirstWindow(arguments) == nullptr; }, arguments.Number(L"-t", 10000)))
+    return NotFound("timeout");
   Print("gone");
   return kFound;
 }
@@ -202,7 +208,7 @@ int Gone(const Arguments& arguments) {
 int OnControl(const Arguments& arguments, const std::function<int(HWND)>& act) {
   HWND window = FirstWindow(arguments);
   HWND control = window ? FindControl(window, arguments.Option(L"-c")) : nullptr;
-  if (!control) return Print("not found"), kNotFound;
+  if (!control) return NotFound("not found");
   return act(control);
 }
 
@@ -217,7 +223,7 @@ int WaitText(const Arguments& arguments) {
   if (arguments.positional.size() != 1) return kUsage;
   return OnControl(arguments, [&](HWND control) {
     const std::wstring& wanted = arguments.positional[0];
-    HWND matched = WaitFor([&] { return WindowTextOf(control) == wanted ? control : nullptr; }, arguments.Number(L"-t", 10000));
+    const bool matched = WaitUntil([&] { return WindowTextOf(control) == wanted; }, arguments.Number(L"-t", 10000));
     Print(matched ? "matched" : "timeout text=" + Shown(WindowTextOf(control)));
     return matched ? kFound : kNotFound;
   });
@@ -228,7 +234,7 @@ int Chord(const Arguments& arguments) {
   bool front = true;
   if (arguments.options.count(L"-w")) {
     HWND window = FirstWindow(arguments);
-    if (!window) return Print("not found"), kNotFound;
+    if (!window) return NotFound("not found");
     front = BringToFront(window);
   }
   HoldShiftChord(arguments.positional[0][0], arguments.Number(L"-h", 200));
@@ -264,7 +270,7 @@ int Tick(const Arguments& arguments) {
 
 int Close(const Arguments& arguments) {
   HWND window = FirstWindow(arguments);
-  if (!window) return Print("not found"), kNotFound;
+  if (!window) return NotFound("not found");
   RequestClose(window);
   Print("close requested");
   return kFound;
@@ -272,15 +278,17 @@ int Close(const Arguments& arguments) {
 
 int Answer(const Arguments& arguments) {
   if (arguments.positional.size() != 1) return kUsage;
-  HWND box = WaitFor(
-      [] {
+  HWND box = nullptr;
+  const bool shown = WaitUntil(
+      [&] {
         auto boxes = MessageBoxes();
-        return boxes.empty() ? nullptr : boxes.front();
+        box = boxes.empty() ? nullptr : boxes.front();
+        return box != nullptr;
       },
       arguments.Number(L"-t", 10000));
-  if (!box) return Print("timeout"), kNotFound;
+  if (!shown) return NotFound("timeout");
   PrintMessageBox(box);
-  if (!PressMessageBoxButton(box, arguments.positional[0])) return Print("no such button"), kNotFound;
+  if (!PressMessageBoxButton(box, arguments.positional[0])) return NotFound("no such button");
   Print("answered");
   return kFound;
 }
