@@ -12,8 +12,6 @@ class ProgressPage : public WizardPage {
  public:
   explicit ProgressPage(Wizard& wizard);
 
-  platform::ProgressBar& Bar() { return bar_; }
-
  private:
   void Load() override;
   void Activate() override;

@@ -1,8 +1,9 @@
 #include "installer/wizard_frame.h"
 
-#include "installer/page_pictures.h"
-
 #include <string>
+#include <utility>
+
+#include "installer/page_pictures.h"
 
 namespace qlx::installer {
 
@@ -21,14 +22,6 @@ constexpr int kHeaderTextWidth = 6270;
 constexpr Color kLineColor = Color::Rgb(0xC0, 0xC0, 0xC0);
 
 int WindowWidth(const platform::Window& window) { return window.ClientSize().width; }
-
-}  // namespace
-
-platform::PushButton& AddRowButton(platform::Window& window, int slot, const std::string& caption) {
-  constexpr int kLefts[] = {3000, 4440, 5880};
-  return window.AddPushButton("command" + std::to_string(slot + 1),
-                              TwipsRect{kLefts[slot], kButtonTop, kButtonWidth, kButtonHeight}, caption);
-}
 
 ButtonRow AddButtonRow(platform::Window& window, const std::string& nextCaption) {
   return ButtonRow{
@@ -49,8 +42,13 @@ void AddWebLink(platform::Window& window, const std::string& companyWebAddress) 
                                           std::string("更多软件点击") + kMakerWebAddress);
   link.SetAlignment(platform::Alignment::Right);
   link.SetForeColor(Color::System(SystemColor::GrayText));
-  // Read at the click: the version page is built before the configuration is read.
   link.OnClick([&companyWebAddress] { platform::OpenWebAddress(companyWebAddress); });
+}
+
+void AddPictureOpeningMakerPage(platform::Window& window, TwipsRect bounds, platform::Image image) {
+  platform::Picture& picture = window.AddPicture("Picture1", bounds);
+  picture.SetImage(std::move(image));
+  picture.OnClick([] { platform::OpenWebAddress(kMakerWebAddress); });
 }
 
 HeaderBand AddHeaderBand(platform::Window& window, const std::string& title, const std::string& prompt) {
@@ -62,18 +60,19 @@ HeaderBand AddHeaderBand(platform::Window& window, const std::string& title, con
   // strip of the window's own colour shows between them.
   platform::Label& promptLabel = window.AddLabel("Label3", TwipsRect{-15, 480, kHeaderTextWidth + 15, 405}, prompt);
   promptLabel.SetBackColor(band);
-  platform::Picture& picture = window.AddPicture(
-      "Picture1", TwipsRect{kHeaderTextWidth, 0, WindowWidth(window) - kHeaderTextWidth, kHeaderLineY});
-  picture.SetImage(HeaderPicture());
-  picture.OnClick([] { platform::OpenWebAddress(kMakerWebAddress); });
+  AddPictureOpeningMakerPage(window,
+                             TwipsRect{kHeaderTextWidth, 0, WindowWidth(window) - kHeaderTextWidth, kHeaderLineY},
+                             HeaderPicture());
   window.AddLine("Line2", 0, kHeaderLineY, WindowWidth(window), kHeaderLineY, kLineColor);
   return HeaderBand{titleLabel, promptLabel};
 }
 
-void AddSidePicture(platform::Window& window) {
-  platform::Picture& picture = window.AddPicture("Picture1", TwipsRect{0, 0, 2490, kSeparatorY});
-  picture.SetImage(SidePicture());
-  picture.OnClick([] { platform::OpenWebAddress(kMakerWebAddress); });
+}  // namespace
+
+platform::PushButton& AddRowButton(platform::Window& window, int slot, const std::string& caption) {
+  constexpr int kLefts[] = {3000, 4440, 5880};
+  return window.AddPushButton("command" + std::to_string(slot + 1),
+                              TwipsRect{kLefts[slot], kButtonTop, kButtonWidth, kButtonHeight}, caption);
 }
 
 platform::Label& AddSideTitle(platform::Window& window, const std::string& name, const std::string& text) {
@@ -84,7 +83,7 @@ platform::Label& AddSideTitle(platform::Window& window, const std::string& name,
 
 ButtonRow AddSidePageFrame(platform::Window& window, const std::string& companyWebAddress,
                            const std::string& nextCaption) {
-  AddSidePicture(window);
+  AddPictureOpeningMakerPage(window, TwipsRect{0, 0, 2490, kSeparatorY}, SidePicture());
   AddSeparator(window);
   AddWebLink(window, companyWebAddress);
   return AddButtonRow(window, nextCaption);
@@ -101,7 +100,7 @@ HeaderBand AddMiddlePageDecor(platform::Window& window, const std::string& title
 ButtonRow AddMiddlePageFrame(platform::Window& window, const std::string& title, const std::string& prompt,
                              const std::string& companyWebAddress) {
   AddMiddlePageDecor(window, title, prompt, companyWebAddress);
-  return AddButtonRow(window);
+  return AddButtonRow(window, kNextCaption);
 }
 
 }  // namespace qlx::installer

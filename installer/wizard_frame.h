@@ -24,26 +24,26 @@ struct ButtonRow {
   platform::PushButton& cancel;  // command3
 };
 
-// Back, Next (or nextCaption) and Cancel at the bottom right.
-ButtonRow AddButtonRow(platform::Window& window, const std::string& nextCaption = kNextCaption);
-
-// The grey separator above the button row.
-void AddSeparator(platform::Window& window);
-
-// "更多软件点击" + the maker's address, right-aligned above the separator; a click
-// opens the company's own address from the configuration, which must outlive the page.
-void AddWebLink(platform::Window& window, const std::string& companyWebAddress);
-
-// The white band across the top of a middle page: bold title, one-line prompt, the
-// line under it and the small picture at the right (a click opens the maker's page).
 struct HeaderBand {
   platform::Label& title;   // Label2
   platform::Label& prompt;  // Label3
 };
-HeaderBand AddHeaderBand(platform::Window& window, const std::string& title, const std::string& prompt);
 
-// The tall picture down the left side of the welcome and finish pages.
-void AddSidePicture(platform::Window& window);
+// The web link label's click opens the company's address, read at the click: the
+// version page is built before the configuration is read, so the text given here must
+// outlive the page (the run's product identity does).
+
+// The frame of the welcome and finish pages: the tall picture down the left side,
+// separator, web link and buttons.
+ButtonRow AddSidePageFrame(platform::Window& window, const std::string& companyWebAddress,
+                           const std::string& nextCaption = kNextCaption);
+// A middle page's frame without its buttons: the white header band with its bold
+// title, one-line prompt, line and small picture; separator and web link.
+HeaderBand AddMiddlePageDecor(platform::Window& window, const std::string& title, const std::string& prompt,
+                              const std::string& companyWebAddress);
+// A middle page's whole frame: the decor and the three buttons.
+ButtonRow AddMiddlePageFrame(platform::Window& window, const std::string& title, const std::string& prompt,
+                             const std::string& companyWebAddress);
 
 // One button of the row: 0 Back, 1 Next, 2 Cancel.
 platform::PushButton& AddRowButton(platform::Window& window, int slot, const std::string& caption);
@@ -53,16 +53,5 @@ inline constexpr int kSideContentLeft = 2700;
 inline constexpr int kSideContentWidth = 4500;
 // The big bold title of the welcome and finish pages.
 platform::Label& AddSideTitle(platform::Window& window, const std::string& name, const std::string& text);
-
-// The whole frame of the welcome and finish pages: side picture, separator, web link
-// and buttons.
-ButtonRow AddSidePageFrame(platform::Window& window, const std::string& companyWebAddress,
-                           const std::string& nextCaption = kNextCaption);
-// A middle page's frame without its buttons: header band, separator and web link.
-HeaderBand AddMiddlePageDecor(platform::Window& window, const std::string& title, const std::string& prompt,
-                              const std::string& companyWebAddress);
-// The whole frame of a middle page: header band, separator, web link and buttons.
-ButtonRow AddMiddlePageFrame(platform::Window& window, const std::string& title, const std::string& prompt,
-                             const std::string& companyWebAddress);
 
 }  // namespace qlx::installer
