@@ -13,17 +13,7 @@
 namespace qlx::installer {
 
 Wizard::Wizard() = default;
-
-// Pages go before the state and configuration they refer to.
-Wizard::~Wizard() {
-  finish_.reset();
-  progress_.reset();
-  folder_.reset();
-  userInfo_.reset();
-  licence_.reset();
-  welcome_.reset();
-  versions_.reset();
-}
+Wizard::~Wizard() = default;
 
 template <class Page>
 Page& Wizard::Lazy(std::unique_ptr<Page>& page) {

@@ -53,6 +53,7 @@ class Wizard {
   template <class Page>
   Page& Lazy(std::unique_ptr<Page>& page);
 
+  // Declared before the pages, so the pages that refer to them go first.
   InstallerState state_;
   IniFile ini_;
   std::optional<platform::SingleInstance> singleInstance_;
