@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Checks the built programs as files, without running them (the i686 ones cannot run
+# here): the expected machine, no MinGW runtime DLL to ship beside them, and the
+# manifest that asks Windows for elevation before anything is written under HKLM.
+# Usage: check_programs.sh OBJDUMP MACHINE PROGRAM...
+set -u
+objdump=$1 machine=$2
+shift 2
+failed=0
+fail() { echo "FAILED: $*"; failed=1; }
+
+for program in "$@"; do
+  headers=$("$objdump" -p "$program") || { fail "$program cannot be read"; continue; }
+  grep -q "file format $machine" <<<"$("$objdump" -f "$program")" || fail "$program is not $machine"
+  imports=$(grep 'DLL Name:' <<<"$headers" | awk '{print tolower($3)}')
+  grep -E 'libstdc|libgcc|libwinpthread|mingw' <<<"$imports" && fail "$program needs a MinGW runtime DLL"
+  manifest=$(strings -e l "$program"; strings "$program")
+  grep -q 'requireAdministrator' <<<"$manifest" || fail "$program does not ask for elevation"
+  grep -q 'Microsoft.Windows.Common-Controls' <<<"$manifest" || fail "$program does not use common controls 6"
+  grep -q 'supportedOS' <<<"$manifest" && fail "$program declares supported systems"
+  echo "ok: $(basename "$program") ($machine; imports: $(echo $imports))"
+done
+exit $failed
