@@ -28,12 +28,8 @@ RegKey OpenExisting(RegRoot root, const std::string& keyPath, const std::string&
 RegValue StringValue(const std::string& text) {
   RegValue value{platform::kRegSz, {}};
   if (text.empty()) return value;
-  std::u16string wide = platform::Utf8ToUtf16(text);
-  wide += u'\0';
-  for (char16_t unit : wide) {
-    value.data.push_back(static_cast<uint8_t>(unit & 0xFF));
-    value.data.push_back(static_cast<uint8_t>(unit >> 8));
-  }
+  const std::string bytes = platform::Utf16LeBytes(platform::Utf8ToUtf16(text) + u'\0');
+  value.data.assign(bytes.begin(), bytes.end());
   return value;
 }
 
@@ -46,11 +42,8 @@ RegValue DwordValue(int32_t number) {
 
 // Whatever the type, the data is read as text up to its first NUL.
 std::string TextOf(const RegValue& value) {
-  std::u16string wide;
-  for (size_t i = 0; i + 1 < value.data.size(); i += 2) {
-    wide += static_cast<char16_t>(value.data[i] | value.data[i + 1] << 8);
-  }
-  return TrimAtNul(platform::Utf16ToUtf8(wide));
+  const std::string bytes(value.data.begin(), value.data.end());
+  return TrimAtNul(platform::Utf16ToUtf8(platform::FromUtf16LeBytes(bytes)));
 }
 
 void SetValue(RegRoot root, const std::string& keyPath, const std::string& valueName, const RegValue& value,

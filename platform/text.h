@@ -14,6 +14,11 @@ std::string Utf16ToUtf8(std::u16string_view utf16);
 std::string Cp936ToUtf8(std::string_view cp936);
 std::string Utf8ToCp936(std::string_view utf8);
 
+// UTF-16 as the registry stores it: little-endian bytes, two per unit. An odd last
+// byte is dropped when reading back.
+std::string Utf16LeBytes(std::u16string_view utf16);
+std::u16string FromUtf16LeBytes(std::string_view bytes);
+
 // ASCII-only case folding, enough for Windows paths, registry names and INI keys
 // of this product (Chinese characters have no case).
 std::string AsciiUpper(std::string_view text);

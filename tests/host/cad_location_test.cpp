@@ -3,6 +3,7 @@
 #include "config/cad_location.h"
 #include "config_fixture.h"
 
+using qlx::testing::PutRegString;
 using namespace qlx;
 using platform::RegView;
 using qlx::testing::ConfigFixture;

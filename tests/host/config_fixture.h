@@ -10,6 +10,7 @@
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/registry_control.h"
 #include "platform/registry.h"
+#include "registry_fixture.h"
 #include "platform/text.h"
 
 namespace qlx::testing {
@@ -32,20 +33,6 @@ class ConfigFixture : public ::testing::Test {
     platform::headless::PutFile(kConfigPath, platform::Utf8ToCp936(utf8Text));
   }
 
-  // A REG_SZ value as Windows stores it (UTF-16LE with its NUL), the key created as
-  // needed; text may hold NUL characters of its own.
-  static void PutRegString(platform::RegRoot root, const std::string& key, const std::string& name,
-                           const std::string& text, platform::RegView view) {
-    const platform::RegKey opened = platform::CreateRegKey(root, key, view);
-    ASSERT_TRUE(opened) << key;
-    platform::RegValue value;
-    value.type = platform::kRegSz;
-    for (char16_t unit : platform::Utf8ToUtf16(text) + u'\0') {
-      value.data.push_back(static_cast<uint8_t>(unit & 0xFF));
-      value.data.push_back(static_cast<uint8_t>(unit >> 8));
-    }
-    ASSERT_TRUE(platform::SetRegValue(opened, name, value));
-  }
 
   IniFile ini;
 };

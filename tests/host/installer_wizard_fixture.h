@@ -16,6 +16,7 @@
 #include "platform/headless/system_info_control.h"
 #include "platform/headless/ui_control.h"
 #include "platform/registry.h"
+#include "registry_fixture.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
@@ -117,18 +118,6 @@ class WizardFixture : public ::testing::Test {
     headless::PutFile(kInstallerIni, platform::Utf8ToCp936(utf8Text));
   }
 
-  static void PutRegString(platform::RegRoot root, const std::string& key, const std::string& name,
-                           const std::string& text, platform::RegView view) {
-    const platform::RegKey opened = platform::CreateRegKey(root, key, view);
-    ASSERT_TRUE(opened) << key;
-    platform::RegValue value;
-    value.type = platform::kRegSz;
-    for (char16_t unit : platform::Utf8ToUtf16(text) + u'\0') {
-      value.data.push_back(static_cast<uint8_t>(unit & 0xFF));
-      value.data.push_back(static_cast<uint8_t>(unit >> 8));
-    }
-    ASSERT_TRUE(platform::SetRegValue(opened, name, value));
-  }
 
   static void RegisterAutoCad(const std::string& release, platform::RegView view, const std::string& folder) {
     PutRegString(platform::RegRoot::LocalMachine, "SOFTWARE\\Autodesk\\AutoCAD\\" + release, "AcadLocation", folder,

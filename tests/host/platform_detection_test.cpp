@@ -7,6 +7,7 @@
 #include "config/platform_entry.h"
 #include "config_fixture.h"
 
+using qlx::testing::PutRegString;
 using namespace qlx;
 using platform::RegRoot;
 using platform::RegView;
