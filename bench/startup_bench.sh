@@ -8,6 +8,8 @@
 set -u
 runs=${1:-15}
 : "${QLX_SOURCE_DIR:=$(cd "$(dirname "$0")/.." && pwd)}"
+: "${QLX_BUILD_DIR:=$QLX_SOURCE_DIR/build/win64}"
+export QLX_SOURCE_DIR QLX_BUILD_DIR
 source "$QLX_SOURCE_DIR/tests/wine/harness.sh"
 source "$QLX_SOURCE_DIR/tests/wine/simulate-autocad.sh"
 qlx_wine_begin
