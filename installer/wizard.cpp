@@ -42,7 +42,7 @@ void Wizard::MoveTo(WizardPage& from, WizardPage& to) {
   to.Show();
 }
 
-bool Wizard::ClaimSingleInstance() {
+bool Wizard::AnotherCopyRunning() {
   singleInstance_.emplace(FileNameOf(platform::ProgramFilePath()));
   return singleInstance_->AnotherCopyRunning();
 }

@@ -47,7 +47,7 @@ class Wizard {
 
   // Takes this program's single-instance marker for the rest of the run; true when
   // another copy holds it already.
-  bool ClaimSingleInstance();
+  bool AnotherCopyRunning();
 
  private:
   template <class Page>
