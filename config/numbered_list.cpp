@@ -19,28 +19,28 @@ std::vector<std::string> SplitFields(const std::string& value) {
 
 namespace {
 
-ListEntry FieldsOf(const std::string& value, const ListSpec& spec) {
-  if (spec.fieldCount == 1) return {value};
+ListEntry FieldsOf(const std::string& value, const ListSpec& list) {
+  if (list.fieldCount == 1) return {value};
   return SplitFields(value);
 }
 
-void ExpandListedFields(ListEntry& entry, const ListSpec& spec, const MacroValues& macros) {
-  for (size_t index : spec.expandedFields) {
+void ExpandListedFields(ListEntry& entry, const ListSpec& list, const MacroValues& macros) {
+  for (size_t index : list.expandedFields) {
     if (index < entry.size()) entry[index] = ExpandMacros(entry[index], macros);
   }
 }
 
 }  // namespace
 
-std::vector<ListEntry> ReadNumberedList(const IniFile& ini, const ListSpec& spec, const MacroValues& macros) {
+std::vector<ListEntry> ReadNumberedList(const IniFile& ini, const ListSpec& list, const MacroValues& macros) {
   std::vector<ListEntry> entries;
-  for (int number = 0; number <= spec.lastNumber; ++number) {
-    const std::string value = ini.ReadString(spec.section, spec.keyPrefix + std::to_string(number), "");
+  for (int number = 0; number <= list.lastNumber; ++number) {
+    const std::string value = ini.ReadString(list.section, list.keyPrefix + std::to_string(number), "");
     if (value.empty()) break;
-    ListEntry entry = FieldsOf(value, spec);
-    if (entry.size() != spec.fieldCount) continue;
-    if (spec.hiveEndsList && !autocad::HiveRoot(entry.front())) break;
-    ExpandListedFields(entry, spec, macros);
+    ListEntry entry = FieldsOf(value, list);
+    if (entry.size() != list.fieldCount) continue;
+    if (list.hiveEndsList && !autocad::HiveRoot(entry.front())) break;
+    ExpandListedFields(entry, list, macros);
     entries.push_back(std::move(entry));
   }
   return entries;

@@ -28,6 +28,6 @@ std::vector<std::string> SplitFields(const std::string& value);
 // An entry with another field count is skipped and the list goes on; in a list of
 // hives, an entry of the right count whose hive is neither "HKEY_USERS" nor
 // "HKEY_LOCAL_MACHINE" (exact case) ends the list. The listed fields come back expanded.
-std::vector<ListEntry> ReadNumberedList(const IniFile& ini, const ListSpec& spec, const MacroValues& macros);
+std::vector<ListEntry> ReadNumberedList(const IniFile& ini, const ListSpec& list, const MacroValues& macros);
 
 }  // namespace qlx

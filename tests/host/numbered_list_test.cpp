@@ -17,7 +17,7 @@ std::string NumberedKeys(const std::string& prefix, int last, const std::string&
 
 class NumberedListTest : public ConfigFixture {
  protected:
-  std::vector<ListEntry> Read(const ListSpec& spec) { return ReadNumberedList(ini, spec, macros); }
+  std::vector<ListEntry> Read(const ListSpec& list) { return ReadNumberedList(ini, list, macros); }
   MacroValues macros;
 };
 

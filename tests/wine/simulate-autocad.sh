@@ -1,9 +1,9 @@
 # Sourced after harness.sh: makes the Wine prefix look like a machine with AutoCAD
 # versions installed, the way AutoCAD itself registers them.
 #
-#   qlx_simulate_autocad SPEC...
+#   qlx_simulate_autocad VERSION...
 #
-#   SPEC = VIEW|RELEASE|FOLDER[|OPTION]...
+#   VERSION = VIEW|RELEASE|FOLDER[|OPTION]...
 #     VIEW     32 or 64: the registry view AutoCAD registered itself in; a 32-bit
 #              AutoCAD on 64-bit Windows lands under SOFTWARE\WOW6432Node
 #     RELEASE  the key below SOFTWARE\Autodesk\AutoCAD, e.g. R24.3\ACAD-7101:804
@@ -36,10 +36,10 @@ _qlx_reg_string() {
 }
 
 _qlx_simulate_one() {
-  local spec=$1 out32=$2 out64=$3
+  local version=$1 out32=$2 out64=$3
   local view release folder rest option moved=0 out
   local -a options=() profiles=()
-  IFS='|' read -r view release folder rest <<<"$spec"
+  IFS='|' read -r view release folder rest <<<"$version"
   IFS='|' read -r -a options <<<"${rest:-}"
   for option in "${options[@]}"; do
     case $option in
@@ -89,11 +89,11 @@ _qlx_reg_import() {
 }
 
 qlx_simulate_autocad() {
-  local work spec rc=0
+  local work version rc=0
   work=$(mktemp -d "${QLX_WINE_DIR:-/tmp}/acad.XXXXXX")
   : >"$work/view32" && : >"$work/view64"
-  for spec in "$@"; do
-    _qlx_simulate_one "$spec" "$work/view32" "$work/view64" || rc=1
+  for version in "$@"; do
+    _qlx_simulate_one "$version" "$work/view32" "$work/view64" || rc=1
   done
   [ $rc = 0 ] && _qlx_reg_import "$work/view32" 32 && _qlx_reg_import "$work/view64" 64 || rc=1
   rm -rf "$work"

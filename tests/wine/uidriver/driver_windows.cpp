@@ -15,8 +15,8 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM found) {
 bool Matches(HWND window, const WindowQuery& query) {
   if (!query.include_hidden && !IsWindowVisible(window)) return false;
   if (query.process_id && ProcessOf(window) != query.process_id) return false;
-  if (query.spec.empty()) return true;
-  return QlxNameOf(window) == query.spec || WindowTextOf(window).find(query.spec) != std::wstring::npos;
+  if (query.nameOrText.empty()) return true;
+  return QlxNameOf(window) == query.nameOrText || WindowTextOf(window).find(query.nameOrText) != std::wstring::npos;
 }
 
 // Memory inside another process, for messages whose parameters are pointers.
@@ -99,11 +99,11 @@ std::vector<HWND> ChildControls(HWND window) {
   return direct;
 }
 
-HWND FindControl(HWND window, const std::wstring& spec) {
+HWND FindControl(HWND window, const std::wstring& nameOrText) {
   for (HWND child : ChildControls(window))
-    if (QlxNameOf(child) == spec) return child;
+    if (QlxNameOf(child) == nameOrText) return child;
   for (HWND child : ChildControls(window))
-    if (WindowTextOf(child) == spec) return child;
+    if (WindowTextOf(child) == nameOrText) return child;
   return nullptr;
 }
 

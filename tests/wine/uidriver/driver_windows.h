@@ -9,7 +9,7 @@ namespace qlx::uidriver {
 
 // A page is matched by the name the program gave it (Form1) or by a part of its title.
 struct WindowQuery {
-  std::wstring spec;
+  std::wstring nameOrText;
   DWORD process_id = 0;  // 0: any process
   bool include_hidden = false;
 };
@@ -22,7 +22,7 @@ DWORD ProcessOf(HWND window);
 std::vector<HWND> TopLevelWindows(const WindowQuery& query);
 std::vector<HWND> ChildControls(HWND window);
 // A control by its name (command2) or its exact text; null when none matches.
-HWND FindControl(HWND window, const std::wstring& spec);
+HWND FindControl(HWND window, const std::wstring& nameOrText);
 // Visible message boxes (dialog class #32770) of any process.
 std::vector<HWND> MessageBoxes();
 
