@@ -40,6 +40,18 @@ GlobalAtom TagWithName(HWND window, const std::string& name) {
   return atom;
 }
 
+const wchar_t* RegisterOwnClass(const wchar_t* name, WNDPROC procedure, const wchar_t* cursor) {
+  WNDCLASSEXW type{};
+  type.cbSize = sizeof(type);
+  type.lpfnWndProc = procedure;
+  type.hInstance = GetModuleHandleW(nullptr);
+  type.hCursor = LoadCursorW(nullptr, cursor);
+  type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  type.lpszClassName = name;
+  RegisterClassExW(&type);
+  return name;
+}
+
 ControlPeerBase::ControlPeerBase(Control& control, HWND parent, const wchar_t* window_class, DWORD style,
                                  DWORD ex_style)
     : control_(control) {

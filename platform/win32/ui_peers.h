@@ -21,6 +21,8 @@ COLORREF Resolve(Color color);
 RECT ToPixels(TwipsRect bounds, int dpi);
 FontHandle CreateFontFor(const Font& font, int dpi);
 GlobalAtom TagWithName(HWND window, const std::string& name);
+// Registers one of our own window classes (button-face background); returns its name.
+const wchar_t* RegisterOwnClass(const wchar_t* name, WNDPROC procedure, const wchar_t* cursor);
 
 class ControlPeerBase : public native::ControlPeer {
  public:

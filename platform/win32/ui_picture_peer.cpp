@@ -31,18 +31,8 @@ class PicturePeer : public ControlPeerBase {
 
  private:
   static const wchar_t* ClassName() {
-    static const ATOM registered = [] {
-      WNDCLASSEXW type{};
-      type.cbSize = sizeof(type);
-      type.lpfnWndProc = &PicturePeer::Procedure;
-      type.hInstance = GetModuleHandleW(nullptr);
-      type.hCursor = LoadCursorW(nullptr, IDC_HAND);
-      type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-      type.lpszClassName = kPictureClass;
-      return RegisterClassExW(&type);
-    }();
-    (void)registered;
-    return kPictureClass;
+    static const wchar_t* const registered = RegisterOwnClass(kPictureClass, &PicturePeer::Procedure, IDC_HAND);
+    return registered;
   }
 
   void Paint() {

@@ -101,20 +101,12 @@ WindowPeer::~WindowPeer() {
 }
 
 const wchar_t* WindowPeer::ClassName() {
-  static const ATOM registered = [] {
+  static const wchar_t* const registered = [] {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof(type);
-    type.lpfnWndProc = &WindowPeer::Procedure;
-    type.hInstance = GetModuleHandleW(nullptr);
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    type.lpszClassName = kPageClass;
-    return RegisterClassExW(&type);
+    return RegisterOwnClass(kPageClass, &WindowPeer::Procedure, IDC_ARROW);
   }();
-  (void)registered;
-  return kPageClass;
+  return registered;
 }
 
 void WindowPeer::Refresh(int aspect) {
