@@ -12,10 +12,17 @@ class LoadedLibrary {
   LoadedLibrary() = default;
   explicit LoadedLibrary(void* module) : module_(module) {}
   LoadedLibrary(LoadedLibrary&& other) noexcept : module_(other.module_) { other.module_ = nullptr; }
-  LoadedLibrary& operator=(LoadedLibrary&& other) noexcept;
+  LoadedLibrary& operator=(LoadedLibrary&& other) noexcept {
+    if (this != &other) {
+      Unload(module_);
+      module_ = other.module_;
+      other.module_ = nullptr;
+    }
+    return *this;
+  }
   LoadedLibrary(const LoadedLibrary&) = delete;
   LoadedLibrary& operator=(const LoadedLibrary&) = delete;
-  ~LoadedLibrary();
+  ~LoadedLibrary() { Unload(module_); }
 
   explicit operator bool() const { return module_ != nullptr; }
   void* module() const { return module_; }
@@ -25,6 +32,8 @@ class LoadedLibrary {
   void Abandon() { module_ = nullptr; }
 
  private:
+  static void Unload(void* module);  // each platform's own; ignores null
+
   void* module_ = nullptr;
 };
 

@@ -35,22 +35,12 @@ FakeLibraryRecord* FindLibrary(const std::string& path) {
   return found == TheTable().libraries.end() ? nullptr : &found->second;
 }
 
-void Unload(void* module) {
+}  // namespace
+
+void LoadedLibrary::Unload(void* module) {
   if (module != nullptr) --static_cast<FakeLibraryRecord*>(module)->loads;
 }
 
-}  // namespace
-
-LoadedLibrary& LoadedLibrary::operator=(LoadedLibrary&& other) noexcept {
-  if (this != &other) {
-    Unload(module_);
-    module_ = other.module_;
-    other.module_ = nullptr;
-  }
-  return *this;
-}
-
-LoadedLibrary::~LoadedLibrary() { Unload(module_); }
 
 LoadedLibrary LoadLibraryFile(const std::string& path) {
   FakeLibraryRecord* library = FindLibrary(path);

@@ -11,10 +11,6 @@ namespace {
 
 using RegistrationEntry = HRESULT(STDAPICALLTYPE*)();
 
-void Unload(void* module) {
-  if (module != nullptr) FreeLibrary(static_cast<HMODULE>(module));
-}
-
 // The entry point takes no argument, so it is called from a routine of the
 // thread-start shape rather than started as one itself.
 DWORD WINAPI CallEntryPoint(void* address) {
@@ -24,16 +20,10 @@ DWORD WINAPI CallEntryPoint(void* address) {
 
 }  // namespace
 
-LoadedLibrary& LoadedLibrary::operator=(LoadedLibrary&& other) noexcept {
-  if (this != &other) {
-    Unload(module_);
-    module_ = other.module_;
-    other.module_ = nullptr;
-  }
-  return *this;
+void LoadedLibrary::Unload(void* module) {
+  if (module != nullptr) FreeLibrary(static_cast<HMODULE>(module));
 }
 
-LoadedLibrary::~LoadedLibrary() { Unload(module_); }
 
 LoadedLibrary LoadLibraryFile(const std::string& path) {
   if (path.empty()) return LoadedLibrary();
