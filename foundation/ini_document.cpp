@@ -25,10 +25,6 @@ std::string TrimStart(const std::string& text) {
   return text.substr(begin);
 }
 
-bool SameName(const std::string& stored, const std::string& wanted) {
-  return platform::EqualsIgnoreCase(stored, Trim(wanted));
-}
-
 }  // namespace
 
 IniDocument::Line IniDocument::ParseLine(const std::string& raw) {
@@ -72,7 +68,7 @@ IniDocument IniDocument::Parse(const std::string& utf8Text) {
   for (size_t i = 0; i < document.lines_.size(); ++i) {
     const Line& line = document.lines_[i];
     if (line.kind == Kind::Section && !line.name.empty()) {
-      document.firstSection_->emplace(platform::AsciiUpper(line.name), i);
+      document.firstSection_->emplace(line.name, i);
     }
   }
   return document;
@@ -85,13 +81,14 @@ std::string IniDocument::Text() const {
 }
 
 size_t IniDocument::FindSection(const std::string& section, size_t from) const {
+  const std::string name = Trim(section);
   if (from == 0 && firstSection_) {
-    const auto found = firstSection_->find(platform::AsciiUpper(Trim(section)));
+    const auto found = firstSection_->find(name);
     return found == firstSection_->end() ? kNone : found->second;
   }
   for (size_t i = from; i < lines_.size(); ++i) {
     const Line& line = lines_[i];
-    if (line.kind == Kind::Section && !line.name.empty() && SameName(line.name, section)) return i;
+    if (line.kind == Kind::Section && !line.name.empty() && platform::EqualsIgnoreCase(line.name, name)) return i;
   }
   return kNone;
 }
@@ -103,9 +100,10 @@ size_t IniDocument::SectionEnd(size_t header) const {
 }
 
 size_t IniDocument::FindEntry(size_t header, const std::string& key) const {
+  const std::string name = Trim(key);
   const size_t end = SectionEnd(header);
   for (size_t i = header + 1; i < end; ++i) {
-    if (lines_[i].kind == Kind::Entry && SameName(lines_[i].name, key)) return i;
+    if (lines_[i].kind == Kind::Entry && platform::EqualsIgnoreCase(lines_[i].name, name)) return i;
   }
   return kNone;
 }

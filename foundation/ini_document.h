@@ -8,10 +8,12 @@
 //    dropped; a line without '=' is a key without a value;
 //  - section and key names compare without letter case and without surrounding blanks;
 //  - only the first section of a name is searched, and its first entry of a key wins.
+#include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "platform/text.h"
 
 namespace qlx {
 
@@ -58,10 +60,10 @@ class IniDocument {
   void InsertEntry(size_t header, Line entry);
 
   std::vector<Line> lines_;
-  // Upper-cased name -> header of the first section of that name. Built by Parse so
-  // that a lookup in a parsed file does not scan every line; any edit drops it and
+  // Name (any letter case) -> header of the first section of that name. Built by Parse
+  // so that a lookup in a parsed file does not scan every line; any edit drops it and
   // lookups scan again.
-  std::optional<std::unordered_map<std::string, size_t>> firstSection_;
+  std::optional<std::map<std::string, size_t, platform::LessIgnoreCase>> firstSection_;
 };
 
 }  // namespace qlx

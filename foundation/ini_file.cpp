@@ -1,6 +1,7 @@
 #include "foundation/ini_file.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "foundation/ini_document.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr size_t kValueLimit = 1023;
 constexpr size_t kSectionListLimit = 1021;
 
-std::string StripEnclosingQuotes(const std::string& value) {
+std::string_view StripEnclosingQuotes(std::string_view value) {
   if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
     return value.substr(1, value.size() - 2);
   }

@@ -16,7 +16,7 @@ size_t Utf8SequenceLength(unsigned char lead) {
 }
 
 // Code page 936 keeps ASCII in one byte; anything else is one or two bytes.
-size_t Cp936LengthOfCharacter(const std::string& utf8Character) {
+size_t Cp936LengthOfCharacter(std::string_view utf8Character) {
   if (static_cast<unsigned char>(utf8Character[0]) < 0x80) return 1;
   return platform::Utf8ToCp936(utf8Character).size();
 }
@@ -66,9 +66,9 @@ size_t Cp936Length(const std::string& utf8) {
   return total;
 }
 
-std::string TruncateToCp936Bytes(const std::string& utf8, size_t maxBytes) {
+std::string TruncateToCp936Bytes(std::string_view utf8, size_t maxBytes) {
   // No character is longer in code page 936 than in UTF-8.
-  if (utf8.size() <= maxBytes) return utf8;
+  if (utf8.size() <= maxBytes) return std::string(utf8);
   size_t used = 0;
   size_t i = 0;
   while (i < utf8.size()) {
@@ -78,7 +78,7 @@ std::string TruncateToCp936Bytes(const std::string& utf8, size_t maxBytes) {
     used += width;
     i += n;
   }
-  return utf8.substr(0, i);
+  return std::string(utf8.substr(0, i));
 }
 
 }  // namespace qlx

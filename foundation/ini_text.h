@@ -4,6 +4,7 @@
 // code-page-936 form whatever the file's own encoding.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace qlx {
 
@@ -23,6 +24,6 @@ std::string EncodeIniText(const std::string& utf8, IniEncoding encoding);
 size_t Cp936Length(const std::string& utf8);
 // The longest start of the text that fits maxBytes of code page 936, never ending
 // inside a character.
-std::string TruncateToCp936Bytes(const std::string& utf8, size_t maxBytes);
+std::string TruncateToCp936Bytes(std::string_view utf8, size_t maxBytes);
 
 }  // namespace qlx

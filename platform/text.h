@@ -23,5 +23,11 @@ std::u16string FromUtf16LeBytes(std::string_view bytes);
 // of this product (Chinese characters have no case).
 std::string AsciiUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// Orders names as their AsciiUpper forms would sort, without building them; a map
+// keyed with it finds a name in any letter case.
+struct LessIgnoreCase {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
 
 }  // namespace qlx::platform

@@ -21,7 +21,7 @@ struct Node {
   bool isDirectory = true;
   std::string content;
   uint64_t stamp = 0;
-  std::map<std::string, std::shared_ptr<Node>> children;  // keyed by upper-case name
+  std::map<std::string, std::shared_ptr<Node>, LessIgnoreCase> children;
 };
 
 struct Drive {
@@ -29,16 +29,10 @@ struct Drive {
   std::shared_ptr<Node> root;
 };
 
-// A path taken apart: drive letter and upper-case levels for lookups, with the levels
-// as written for new names.
+// A path taken apart: drive letter and the levels as written, which name new entries.
 struct ParsedPath {
   char drive = 0;
   std::vector<std::string> levels;
-  std::vector<std::string> upperLevels() const {
-    std::vector<std::string> out;
-    for (const auto& level : levels) out.push_back(AsciiUpper(level));
-    return out;
-  }
 };
 
 struct Fault {
@@ -64,54 +58,56 @@ FileSystemState& State();
 
 char DriveLetter(char letter) { return static_cast<char>(AsciiUpper(std::string(1, letter))[0]); }
 
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
 // "C:\a\b", "c:/a/b\" and "C:\a\.\x\..\b" name the same place. Relative paths are not
 // supported: the stand-in has no current folder.
 std::optional<ParsedPath> Parse(const std::string& path) {
   if (path.size() < 2 || path[1] != ':' || !std::isalpha(static_cast<unsigned char>(path[0]))) return std::nullopt;
-  if (path.size() > 2 && path[2] != '\\' && path[2] != '/') return std::nullopt;
+  if (path.size() > 2 && !IsSeparator(path[2])) return std::nullopt;
   ParsedPath parsed;
   parsed.drive = DriveLetter(path[0]);
+  parsed.levels.reserve(static_cast<size_t>(std::count_if(path.begin(), path.end(), IsSeparator)));
   size_t start = 2;
   while (start < path.size()) {
-    size_t end = path.find_first_of("\\/", start);
-    if (end == std::string::npos) end = path.size();
-    std::string level = path.substr(start, end - start);
+    size_t end = start;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    const std::string_view level(path.data() + start, end - start);
     if (level == "..") {
       if (!parsed.levels.empty()) parsed.levels.pop_back();
     } else if (!level.empty() && level != ".") {
-      parsed.levels.push_back(level);
+      parsed.levels.emplace_back(level);
     }
     start = end + 1;
   }
   return parsed;
 }
 
-std::shared_ptr<Node> Find(const ParsedPath& path) {
+// The node at the first levelCount levels of path, or nullptr.
+Node* FindLevels(const ParsedPath& path, size_t levelCount) {
   auto drive = State().drives.find(path.drive);
   if (drive == State().drives.end()) return nullptr;
-  auto node = drive->second.root;
-  for (const auto& level : path.levels) {
+  Node* node = drive->second.root.get();
+  for (size_t i = 0; i < levelCount; ++i) {
     if (!node->isDirectory) return nullptr;
-    auto child = node->children.find(AsciiUpper(level));
+    auto child = node->children.find(path.levels[i]);
     if (child == node->children.end()) return nullptr;
-    node = child->second;
+    node = child->second.get();
   }
   return node;
 }
 
-std::shared_ptr<Node> FindParent(const ParsedPath& path) {
+Node* Find(const ParsedPath& path) { return FindLevels(path, path.levels.size()); }
+
+Node* FindParent(const ParsedPath& path) {
   if (path.levels.empty()) return nullptr;
-  ParsedPath parent = path;
-  parent.levels.pop_back();
-  auto node = Find(parent);
+  Node* node = FindLevels(path, path.levels.size() - 1);
   return node && node->isDirectory ? node : nullptr;
 }
 
 bool Covers(const ParsedPath& outer, const ParsedPath& inner) {
   if (outer.drive != inner.drive || outer.levels.size() > inner.levels.size()) return false;
-  const auto a = outer.upperLevels();
-  const auto b = inner.upperLevels();
-  return std::equal(a.begin(), a.end(), b.begin());
+  return std::equal(outer.levels.begin(), outer.levels.end(), inner.levels.begin(), EqualsIgnoreCase);
 }
 
 bool IsDenied(const ParsedPath& path) {
@@ -122,7 +118,7 @@ bool IsDenied(const ParsedPath& path) {
 
 bool IsInUse(const ParsedPath& path) {
   return std::any_of(State().faults.begin(), State().faults.end(), [&](const Fault& f) {
-    return f.kind == FileFault::InUse && f.path.drive == path.drive && f.path.upperLevels() == path.upperLevels();
+    return f.kind == FileFault::InUse && f.path.levels.size() == path.levels.size() && Covers(f.path, path);
   });
 }
 
@@ -137,7 +133,7 @@ uint64_t NextStamp() {
 
 // Puts bytes into the file at path inside an existing folder and charges the drive.
 void PlaceFile(Node& folder, const ParsedPath& path, const std::string& bytes) {
-  auto& file = folder.children[AsciiUpper(path.levels.back())];
+  auto& file = folder.children[path.levels.back()];
   if (!file) file = std::make_shared<Node>(Node{path.levels.back(), false, {}, 0, {}});
   Drive& drive = State().drives[path.drive];
   const uint64_t available = drive.freeBytes + file->content.size();
@@ -162,7 +158,7 @@ bool StoreFile(const ParsedPath& path, const std::string& bytes) {
 bool RemoveChild(const ParsedPath& path, uint64_t freedBytes) {
   auto parent = FindParent(path);
   if (!parent) return false;
-  parent->children.erase(AsciiUpper(path.levels.back()));
+  parent->children.erase(path.levels.back());
   State().drives[path.drive].freeBytes += freedBytes;
   return true;
 }
@@ -170,11 +166,11 @@ bool RemoveChild(const ParsedPath& path, uint64_t freedBytes) {
 void MakeAll(FileSystemState& state, const ParsedPath& path) {
   auto drive = state.drives.find(path.drive);
   if (drive == state.drives.end()) return;
-  auto node = drive->second.root;
+  Node* node = drive->second.root.get();
   for (const auto& level : path.levels) {
-    auto& slot = node->children[AsciiUpper(level)];
+    auto& slot = node->children[level];
     if (!slot) slot = NewDirectory(level);
-    node = slot;
+    node = slot.get();
   }
 }
 
@@ -246,7 +242,7 @@ bool CreateDirectoryOne(const std::string& path) {
   if (!parsed || IsDenied(*parsed)) return false;
   auto parent = FindParent(*parsed);
   if (!parent) return false;
-  auto& slot = parent->children[AsciiUpper(parsed->levels.back())];
+  auto& slot = parent->children[parsed->levels.back()];
   if (slot) return false;
   slot = NewDirectory(parsed->levels.back());
   return true;

@@ -3,6 +3,7 @@
 // hives have no views, a key with sub-keys is not deleted, names ignore letter case.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <mutex>
 
 #include "platform/headless/registry_control.h"
@@ -119,7 +120,7 @@ std::optional<PhysicalPath> Resolve(const RegistryState& state, RegRoot root, co
   auto levels = SplitKeyPath(path);
   if (!levels) return std::nullopt;
   PhysicalPath physical = RootPath(root);
-  physical.insert(physical.end(), levels->begin(), levels->end());
+  physical.insert(physical.end(), std::make_move_iterator(levels->begin()), std::make_move_iterator(levels->end()));
   if (state.machineIs64 && view != RegView::Explicit64) RedirectTo32BitView(physical);
   return physical;
 }
@@ -136,23 +137,22 @@ bool IsDenied(const RegistryState& state, const PhysicalPath& path, bool forWrit
   });
 }
 
-std::shared_ptr<RegistryNode> TopNode(const RegistryState& state, const PhysicalPath& path) {
-  return EqualsIgnoreCase(path[0], kMachine) ? state.machine : state.users;
+RegistryNode* TopNode(const RegistryState& state, const PhysicalPath& path) {
+  return (EqualsIgnoreCase(path[0], kMachine) ? state.machine : state.users).get();
 }
 
-std::shared_ptr<RegistryNode> Find(const RegistryState& state, const PhysicalPath& path) {
-  auto node = TopNode(state, path);
+RegistryNode* Find(const RegistryState& state, const PhysicalPath& path) {
+  RegistryNode* node = TopNode(state, path);
   for (size_t i = 1; node && i < path.size(); ++i) node = node->Child(path[i]);
   return node;
 }
 
 // An explicit view asks for write access, so a key the caller may not write stays shut.
-RegKey HandleTo(const RegistryState& state, std::shared_ptr<RegistryNode> node, const PhysicalPath& path,
-                RegView view) {
+RegKey HandleTo(const RegistryState& state, RegistryNode* node, const PhysicalPath& path, RegView view) {
   if (!node || IsDenied(state, path, false)) return RegKey();
   const bool writable = !IsDenied(state, path, true);
   if (view != RegView::Default && !writable) return RegKey();
-  return RegKey(new OpenKey{std::move(node), writable});
+  return RegKey(new OpenKey{node->shared_from_this(), writable});
 }
 
 OpenKey* Usable(const RegKey& key) {
@@ -217,9 +217,9 @@ RegKey CreateRegKey(RegRoot root, const std::string& path, RegView view) {
   auto& state = State();
   auto physical = Resolve(state, root, path, view);
   if (!physical) return RegKey();
-  auto node = TopNode(state, *physical);
+  RegistryNode* node = TopNode(state, *physical);
   for (size_t i = 1; i < physical->size(); ++i) {
-    auto child = node->Child((*physical)[i]);
+    RegistryNode* child = node->Child((*physical)[i]);
     if (!child) {
       PhysicalPath parent(physical->begin(), physical->begin() + static_cast<std::ptrdiff_t>(i));
       if (IsDenied(state, parent, true)) return RegKey();

@@ -7,19 +7,19 @@
 
 namespace qlx::platform::headless {
 
-std::shared_ptr<RegistryNode> RegistryNode::Child(const std::string& name) const {
-  auto it = children_.find(AsciiUpper(name));
-  return it == children_.end() ? nullptr : it->second;
+RegistryNode* RegistryNode::Child(const std::string& name) const {
+  auto it = children_.find(name);
+  return it == children_.end() ? nullptr : it->second.get();
 }
 
-std::shared_ptr<RegistryNode> RegistryNode::AddChild(const std::string& name) {
-  auto& slot = children_[AsciiUpper(name)];
+RegistryNode* RegistryNode::AddChild(const std::string& name) {
+  auto& slot = children_[name];
   if (!slot) slot = std::make_shared<RegistryNode>(name);
-  return slot;
+  return slot.get();
 }
 
 void RegistryNode::RemoveChild(const std::string& name) {
-  auto it = children_.find(AsciiUpper(name));
+  auto it = children_.find(name);
   if (it == children_.end()) return;
   it->second->deleted_ = true;
   children_.erase(it);

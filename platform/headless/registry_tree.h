@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "platform/registry.h"
+#include "platform/text.h"
 
 namespace qlx::platform::headless {
 
-class RegistryNode {
+// Lookups hand out plain pointers, valid while the state lock is held; an open key
+// holds its node with shared_from_this, so a deleted key outlives its handles.
+class RegistryNode : public std::enable_shared_from_this<RegistryNode> {
  public:
   explicit RegistryNode(std::string name) : name_(std::move(name)) {}
   RegistryNode(const RegistryNode&) = delete;
@@ -19,9 +22,9 @@ class RegistryNode {
 
   const std::string& Name() const { return name_; }
 
-  std::shared_ptr<RegistryNode> Child(const std::string& name) const;
+  RegistryNode* Child(const std::string& name) const;
   // Returns the existing child of that name, or a new one.
-  std::shared_ptr<RegistryNode> AddChild(const std::string& name);
+  RegistryNode* AddChild(const std::string& name);
   // Unlinks the child and marks it deleted; open handles to it then fail.
   void RemoveChild(const std::string& name);
   bool HasChildren() const { return !children_.empty(); }
@@ -38,7 +41,7 @@ class RegistryNode {
 
  private:
   std::string name_;
-  std::map<std::string, std::shared_ptr<RegistryNode>> children_;  // keyed by upper-case name
+  std::map<std::string, std::shared_ptr<RegistryNode>, LessIgnoreCase> children_;
   std::vector<std::pair<std::string, RegValue>> values_;
   bool deleted_ = false;
 };
