@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kRuns = 30;
+constexpr int kRuns = 100;
 const std::string kSetupFolder = "C:\\Setup";
 
 std::string ConfigPath(int sections) { return kSetupFolder + "\\Qlx" + std::to_string(sections) + ".ini"; }
