@@ -61,6 +61,7 @@ wait "$qlx_installer_pid"
 echo "installer exit status: $?"
 
 step "what the installation left behind"
+echo "(the progress page does not run an install engine yet: only the folder chosen on the install folder page is created)"
 echo "-- product key:"
 qlx_reg_query 'HKLM\SOFTWARE\青龙系列\QLX' /reg:32 | iconv -f GBK -t UTF-8 -c | sed 's/^/   /'
 echo "-- install folder:"
