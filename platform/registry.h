@@ -30,15 +30,24 @@ class RegKey {
   RegKey() = default;
   explicit RegKey(void* handle) : handle_(handle) {}
   RegKey(RegKey&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
-  RegKey& operator=(RegKey&& other) noexcept;
+  RegKey& operator=(RegKey&& other) noexcept {
+    if (this != &other) {
+      Close(handle_);
+      handle_ = other.handle_;
+      other.handle_ = nullptr;
+    }
+    return *this;
+  }
   RegKey(const RegKey&) = delete;
   RegKey& operator=(const RegKey&) = delete;
-  ~RegKey();
+  ~RegKey() { Close(handle_); }
 
   explicit operator bool() const { return handle_ != nullptr; }
   void* handle() const { return handle_; }
 
  private:
+  static void Close(void* handle);  // each platform's own; ignores null
+
   void* handle_ = nullptr;
 };
 

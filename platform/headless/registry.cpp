@@ -189,19 +189,9 @@ void DumpNode(const RegistryNode& node, const std::string& path, std::string& ou
 
 }  // namespace
 
-RegKey& RegKey::operator=(RegKey&& other) noexcept {
-  if (this != &other) {
-    std::lock_guard lock(StateMutex());
-    delete static_cast<OpenKey*>(handle_);
-    handle_ = other.handle_;
-    other.handle_ = nullptr;
-  }
-  return *this;
-}
-
-RegKey::~RegKey() {
+void RegKey::Close(void* handle) {
   std::lock_guard lock(StateMutex());
-  delete static_cast<OpenKey*>(handle_);
+  delete static_cast<OpenKey*>(handle);
 }
 
 RegKey OpenRegKey(RegRoot root, const std::string& path, RegView view) {

@@ -41,17 +41,8 @@ HKEY Handle(const RegKey& key) { return static_cast<HKEY>(key.handle()); }
 
 }  // namespace
 
-RegKey& RegKey::operator=(RegKey&& other) noexcept {
-  if (this != &other) {
-    if (handle_) RegCloseKey(static_cast<HKEY>(handle_));
-    handle_ = other.handle_;
-    other.handle_ = nullptr;
-  }
-  return *this;
-}
-
-RegKey::~RegKey() {
-  if (handle_) RegCloseKey(static_cast<HKEY>(handle_));
+void RegKey::Close(void* handle) {
+  if (handle) RegCloseKey(static_cast<HKEY>(handle));
 }
 
 RegKey OpenRegKey(RegRoot root, const std::string& path, RegView view) {
