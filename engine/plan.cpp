@@ -1,0 +1,7 @@
+#include "engine/plan.h"
+
+namespace qlx::engine {
+
+bool ShowsOnly(const Step& step) { return std::holds_alternative<std::monostate>(step.action); }
+
+}  // namespace qlx::engine

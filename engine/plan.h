@@ -1,0 +1,168 @@
+#pragma once
+// An engine's work as plain data: an ordered list of steps, each with what the page
+// shows and one action out of a closed set. Planners build it without touching the
+// machine; the runner (engine/runner.h) is the only code that acts on it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/registry.h"
+
+namespace qlx::engine {
+
+using platform::RegRoot;
+
+// ---------------------------------------------------------------- install actions
+
+// A common file entry: a folder source has its contents copied, a file is copied
+// over the destination. A source that does not exist ends the run.
+struct CopyCommonItem {
+  std::string source;
+  std::string destination;
+};
+// One file, overwriting; a failure is not fatal.
+struct CopyFile {
+  std::string source;
+  std::string destination;
+};
+// Everything inside source goes into destination; only destination's last level is
+// created, and a destination that cannot be created ends the run.
+struct CopyFolderContents {
+  std::string source;
+  std::string destination;
+};
+// The in-process COM server at path; a refusal gets one notice and the run goes on.
+struct RegisterControl {
+  std::string path;
+};
+// The six default values of a file type under HKEY_CLASSES_ROOT.
+struct RegisterFileType {
+  std::string windowsSystemFolder;
+  std::string extension;
+  std::string typeName;
+  std::string description;
+  std::string icon;
+  std::string verbCaption;
+};
+struct CreateKey {
+  RegRoot root;
+  std::string path;
+  std::string view;
+};
+struct WriteString {
+  RegRoot root;
+  std::string path;
+  std::string name;
+  std::string data;
+  std::string view;
+};
+struct WriteDword {
+  RegRoot root;
+  std::string path;
+  std::string name;
+  int32_t data = 0;
+  std::string view;
+};
+// A folder with every missing level.
+struct CreateFolder {
+  std::string path;
+};
+// folder\name.lnk pointing at target; a failure ends the run.
+struct CreateShortcut {
+  std::string folder;
+  std::string name;
+  std::string target;
+  std::string icon;
+};
+
+// The four profile operations of a "REG_" entry; hive is Users or LocalMachine.
+enum class FolderList { SupportPath, TrustedPath };
+struct AddProfileFolder {
+  FolderList list;
+  RegRoot hive;
+  std::string key;        // psKey
+  std::string valueName;  // psSubKey
+  std::string folder;     // psSptPth / psTstPth
+  std::string view;       // psSys
+};
+struct AddStartup {
+  RegRoot hive;
+  std::string key;     // psKey
+  std::string module;  // psStaPth
+  std::string view;    // psSys
+  bool for200i = false;
+  std::string productEnglishName;  // names the 2000i keys
+};
+
+// ---------------------------------------------------------------- removal actions
+
+// A file or a folder tree, for good. A missing place is nothing to do; a place the
+// removal guard protects is skipped and logged.
+struct RemovePath {
+  std::string path;
+};
+struct RemoveProfileFolder {
+  FolderList list;
+  RegRoot hive;
+  std::string key;
+  std::string valueName;
+  std::string folder;
+  std::string view;
+};
+struct RemoveMenuGroup {
+  RegRoot hive;
+  std::string key;         // psKey
+  std::string valuePrefix; // psSubKey
+  std::string group;       // MnuGrpStr
+  std::string view;
+};
+// DeleteStartupPath: the key alone, only when it has no subkeys.
+struct RemoveStartupKey {
+  RegRoot hive;
+  std::string key;
+  std::string view;
+};
+// Opens existing keys only: a missing key or value is nothing to do.
+struct DeleteValue {
+  RegRoot root;
+  std::string path;
+  std::string name;
+  std::string view;
+};
+struct DeleteKey {
+  RegRoot root;
+  std::string path;
+  std::string view;
+};
+// When the series key has no subkeys left (decided when the step runs, after the
+// product key is gone): the series Programs folder and the series folder go if no
+// file is left in them, then the series key.
+struct RemoveSeriesLeftovers {
+  std::string seriesKeyPath;  // HKEY_LOCAL_MACHINE, "Win32" view
+  std::string seriesProgramsFolder;
+  std::string seriesFolder;
+};
+
+using Action = std::variant<std::monostate, CopyCommonItem, CopyFile, CopyFolderContents, RegisterControl,
+                            RegisterFileType, CreateKey, WriteString, WriteDword, CreateFolder, CreateShortcut,
+                            AddProfileFolder, AddStartup, RemovePath, RemoveProfileFolder, RemoveMenuGroup,
+                            RemoveStartupKey, DeleteValue, DeleteKey, RemoveSeriesLeftovers>;
+
+// What the page shows changes first, then the action runs, then the page may yield.
+struct Step {
+  std::optional<int> progress;        // 0..100
+  std::optional<std::string> heading;
+  std::optional<std::string> status;
+  std::optional<bool> animation;      // the uninstaller's moving bar, on or off
+  Action action;
+  bool yield = false;
+};
+
+using Plan = std::vector<Step>;
+
+// A step that only changes what the page shows.
+bool ShowsOnly(const Step& step);
+
+}  // namespace qlx::engine
