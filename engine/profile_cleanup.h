@@ -1,0 +1,26 @@
+#pragma once
+// Taking the product out of AutoCAD's registry data again: the mirror of
+// engine/profile_registration.h, plus the product's menu group in every profile.
+#include <string>
+
+#include "platform/registry.h"
+
+namespace qlx::engine {
+
+using platform::RegRoot;
+
+// False when the root cannot be listed.
+bool DeleteSupportPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                       const std::string& psSptPth, const std::string& psSys);
+bool DeleteTrustPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                     const std::string& psTstPth, const std::string& psSys);
+// False when the root cannot be listed or a visited profile has no menu group at all.
+bool DeleteMenuGroup(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                     const std::string& MnuGrpStr, const std::string& psSys);
+// The key alone, and only when it has no subkeys; always false.
+bool DeleteStartupPath(RegRoot plKey, const std::string& psKey, const std::string& psSys);
+
+// The text before its first NUL character.
+std::string GetTrueStr(const std::string& text);
+
+}  // namespace qlx::engine

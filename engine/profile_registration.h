@@ -1,0 +1,24 @@
+#pragma once
+// Registering the product with one AutoCAD version: its folder in the support path and
+// the trusted paths of every profile of every user, and its module in the start-up
+// keys. Registry access goes through foundation/registry_ops with plKey as the root and
+// psSys as the view.
+#include <string>
+
+#include "platform/registry.h"
+
+namespace qlx::engine {
+
+using platform::RegRoot;
+
+// False when the root cannot be listed or some profile already held the folder.
+bool AddSupportPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                    const std::string& psSptPth, const std::string& psSys);
+bool AddTrustPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                  const std::string& psTstPth, const std::string& psSys);
+// Both always give false; nothing reads it.
+bool AddStartupPath(RegRoot plKey, const std::string& psKey, const std::string& psStaPth, const std::string& psSys);
+bool AddStartupPathFor200i(RegRoot plKey, const std::string& psKey, const std::string& psStaPth,
+                           const std::string& psSys, const std::string& productEnglishName);
+
+}  // namespace qlx::engine
