@@ -22,4 +22,6 @@ std::string TitleStem(const ProductInfo& info) {
   return info.productChineseName + info.productEnglishName + info.productVersion;
 }
 
+std::string ProductAndVersion(const ProductInfo& info) { return info.productEnglishName + info.productVersion; }
+
 }  // namespace qlx

@@ -25,4 +25,7 @@ ProductInfo ReadProductInfo(const IniFile& ini);
 // Chinese name + English name + version, no separators; window titles start with it.
 std::string TitleStem(const ProductInfo& info);
 
+// English name + version, the form page texts, records and file names use.
+std::string ProductAndVersion(const ProductInfo& info);
+
 }  // namespace qlx

@@ -21,21 +21,25 @@ using platform::RegRoot;
 struct CopyCommonItem {
   std::string source;
   std::string destination;
+  bool operator==(const CopyCommonItem&) const = default;
 };
 // One file, overwriting; a failure is not fatal.
 struct CopyFile {
   std::string source;
   std::string destination;
+  bool operator==(const CopyFile&) const = default;
 };
 // Everything inside source goes into destination; only destination's last level is
 // created, and a destination that cannot be created ends the run.
 struct CopyFolderContents {
   std::string source;
   std::string destination;
+  bool operator==(const CopyFolderContents&) const = default;
 };
 // The in-process COM server at path; a refusal gets one notice and the run goes on.
 struct RegisterControl {
   std::string path;
+  bool operator==(const RegisterControl&) const = default;
 };
 // The six default values of a file type under HKEY_CLASSES_ROOT.
 struct RegisterFileType {
@@ -45,11 +49,13 @@ struct RegisterFileType {
   std::string description;
   std::string icon;
   std::string verbCaption;
+  bool operator==(const RegisterFileType&) const = default;
 };
 struct CreateKey {
   RegRoot root;
   std::string path;
   std::string view;
+  bool operator==(const CreateKey&) const = default;
 };
 struct WriteString {
   RegRoot root;
@@ -57,6 +63,7 @@ struct WriteString {
   std::string name;
   std::string data;
   std::string view;
+  bool operator==(const WriteString&) const = default;
 };
 struct WriteDword {
   RegRoot root;
@@ -64,10 +71,12 @@ struct WriteDword {
   std::string name;
   int32_t data = 0;
   std::string view;
+  bool operator==(const WriteDword&) const = default;
 };
 // A folder with every missing level.
 struct CreateFolder {
   std::string path;
+  bool operator==(const CreateFolder&) const = default;
 };
 // folder\name.lnk pointing at target; a failure ends the run.
 struct CreateShortcut {
@@ -75,6 +84,7 @@ struct CreateShortcut {
   std::string name;
   std::string target;
   std::string icon;
+  bool operator==(const CreateShortcut&) const = default;
 };
 
 // The four profile operations of a "REG_" entry; hive is Users or LocalMachine.
@@ -86,6 +96,7 @@ struct AddProfileFolder {
   std::string valueName;  // psSubKey
   std::string folder;     // psSptPth / psTstPth
   std::string view;       // psSys
+  bool operator==(const AddProfileFolder&) const = default;
 };
 struct AddStartup {
   RegRoot hive;
@@ -94,6 +105,7 @@ struct AddStartup {
   std::string view;    // psSys
   bool for200i = false;
   std::string productEnglishName;  // names the 2000i keys
+  bool operator==(const AddStartup&) const = default;
 };
 
 // ---------------------------------------------------------------- removal actions
@@ -102,6 +114,7 @@ struct AddStartup {
 // removal guard protects is skipped and logged.
 struct RemovePath {
   std::string path;
+  bool operator==(const RemovePath&) const = default;
 };
 struct RemoveProfileFolder {
   FolderList list;
@@ -110,6 +123,7 @@ struct RemoveProfileFolder {
   std::string valueName;
   std::string folder;
   std::string view;
+  bool operator==(const RemoveProfileFolder&) const = default;
 };
 struct RemoveMenuGroup {
   RegRoot hive;
@@ -117,12 +131,14 @@ struct RemoveMenuGroup {
   std::string valuePrefix; // psSubKey
   std::string group;       // MnuGrpStr
   std::string view;
+  bool operator==(const RemoveMenuGroup&) const = default;
 };
 // DeleteStartupPath: the key alone, only when it has no subkeys.
 struct RemoveStartupKey {
   RegRoot hive;
   std::string key;
   std::string view;
+  bool operator==(const RemoveStartupKey&) const = default;
 };
 // Opens existing keys only: a missing key or value is nothing to do.
 struct DeleteValue {
@@ -130,11 +146,13 @@ struct DeleteValue {
   std::string path;
   std::string name;
   std::string view;
+  bool operator==(const DeleteValue&) const = default;
 };
 struct DeleteKey {
   RegRoot root;
   std::string path;
   std::string view;
+  bool operator==(const DeleteKey&) const = default;
 };
 // When the series key has no subkeys left (decided when the step runs, after the
 // product key is gone): the series Programs folder and the series folder go if no
@@ -143,6 +161,7 @@ struct RemoveSeriesLeftovers {
   std::string seriesKeyPath;  // HKEY_LOCAL_MACHINE, "Win32" view
   std::string seriesProgramsFolder;
   std::string seriesFolder;
+  bool operator==(const RemoveSeriesLeftovers&) const = default;
 };
 
 using Action = std::variant<std::monostate, CopyCommonItem, CopyFile, CopyFolderContents, RegisterControl,
@@ -158,6 +177,7 @@ struct Step {
   std::optional<bool> animation;      // the uninstaller's moving bar, on or off
   Action action;
   bool yield = false;
+  bool operator==(const Step&) const = default;
 };
 
 using Plan = std::vector<Step>;

@@ -68,7 +68,7 @@ void FolderPage::Load() {
   Window().SetTitle(WindowTitle(state.titleStem));
   folderBox_.SetText(state.installFolder);
   if (state.alreadyInstalled) {
-    folderBox_.SetText(GetStringValue(platform::RegRoot::LocalMachine, ProductKeyPath(state.product), "InstallPath", ""));
+    folderBox_.SetText(RecordedInstallFolder(state.product));
     folderBox_.SetEnabled(false);
     change_.SetEnabled(false);
   }

@@ -16,10 +16,6 @@ MacroValues InstallerState::Macros() const {
 
 std::string WindowTitle(const std::string& titleStem) { return titleStem + "安装程序"; }
 
-std::string ProductAndVersion(const ProductInfo& product) {
-  return product.productEnglishName + product.productVersion;
-}
-
 std::string WelcomeLine(const ProductInfo& product) {
   return "欢迎使用 " + ProductAndVersion(product) + " 安装程序。";
 }

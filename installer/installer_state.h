@@ -32,8 +32,6 @@ struct InstallerState {
 std::string WindowTitle(const std::string& titleStem);
 // "欢迎使用 " + English name + version + " 安装程序。"
 std::string WelcomeLine(const ProductInfo& product);
-// English name + version, the form the page texts use.
-std::string ProductAndVersion(const ProductInfo& product);
 // "\" + series + "\" + English name + version: every accepted install folder ends so.
 std::string ProductFolderSuffix(const ProductInfo& product);
 // install folder + "\" + English name + " Shared".

@@ -66,7 +66,7 @@ void EndIfOlderReleaseInstalled(const IniFile& ini, const InstallerState& state)
 void SetDefaultFolders(InstallerState& state) {
   const ProductInfo& product = state.product;
   state.commonProgramsFolder = SpecialFolder(kCsidlCommonPrograms);
-  state.installFolder = GetStringValue(platform::RegRoot::LocalMachine, ProductKeyPath(product), "InstallPath", "");
+  state.installFolder = RecordedInstallFolder(product);
   if (state.installFolder.empty()) {
     state.installFolder = SpecialFolder(kCsidlProgramFiles) + ProductFolderSuffix(product);
   }

@@ -1,0 +1,34 @@
+#pragma once
+// The installation as a plan: what the progress page shows and does, in order, for the
+// ticked AutoCAD versions. Planning reads the configuration only; nothing is touched.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/macros.h"
+#include "config/product_info.h"
+#include "engine/plan.h"
+#include "foundation/ini_file.h"
+
+namespace qlx::installer {
+
+struct InstallRequest {
+  ProductInfo product;
+  // Product name and the folders; its platform values are whatever the earlier pages
+  // left, which is what the macros of the common entries see.
+  MacroValues macros;
+  std::string windowsSystemFolder;   // as Windows reports it, for the file type verb
+  std::string commonProgramsFolder;  // all-users Start menu Programs
+  bool alreadyInstalled = false;     // the common steps were done by an earlier run
+  std::vector<int> tickedSections;   // platform sections of the ticked items, list order
+  std::string userName;
+  std::string company;
+  int64_t requiredBytes = 0;
+};
+
+engine::Plan PlanInstallation(const IniFile& ini, const InstallRequest& request);
+
+// Headings are indented like the titles of the other middle pages.
+std::string HeadingText(const std::string& text);
+
+}  // namespace qlx::installer
