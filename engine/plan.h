@@ -182,6 +182,9 @@ struct Step {
 
 using Plan = std::vector<Step>;
 
+// Progress headings stand this far right, like the titles of the other middle pages.
+std::string HeadingText(const std::string& text);
+
 // A step that only changes what the page shows.
 bool ShowsOnly(const Step& step);
 

@@ -11,6 +11,7 @@ namespace qlx::installer {
 
 namespace {
 
+using engine::HeadingText;
 using engine::Plan;
 using engine::Step;
 using platform::RegRoot;
@@ -190,8 +191,6 @@ class InstallPlanner {
 };
 
 }  // namespace
-
-std::string HeadingText(const std::string& text) { return std::string(62, ' ') + text; }
 
 Plan PlanInstallation(const IniFile& ini, const InstallRequest& request) {
   return InstallPlanner(ini, request).Build();

@@ -28,7 +28,4 @@ struct InstallRequest {
 
 engine::Plan PlanInstallation(const IniFile& ini, const InstallRequest& request);
 
-// Headings are indented like the titles of the other middle pages.
-std::string HeadingText(const std::string& text);
-
 }  // namespace qlx::installer

@@ -7,7 +7,6 @@
 
 using namespace qlx;
 using namespace qlx::engine;
-using qlx::installer::HeadingText;
 using qlx::installer::InstallRequest;
 using qlx::installer::PlanInstallation;
 using qlx::testing::ConfigFixture;

@@ -1,0 +1,168 @@
+#include "uninstaller/uninstall_plan.h"
+
+#include <algorithm>
+
+#include "config/autocad_host.h"
+#include "config/config_lists.h"
+#include "config/current_platform.h"
+#include "config/numbered_list.h"
+#include "config/platform_entry.h"
+#include "config/product_key.h"
+#include "platform/text.h"
+
+namespace qlx::uninstaller {
+
+namespace {
+
+using engine::HeadingText;
+using engine::Plan;
+using engine::Step;
+using platform::RegRoot;
+
+Step Show(std::optional<int> progress, const std::string& status = {}) {
+  Step step;
+  step.progress = progress;
+  if (!status.empty()) step.status = status;
+  step.yield = true;
+  return step;
+}
+
+Step Act(engine::Action action, bool yield = false) {
+  Step step;
+  step.action = std::move(action);
+  step.yield = yield;
+  return step;
+}
+
+class UninstallPlanner {
+ public:
+  UninstallPlanner(const IniFile& ini, const UninstallRequest& request)
+      : ini_(ini), request_(request), full_(IsFullRemoval(request.versions)) {}
+
+  Plan Build() {
+    Step stopAnimation = Show(0);
+    stopAnimation.animation = false;
+    plan_.push_back(stopAnimation);
+    for (const ListedVersion& version : request_.versions) {
+      if (version.ticked && !PlanVersion(version.section)) break;
+    }
+    if (full_) PlanSharedRemoval();
+    return std::move(plan_);
+  }
+
+ private:
+  // The product folder as the section names it, with the values known when it is read.
+  std::string ProductFolder(const PlatformEntry& entry) const {
+    CurrentPlatform current;
+    current.platformName = entry.platformName;
+    current.platformSystem = entry.platformSystem;
+    return ExpandMacros(entry.productPath, WithCurrentPlatform(request_.macros, current));
+  }
+
+  // Two releases of AutoCAD may load the product from one folder; while one of them
+  // keeps the product, the folder stays.
+  bool FolderStillUsed(const std::string& folder) const {
+    if (full_) return false;
+    const std::string upper = platform::AsciiUpper(folder);
+    return std::any_of(request_.versions.begin(), request_.versions.end(), [&](const ListedVersion& v) {
+      return v.installed && !v.ticked &&
+             platform::AsciiUpper(ProductFolder(ReadPlatformEntry(ini_, v.section))) == upper;
+    });
+  }
+
+  bool PlanVersion(int section) {
+    const PlatformEntry entry = ReadPlatformEntry(ini_, section);
+    CurrentPlatform current;
+    current.platformName = entry.platformName;
+    if (current.platformName.empty()) return false;
+    Step heading = Show(10);
+    heading.heading =
+        HeadingText("正在为" + current.platformName + "卸载" + ProductAndVersion(request_.product) + "。");
+    plan_.push_back(heading);
+    current.platformSystem = entry.platformSystem;
+    current.platformLanguage = entry.platformLanguage;
+    if (current.platformSystem.empty() || current.platformLanguage.empty() || entry.productPath.empty()) return true;
+    plan_.push_back(Show(std::nullopt, "正在删除产品文件夹......"));
+    const std::string folder = ProductFolder(entry);
+    if (!FolderStillUsed(folder)) plan_.push_back(Act(engine::RemovePath{folder}, true));
+    plan_.push_back(Show(20));
+    current.registryKeyText = entry.registryKeyText;
+    if (current.registryKeyText.empty()) return true;
+    plan_.push_back(Show(30, "正在删除CAD环境变量......"));
+    PlanProfiles(section, WithCurrentPlatform(request_.macros, current));
+    plan_.push_back(Show(90, "正在删除注册信息......"));
+    plan_.push_back(Act(engine::DeleteValue{
+        RegRoot::LocalMachine, ProductKeyPath(request_.product),
+        InstallMarkerName(current.platformSystem, current.platformName, current.platformLanguage), kRecordsView}));
+    plan_.push_back(Show(100));
+    return true;
+  }
+
+  void PlanProfiles(int section, const MacroValues& macros) {
+    for (const ListEntry& e : ReadNumberedList(ini_, lists::SupportPaths(section), macros)) {
+      plan_.push_back(Act(engine::RemoveProfileFolder{engine::FolderList::SupportPath, *autocad::HiveRoot(e[0]),
+                                                      e[1], e[2], e[3], e[4]}));
+    }
+    plan_.push_back(Show(50));
+    for (const ListEntry& e : ReadNumberedList(ini_, lists::TrustedPaths(section), macros)) {
+      plan_.push_back(Act(engine::RemoveProfileFolder{engine::FolderList::TrustedPath, *autocad::HiveRoot(e[0]),
+                                                      e[1], e[2], e[3], e[4]}));
+    }
+    plan_.push_back(Show(70));
+    for (const ListEntry& e : ReadNumberedList(ini_, lists::StartupKeysToDelete(section), macros)) {
+      plan_.push_back(Act(engine::RemoveStartupKey{*autocad::HiveRoot(e[0]), e[1], e[2]}));
+    }
+    plan_.push_back(Show(90));
+    for (const ListEntry& e : ReadNumberedList(ini_, lists::MenuGroups(section), macros)) {
+      plan_.push_back(Act(engine::RemoveMenuGroup{*autocad::HiveRoot(e[0]), e[1], e[2], e[3], e[4]}));
+    }
+  }
+
+  void PlanSharedRemoval() {
+    const ProductInfo& product = request_.product;
+    const std::string& installFolder = request_.macros.installFolder;
+    plan_.push_back(Show(std::nullopt, "正在删除安装文件夹..."));
+    Step startAnimation;
+    startAnimation.animation = true;
+    plan_.push_back(startAnimation);
+    if (!installFolder.empty()) plan_.push_back(Act(engine::RemovePath{installFolder}, true));
+    Step stopAnimation;
+    stopAnimation.animation = false;
+    plan_.push_back(stopAnimation);
+    const std::string seriesPrograms = request_.commonProgramsFolder + "\\" + product.seriesName;
+    plan_.push_back(Show(50, "正在删除快捷方式..."));
+    plan_.push_back(Act(engine::RemovePath{seriesPrograms + "\\" + product.productEnglishName}));
+    plan_.push_back(Show(80, "正在删除注册表键值..."));
+    plan_.push_back(Act(engine::DeleteKey{RegRoot::LocalMachine, ProductKeyPath(product), kRecordsView}));
+    plan_.push_back(Act(engine::RemoveSeriesLeftovers{SeriesKeyPath(product), seriesPrograms,
+                                                      SeriesFolderOf(installFolder, product)}));
+    plan_.push_back(Show(100));
+  }
+
+  const IniFile& ini_;
+  const UninstallRequest& request_;
+  const bool full_;
+  Plan plan_;
+};
+
+}  // namespace
+
+bool IsFullRemoval(const std::vector<ListedVersion>& versions) {
+  return std::none_of(versions.begin(), versions.end(),
+                      [](const ListedVersion& v) { return v.installed && !v.ticked; });
+}
+
+std::string SeriesFolderOf(const std::string& installFolder, const ProductInfo& product) {
+  const std::string tail = "\\" + ProductAndVersion(product);
+  if (installFolder.size() <= tail.size() ||
+      installFolder.compare(installFolder.size() - tail.size(), tail.size(), tail) != 0) {
+    return "";
+  }
+  return installFolder.substr(0, installFolder.size() - tail.size());
+}
+
+Plan PlanUninstallation(const IniFile& ini, const UninstallRequest& request) {
+  return UninstallPlanner(ini, request).Build();
+}
+
+}  // namespace qlx::uninstaller
