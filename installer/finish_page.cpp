@@ -7,14 +7,14 @@ namespace qlx::installer {
 using platform::TwipsRect;
 
 FinishPage::FinishPage(Wizard& wizard)
-    : WizardPage("Form6", kPageSize),
+    : wizard::WizardPage("Form6", wizard::kPageSize, wizard::kInstallerTexts),
       wizard_(wizard),
-      buttons_(AddSidePageFrame(Window(), wizard.State().product.companyWebAddress, kFinishCaption)),
-      doneLine_(Window().AddLabel("Label2", TwipsRect{kSideContentLeft, 1080, kSideContentWidth, 480})),
-      thanksLine_(Window().AddLabel("Label3", TwipsRect{kSideContentLeft, 1740, kSideContentWidth, 480})),
-      learnMore_(Window().AddCheckBox("Check1", TwipsRect{kSideContentLeft, 3900, 2400, 255}, "了解更多软件")) {
-  AddSideTitle(Window(), "Label1", "安装成功");
-  Window().AddLabel("Label4", TwipsRect{kSideContentLeft, 2400, kSideContentWidth, 480},
+      buttons_(wizard::AddSidePageFrame(Window(), wizard.State().product.companyWebAddress, wizard::kFinishCaption)),
+      doneLine_(Window().AddLabel("Label2", TwipsRect{wizard::kSideContentLeft, 1080, wizard::kSideContentWidth, 480})),
+      thanksLine_(Window().AddLabel("Label3", TwipsRect{wizard::kSideContentLeft, 1740, wizard::kSideContentWidth, 480})),
+      learnMore_(Window().AddCheckBox("Check1", TwipsRect{wizard::kSideContentLeft, 3900, 2400, 255}, "了解更多软件")) {
+  wizard::AddSideTitle(Window(), "Label1", "安装成功");
+  Window().AddLabel("Label4", TwipsRect{wizard::kSideContentLeft, 2400, wizard::kSideContentWidth, 480},
                     "请单击\"完成\"退出该安装程序。");
   learnMore_.SetChecked(true);
   buttons_.back.SetEnabled(false);

@@ -1,14 +1,14 @@
 #pragma once
 // Form6: the last page; Finish ends the program, opening the company's web page first
 // while "了解更多软件" is ticked.
-#include "installer/wizard_frame.h"
-#include "installer/wizard_page.h"
+#include "wizard/wizard_frame.h"
+#include "wizard/wizard_page.h"
 
 namespace qlx::installer {
 
 class Wizard;
 
-class FinishPage : public WizardPage {
+class FinishPage : public wizard::WizardPage {
  public:
   explicit FinishPage(Wizard& wizard);
 
@@ -18,7 +18,7 @@ class FinishPage : public WizardPage {
   void Finish();
 
   Wizard& wizard_;
-  ButtonRow buttons_;
+  wizard::ButtonRow buttons_;
   platform::Label& doneLine_;
   platform::Label& thanksLine_;
   platform::CheckBox& learnMore_;

@@ -30,9 +30,9 @@ void ShowError(const std::string& text) {
 }  // namespace
 
 FolderPage::FolderPage(Wizard& wizard)
-    : WizardPage("Form7", kFolderPageSize),
+    : wizard::WizardPage("Form7", wizard::kFolderPageSize, wizard::kInstallerTexts),
       wizard_(wizard),
-      buttons_(AddMiddlePageFrame(Window(), "                                                           安装文件夹",
+      buttons_(wizard::AddMiddlePageFrame(Window(), "                                                           安装文件夹",
                                   "   请选择安装文件夹。", wizard.State().product.companyWebAddress)),
       folderBox_(Window().AddTextBox("Text1", TwipsRect{360, 2085, 5205, 300}, platform::TextBoxStyle::SingleLine)),
       change_(Window().AddPushButton("command4", TwipsRect{5760, 2085, 1215, 315}, "更改(H)...")),

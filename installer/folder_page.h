@@ -3,14 +3,14 @@
 // folder's drive has; Next creates the folder and moves on to the installation.
 #include <string>
 
-#include "installer/wizard_frame.h"
-#include "installer/wizard_page.h"
+#include "wizard/wizard_frame.h"
+#include "wizard/wizard_page.h"
 
 namespace qlx::installer {
 
 class Wizard;
 
-class FolderPage : public WizardPage {
+class FolderPage : public wizard::WizardPage {
  public:
   explicit FolderPage(Wizard& wizard);
 
@@ -28,7 +28,7 @@ class FolderPage : public WizardPage {
   std::string Suffix() const;
 
   Wizard& wizard_;
-  ButtonRow buttons_;
+  wizard::ButtonRow buttons_;
   platform::TextBox& folderBox_;
   platform::PushButton& change_;
   platform::Label& requiredMB_;

@@ -1,6 +1,7 @@
 #include "installer/installer_state.h"
 
 #include "platform/text.h"
+#include "wizard/program_texts.h"
 
 namespace qlx::installer {
 
@@ -14,7 +15,7 @@ MacroValues InstallerState::Macros() const {
   return WithCurrentPlatform(values, current);
 }
 
-std::string WindowTitle(const std::string& titleStem) { return titleStem + "安装程序"; }
+std::string WindowTitle(const std::string& titleStem) { return titleStem + wizard::kInstallerTexts.titleSuffix; }
 
 std::string WelcomeLine(const ProductInfo& product) {
   return "欢迎使用 " + ProductAndVersion(product) + " 安装程序。";

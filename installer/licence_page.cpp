@@ -10,9 +10,9 @@ namespace qlx::installer {
 using platform::TwipsRect;
 
 LicencePage::LicencePage(Wizard& wizard)
-    : WizardPage("Form2", kPageSize),
+    : wizard::WizardPage("Form2", wizard::kPageSize, wizard::kInstallerTexts),
       wizard_(wizard),
-      buttons_(AddMiddlePageFrame(Window(), "                                                           许可协议",
+      buttons_(wizard::AddMiddlePageFrame(Window(), "                                                           许可协议",
                                   "   请仔细阅读以下许可协议。", wizard.State().product.companyWebAddress)),
       agreement_(Window().AddTextBox("Text1", TwipsRect{240, 1005, 6945, 2640},
                                      platform::TextBoxStyle::MultiLineReadOnly)),
@@ -23,10 +23,8 @@ LicencePage::LicencePage(Wizard& wizard)
   const auto followAgreement = [this] { buttons_.next.SetEnabled(accept_.IsSelected()); };
   accept_.OnSelected(followAgreement);
   decline_.OnSelected(followAgreement);
-  buttons_.back.OnClick([this] { wizard_.MoveTo(*this, wizard_.Welcome()); });
-  buttons_.next.OnClick([this] { wizard_.MoveTo(*this, wizard_.UserInfo()); });
-  buttons_.cancel.OnClick([this] { ConfirmCancel(); });
-  SetChords({{'B', &buttons_.back}, {'N', &buttons_.next}, {'C', &buttons_.cancel}});
+  WireButtons(buttons_, [this] { wizard_.MoveTo(*this, wizard_.Welcome()); },
+              [this] { wizard_.MoveTo(*this, wizard_.UserInfo()); });
 }
 
 void LicencePage::Load() {

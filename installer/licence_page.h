@@ -1,13 +1,13 @@
 #pragma once
 // Form2: the licence agreement; Next is enabled only while the agreement is accepted.
-#include "installer/wizard_frame.h"
-#include "installer/wizard_page.h"
+#include "wizard/wizard_frame.h"
+#include "wizard/wizard_page.h"
 
 namespace qlx::installer {
 
 class Wizard;
 
-class LicencePage : public WizardPage {
+class LicencePage : public wizard::WizardPage {
  public:
   explicit LicencePage(Wizard& wizard);
 
@@ -15,7 +15,7 @@ class LicencePage : public WizardPage {
   void Load() override;
 
   Wizard& wizard_;
-  ButtonRow buttons_;
+  wizard::ButtonRow buttons_;
   platform::TextBox& agreement_;
   platform::OptionButton& accept_;
   platform::OptionButton& decline_;

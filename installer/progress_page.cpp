@@ -19,14 +19,14 @@ const std::string kHeadingIndent(62, ' ');
 }  // namespace
 
 ProgressPage::ProgressPage(Wizard& wizard)
-    : WizardPage("Form5", kPageSize),
+    : wizard::WizardPage("Form5", wizard::kPageSize, wizard::kInstallerTexts),
       wizard_(wizard),
-      heading_(AddMiddlePageDecor(Window(), kHeadingIndent + "正在为AutoCAD20XX安装MyAppName", "   请稍候...",
+      heading_(wizard::AddMiddlePageDecor(Window(), kHeadingIndent + "正在为AutoCAD20XX安装MyAppName", "   请稍候...",
                                   wizard.State().product.companyWebAddress)
                    .title),
       status_(Window().AddLabel("Label1", TwipsRect{315, 2085, 4530, 255}, "正在安装...")),
       bar_(Window().AddProgressBar("ProgressBar1", TwipsRect{285, 2460, 6765, 345})) {
-  platform::PushButton& cancel = AddRowButton(Window(), 2, kCancelCaption);
+  platform::PushButton& cancel = wizard::AddRowButton(Window(), 2, wizard::kCancelCaption);
   cancel.SetEnabled(false);
   cancel.SetForeColor(Color::FromColorRef(9609633));
 }

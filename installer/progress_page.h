@@ -1,14 +1,14 @@
 #pragma once
 // Form5: the page the installation runs on. It cannot be cancelled or closed, and
 // hands over to the finish page when the work is done.
-#include "installer/wizard_frame.h"
-#include "installer/wizard_page.h"
+#include "wizard/wizard_frame.h"
+#include "wizard/wizard_page.h"
 
 namespace qlx::installer {
 
 class Wizard;
 
-class ProgressPage : public WizardPage {
+class ProgressPage : public wizard::WizardPage {
  public:
   explicit ProgressPage(Wizard& wizard);
 

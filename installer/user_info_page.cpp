@@ -18,19 +18,17 @@ std::string RegisteredOwnerKey(const std::string& osName) {
 }
 
 UserInfoPage::UserInfoPage(Wizard& wizard)
-    : WizardPage("Form3", kPageSize),
+    : wizard::WizardPage("Form3", wizard::kPageSize, wizard::kInstallerTexts),
       wizard_(wizard),
-      buttons_(AddMiddlePageFrame(Window(), "                                                          用户信息",
+      buttons_(wizard::AddMiddlePageFrame(Window(), "                                                          用户信息",
                                   "   请输入您的用户信息，并单击\"下一步\"继续。",
                                   wizard.State().product.companyWebAddress)),
       userName_(Window().AddTextBox("Text1", TwipsRect{2040, 1725, 3900, 300}, platform::TextBoxStyle::SingleLine)),
       company_(Window().AddTextBox("Text2", TwipsRect{2040, 2445, 3900, 300}, platform::TextBoxStyle::SingleLine)) {
   Window().AddLabel("Label4", TwipsRect{1200, 1770, 840, 255}, "名称：");
   Window().AddLabel("Label5", TwipsRect{1200, 2490, 840, 255}, "公司：");
-  buttons_.back.OnClick([this] { wizard_.MoveTo(*this, wizard_.Licence()); });
-  buttons_.next.OnClick([this] { wizard_.MoveTo(*this, wizard_.Versions()); });
-  buttons_.cancel.OnClick([this] { ConfirmCancel(); });
-  SetChords({{'B', &buttons_.back}, {'N', &buttons_.next}, {'C', &buttons_.cancel}});
+  WireButtons(buttons_, [this] { wizard_.MoveTo(*this, wizard_.Licence()); },
+              [this] { wizard_.MoveTo(*this, wizard_.Versions()); });
 }
 
 void UserInfoPage::Load() {

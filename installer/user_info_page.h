@@ -2,14 +2,14 @@
 // Form3: the user name and company, proposed from Windows' registered owner.
 #include <string>
 
-#include "installer/wizard_frame.h"
-#include "installer/wizard_page.h"
+#include "wizard/wizard_frame.h"
+#include "wizard/wizard_page.h"
 
 namespace qlx::installer {
 
 class Wizard;
 
-class UserInfoPage : public WizardPage {
+class UserInfoPage : public wizard::WizardPage {
  public:
   explicit UserInfoPage(Wizard& wizard);
 
@@ -22,7 +22,7 @@ class UserInfoPage : public WizardPage {
   void Activate() override { StartPoll(); }
 
   Wizard& wizard_;
-  ButtonRow buttons_;
+  wizard::ButtonRow buttons_;
   platform::TextBox& userName_;
   platform::TextBox& company_;
 };

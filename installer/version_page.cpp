@@ -15,16 +15,13 @@ using platform::TwipsRect;
 bool IsTickable(const std::string& itemText) { return itemText.empty() || itemText.back() != ')'; }
 
 VersionPage::VersionPage(Wizard& wizard)
-    : WizardPage("Form4", kPageSize),
+    : wizard::WizardPage("Form4", wizard::kPageSize, wizard::kInstallerTexts),
       wizard_(wizard),
-      buttons_(AddMiddlePageFrame(Window(), "                                                           选择安装",
+      buttons_(wizard::AddMiddlePageFrame(Window(), "                                                           选择安装",
                                   "   请选择您要安装的版本。", wizard.State().product.companyWebAddress)),
       list_(Window().AddCheckList("List1", TwipsRect{240, 1005, 6945, 3240})) {
   list_.OnItemCheck([this](int index) { KeepStatusItemUnticked(index); });
-  buttons_.back.OnClick([this] { wizard_.MoveTo(*this, wizard_.UserInfo()); });
-  buttons_.next.OnClick([this] { Next(); });
-  buttons_.cancel.OnClick([this] { ConfirmCancel(); });
-  SetChords({{'B', &buttons_.back}, {'N', &buttons_.next}, {'C', &buttons_.cancel}});
+  WireButtons(buttons_, [this] { wizard_.MoveTo(*this, wizard_.UserInfo()); }, [this] { Next(); });
 }
 
 void VersionPage::Load() {

@@ -3,14 +3,14 @@
 // start-up, because its load reads the configuration and fills the version list.
 #include <vector>
 
-#include "installer/wizard_frame.h"
-#include "installer/wizard_page.h"
+#include "wizard/wizard_frame.h"
+#include "wizard/wizard_page.h"
 
 namespace qlx::installer {
 
 class Wizard;
 
-class VersionPage : public WizardPage {
+class VersionPage : public wizard::WizardPage {
  public:
   explicit VersionPage(Wizard& wizard);
 
@@ -25,7 +25,7 @@ class VersionPage : public WizardPage {
   void Next();
 
   Wizard& wizard_;
-  ButtonRow buttons_;
+  wizard::ButtonRow buttons_;
   platform::CheckList& list_;
   std::vector<int> sections_;  // platform section of each list item
 };

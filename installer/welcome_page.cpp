@@ -13,28 +13,26 @@ namespace {
 using platform::TwipsRect;
 
 platform::Label& AddWelcomeTexts(platform::Window& window) {
-  AddSideTitle(window, "Label1", "欢迎");
+  wizard::AddSideTitle(window, "Label1", "欢迎");
   platform::Label& welcomeLine =
-      window.AddLabel("Label2", TwipsRect{kSideContentLeft, 1080, kSideContentWidth, 480});
-  window.AddLabel("Label3", TwipsRect{kSideContentLeft, 1740, kSideContentWidth, 480},
+      window.AddLabel("Label2", TwipsRect{wizard::kSideContentLeft, 1080, wizard::kSideContentWidth, 480});
+  window.AddLabel("Label3", TwipsRect{wizard::kSideContentLeft, 1740, wizard::kSideContentWidth, 480},
                   "强烈建议您在继续该安装之前，退出所有的Windows程序。");
-  window.AddLabel("Label4", TwipsRect{kSideContentLeft, 2400, kSideContentWidth, 720},
+  window.AddLabel("Label4", TwipsRect{wizard::kSideContentLeft, 2400, wizard::kSideContentWidth, 720},
                   "如果您有任何其他程序正在运行，请单击\"取消\"，关闭程序，然后再次运行该安装程序。");
-  window.AddLabel("Label5", TwipsRect{kSideContentLeft, 3300, kSideContentWidth, 480}, "否则，请单击\"下一步\"继续。");
+  window.AddLabel("Label5", TwipsRect{wizard::kSideContentLeft, 3300, wizard::kSideContentWidth, 480}, "否则，请单击\"下一步\"继续。");
   return welcomeLine;
 }
 
 }  // namespace
 
 WelcomePage::WelcomePage(Wizard& wizard)
-    : WizardPage("Form1", kPageSize),
+    : wizard::WizardPage("Form1", wizard::kPageSize, wizard::kInstallerTexts),
       wizard_(wizard),
-      buttons_(AddSidePageFrame(Window(), wizard.State().product.companyWebAddress)),
+      buttons_(wizard::AddSidePageFrame(Window(), wizard.State().product.companyWebAddress)),
       welcomeLine_(AddWelcomeTexts(Window())) {
   buttons_.back.SetEnabled(false);
-  buttons_.next.OnClick([this] { wizard_.MoveTo(*this, wizard_.Licence()); });
-  buttons_.cancel.OnClick([this] { ConfirmCancel(); });
-  SetChords({{'N', &buttons_.next}, {'C', &buttons_.cancel}});
+  WireButtons(buttons_, nullptr, [this] { wizard_.MoveTo(*this, wizard_.Licence()); });
 }
 
 void WelcomePage::Load() {

@@ -1,14 +1,14 @@
 #pragma once
 // Form1, the first page the user sees. Its load finishes start-up: the button control
 // file, the pre-install checks and the window titles.
-#include "installer/wizard_frame.h"
-#include "installer/wizard_page.h"
+#include "wizard/wizard_frame.h"
+#include "wizard/wizard_page.h"
 
 namespace qlx::installer {
 
 class Wizard;
 
-class WelcomePage : public WizardPage {
+class WelcomePage : public wizard::WizardPage {
  public:
   explicit WelcomePage(Wizard& wizard);
 
@@ -17,7 +17,7 @@ class WelcomePage : public WizardPage {
   void SetTitles();
 
   Wizard& wizard_;
-  ButtonRow buttons_;
+  wizard::ButtonRow buttons_;
   platform::Label& welcomeLine_;
 };
 

@@ -34,7 +34,7 @@ void Wizard::Start() {
   Welcome().Show();
 }
 
-void Wizard::MoveTo(WizardPage& from, WizardPage& to) {
+void Wizard::MoveTo(wizard::WizardPage& from, wizard::WizardPage& to) {
   from.StopPoll();
   from.Hide();
   to.EnsureLoaded();

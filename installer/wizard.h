@@ -8,9 +8,12 @@
 #include "installer/installer_state.h"
 #include "platform/single_instance.h"
 
+namespace qlx::wizard {
+class WizardPage;
+}
+
 namespace qlx::installer {
 
-class WizardPage;
 class WelcomePage;
 class LicencePage;
 class UserInfoPage;
@@ -43,7 +46,7 @@ class Wizard {
 
   // Leaves `from` for `to`: from's poll stops and it hides; `to` is loaded if it has
   // not been, gets its poll started and is shown.
-  void MoveTo(WizardPage& from, WizardPage& to);
+  void MoveTo(wizard::WizardPage& from, wizard::WizardPage& to);
 
   // Takes this program's single-instance marker for the rest of the run; true when
   // another copy holds it already.

@@ -1,10 +1,10 @@
-#include "installer/page_pictures.h"
+#include "wizard/page_pictures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-namespace qlx::installer {
+namespace qlx::wizard {
 
 namespace {
 
@@ -92,4 +92,4 @@ platform::Image SidePicture() {
   return image;
 }
 
-}  // namespace qlx::installer
+}  // namespace qlx::wizard

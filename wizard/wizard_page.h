@@ -1,16 +1,19 @@
 #pragma once
 // A page of the wizard: one window, its load run once at the first showing, and the
 // keyboard poll that presses the page's buttons for Shift+letter chords.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui.h"
+#include "wizard/program_texts.h"
+#include "wizard/wizard_frame.h"
 
-namespace qlx::installer {
+namespace qlx::wizard {
 
 class WizardPage {
  public:
-  WizardPage(const std::string& formName, platform::TwipsSize clientSize);
+  WizardPage(const std::string& formName, platform::TwipsSize clientSize, const ProgramTexts& texts);
   virtual ~WizardPage() = default;
   WizardPage(const WizardPage&) = delete;
   WizardPage& operator=(const WizardPage&) = delete;
@@ -36,6 +39,11 @@ class WizardPage {
   };
   // Chords in the order they are tested; without chords the page has no poll.
   void SetChords(std::vector<Chord> chords);
+  // The usual row: Back and Next do what they are given, Cancel asks first, and
+  // Shift+B, N and C press them, N first. A null back leaves Back without a chord.
+  void WireButtons(ButtonRow& buttons, std::function<void()> back, std::function<void()> next);
+
+  const ProgramTexts& Texts() const { return texts_; }
 
   virtual void Load() {}
   virtual void Activate() {}
@@ -44,6 +52,7 @@ class WizardPage {
   void PollKeyboard();
   std::vector<bool> ChordStates() const;
 
+  const ProgramTexts& texts_;
   platform::Window window_;
   platform::Timer& timer_;
   bool loaded_ = false;
@@ -55,4 +64,4 @@ class WizardPage {
   std::vector<bool> chordsDown_;
 };
 
-}  // namespace qlx::installer
+}  // namespace qlx::wizard

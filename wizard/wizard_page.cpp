@@ -1,13 +1,13 @@
-#include "installer/wizard_page.h"
+#include "wizard/wizard_page.h"
 
-namespace qlx::installer {
+namespace qlx::wizard {
 
 namespace {
 constexpr int kPollIntervalMs = 80;
 }  // namespace
 
-WizardPage::WizardPage(const std::string& formName, platform::TwipsSize clientSize)
-    : window_(formName, clientSize), timer_(window_.AddTimer("Timer1")) {
+WizardPage::WizardPage(const std::string& formName, platform::TwipsSize clientSize, const ProgramTexts& texts)
+    : texts_(texts), window_(formName, clientSize), timer_(window_.AddTimer("Timer1")) {
   timer_.OnTick([this] { PollKeyboard(); });
   window_.OnActivate([this] { Activate(); });
 }
@@ -26,6 +26,19 @@ void WizardPage::Show() {
 void WizardPage::SetChords(std::vector<Chord> chords) {
   chords_ = std::move(chords);
   chordsDown_.assign(chords_.size(), false);
+}
+
+void WizardPage::WireButtons(ButtonRow& buttons, std::function<void()> back, std::function<void()> next) {
+  std::vector<Chord> chords;
+  if (back) {
+    buttons.back.OnClick(std::move(back));
+    chords.push_back({'B', &buttons.back});
+  }
+  buttons.next.OnClick(std::move(next));
+  buttons.cancel.OnClick([this] { ConfirmCancel(); });
+  chords.push_back({'N', &buttons.next});
+  chords.push_back({'C', &buttons.cancel});
+  SetChords(std::move(chords));
 }
 
 void WizardPage::StartPoll() {
@@ -58,10 +71,10 @@ void WizardPage::PollKeyboard() {
 void WizardPage::ConfirmCancel() {
   StopPoll();
   const platform::MessageAnswer answer =
-      platform::ShowMessageBox("安装尚未完成，是否真的要退出安装？", "提示", platform::MessageIcon::Question,
+      platform::ShowMessageBox(texts_.cancelQuestion, "提示", platform::MessageIcon::Question,
                                platform::MessageButtons::YesNo);
   if (answer == platform::MessageAnswer::Yes) platform::EndProgram();
   StartPoll();
 }
 
-}  // namespace qlx::installer
+}  // namespace qlx::wizard

@@ -1,11 +1,11 @@
-#include "installer/wizard_frame.h"
+#include "wizard/wizard_frame.h"
 
 #include <string>
 #include <utility>
 
-#include "installer/page_pictures.h"
+#include "wizard/page_pictures.h"
 
-namespace qlx::installer {
+namespace qlx::wizard {
 
 namespace {
 
@@ -103,4 +103,4 @@ ButtonRow AddMiddlePageFrame(platform::Window& window, const std::string& title,
   return AddButtonRow(window, kNextCaption);
 }
 
-}  // namespace qlx::installer
+}  // namespace qlx::wizard

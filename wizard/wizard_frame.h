@@ -5,7 +5,7 @@
 
 #include "platform/ui.h"
 
-namespace qlx::installer {
+namespace qlx::wizard {
 
 inline constexpr platform::TwipsSize kPageSize{7425, 5430};
 inline constexpr platform::TwipsSize kFolderPageSize{7395, 5400};
@@ -54,4 +54,4 @@ inline constexpr int kSideContentWidth = 4500;
 // The big bold title of the welcome and finish pages.
 platform::Label& AddSideTitle(platform::Window& window, const std::string& name, const std::string& text);
 
-}  // namespace qlx::installer
+}  // namespace qlx::wizard
