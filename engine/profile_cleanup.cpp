@@ -43,7 +43,7 @@ std::vector<std::string> ReadMenuGroups(RegRoot root, const std::string& menusKe
 void TakeOutMenuGroup(RegRoot root, const std::string& menusKey, const std::string& prefix,
                       const std::vector<std::string>& groups, int number, const std::string& view) {
   const int count = static_cast<int>(groups.size());
-  for (int l = number; l <= count; ++l) DeleteValue(root, menusKey, MenuGroupValueName(prefix, l), view);
+  for (int l = number; l <= count; ++l) qlx::DeleteValue(root, menusKey, MenuGroupValueName(prefix, l), view);
   for (int l = number; l < count; ++l) {
     SetStringValue(root, menusKey, MenuGroupValueName(prefix, l), groups[static_cast<size_t>(l)], view);
   }
@@ -80,7 +80,7 @@ bool DeleteMenuGroup(RegRoot plKey, const std::string& psKey, const std::string&
 }
 
 bool DeleteStartupPath(RegRoot plKey, const std::string& psKey, const std::string& psSys) {
-  DeleteKey(plKey, psKey, psSys);
+  qlx::DeleteKey(plKey, psKey, psSys);
   return false;
 }
 
