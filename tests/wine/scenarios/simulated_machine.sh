@@ -2,7 +2,8 @@
 # The machine the sample product is tested on: its AutoCAD versions in both registry
 # views with their folders, two users with an English and a Chinese profile each, a
 # REG_EXPAND_SZ support path, and a snapshot of it that stays the same across a
-# wineserver restart and shows a change made by AutoCAD (a menu group loaded).
+# wineserver restart and shows a change made by AutoCAD (a menu group loaded) and the
+# places an installation writes to.
 set -u
 source "$QLX_SOURCE_DIR/tests/wine/harness.sh"
 source "$QLX_SOURCE_DIR/tests/wine/simulate-autocad.sh"
@@ -62,5 +63,26 @@ added=$(qlx_machine_state_diff "$state.2" "$state.3" | grep -c '^+reg.*\\Menus	G
 check "a loaded menu group shows in every profile" '^16$' "$added"
 check "and nothing else changed" '^16$' "$(qlx_machine_state_diff "$state.2" "$state.3" | grep -c '^[+-]\(reg\|file\)')"
 cp "$state.1" "$QLX_ARTIFACTS/simulated_machine_state.txt"
+
+# What an installation of the sample writes must show, in whichever view it lands.
+body="$QLX_WINE_DIR/installed.body"
+printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\青龙系列\\QLX]\r\n"[Win32]AutoCAD2010简体中文版"="Y"\r\n\r\n' >"$body"
+printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QLX]\r\n"DisplayName"="青龙建筑QLX4.0"\r\n\r\n' >>"$body"
+printf '[HKEY_CLASSES_ROOT\\QLX.Drawing\\DefaultIcon]\r\n@="qlx.ico"\r\n\r\n' >>"$body"
+_qlx_reg_import "$body" 32 || exit 1
+for folder in 'C:\windows\syswow64' 'C:\Program Files\青龙系列\QLX4.0\AutoCAD2010' \
+  'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\青龙系列\QLX'; do
+  mkdir -p "$(qlx_prefix_path "$folder")"
+done
+echo x >"$(qlx_prefix_path 'C:\windows\syswow64\QLX4.0Uninstall.ini')"
+echo x >"$(qlx_prefix_path 'C:\Program Files\青龙系列\QLX4.0\AutoCAD2010\qlx.lsp')"
+qlx_machine_state "$state.4" || exit 1
+installed=$(qlx_machine_state_diff "$state.3" "$state.4" | grep '^+[rf]')
+check "snapshot: the product key" $'^\\+reg\tHKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Wow6432Node\\\\青龙系列\\\\QLX\t\\[Win32\\]AutoCAD2010简体中文版\tREG_SZ\tY$' "$installed"
+check "snapshot: the uninstall entry" $'Wow6432Node\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\QLX\tDisplayName\tREG_SZ\t青龙建筑QLX4.0$' "$installed"
+check "snapshot: the file type" $'Classes\\\\QLX.Drawing\\\\DefaultIcon\t@\tREG_SZ\tqlx.ico$' "$installed"
+check "snapshot: the system folder" $'^\\+file\tC:\\\\windows\\\\syswow64\tQLX4.0Uninstall.ini\t2$' "$installed"
+check "snapshot: the install folder" $'^\\+file\tC:\\\\Program Files\\\\青龙系列\tQLX4.0/AutoCAD2010/qlx.lsp\t2$' "$installed"
+check "snapshot: the shortcut folder" $'Start Menu\\\\Programs\\\\青龙系列\tQLX\tdir$' "$installed"
 
 qlx_checks_summary simulated_machine
