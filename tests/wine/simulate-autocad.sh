@@ -190,12 +190,13 @@ qlx_simulate_autocad() {
 # trailing backslash); 2014 is not installed. Two users (".DEFAULT" and the current one)
 # with an English and a Chinese profile each; the Chinese profile's support path is
 # REG_EXPAND_SZ; trusted paths, menu groups and start-up applications of AutoCAD's own
-# that an installation and removal of the product must leave as they are.
+# that an installation and removal of the product must leave as they are. Every folder
+# list ends in ";", the form the removal writes back, so that a round trip can be exact.
 qlx_simulate_sample_machine() {
   local common='user=.DEFAULT|user=current|profile=<<Unnamed Profile>>|profile=<<未命名配置>>|expand=<<未命名配置>>|menus=ACAD,EXPRESS|app=AcadVBA'
   qlx_simulate_autocad \
     "32|R18.0\\ACAD-8001:804|C:\\Program Files (x86)\\AutoCAD 2010|$common|trusted=C:\\Program Files (x86)\\AutoCAD 2010\\Express;" \
-    "64|R22.0\\ACAD-1001:804|C:\\Program Files\\Autodesk\\AutoCAD 2018|$common|trusted=C:\\Program Files\\Autodesk\\AutoCAD 2018\\Express;D:\\Tools\\Lisp" \
+    "64|R22.0\\ACAD-1001:804|C:\\Program Files\\Autodesk\\AutoCAD 2018|$common|trusted=C:\\Program Files\\Autodesk\\AutoCAD 2018\\Express;D:\\Tools\\Lisp;" \
     "32|R15.0\\ACAD-2:804|C:\\Program Files (x86)\\ACAD2000i|$common" \
     "64|R24.0\\ACAD-4101:804|C:\\Program Files\\Autodesk\\AutoCAD 2021\\|$common|trusted=C:\\Program Files\\Autodesk\\AutoCAD 2021\\Express;"
 }
