@@ -16,7 +16,7 @@ qlx_wine_begin
 setup="$WINEPREFIX/drive_c/Setup"
 mkdir -p "$setup"
 cp -r "$QLX_BUILD_DIR/sample-product/." "$setup/"
-cp "$QLX_BUILD_DIR/installer/QlxInstaller.exe" "$setup/"
+cp "$QLX_BUILD_DIR/installer/QlxInstaller.exe" "$QLX_BUILD_DIR/uninstaller/Uninstall.exe" "$setup/"
 cp "$QLX_BUILD_DIR/tests/wine/startup/qlx_minimal_window.exe" "$setup/"
 qlx_simulate_autocad \
   '32|R18.0\ACAD-8001:804|C:\Program Files (x86)\AutoCAD 2010' \

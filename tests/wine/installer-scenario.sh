@@ -1,5 +1,5 @@
 # Sourced by the installer's Wine scenarios after harness.sh and qlx_wine_begin: the
-# sample product and QlxInstaller.exe in C:\Setup, one virtual desktop for every
+# sample product with QlxInstaller.exe and Uninstall.exe in C:\Setup, one virtual desktop for every
 # program of the prefix (title bars in the screenshots, the UI driver on the same
 # desktop as the pages), and the checks the scenarios count.
 
@@ -13,7 +13,7 @@ qlx_installer_setup() {
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f >/dev/null 2>&1
   mkdir -p "$QLX_SETUP_DIR"
   cp -r "$QLX_BUILD_DIR/sample-product/." "$QLX_SETUP_DIR/"
-  cp "$QLX_BUILD_DIR/installer/QlxInstaller.exe" "$QLX_SETUP_DIR/"
+  cp "$QLX_BUILD_DIR/installer/QlxInstaller.exe" "$QLX_BUILD_DIR/uninstaller/Uninstall.exe" "$QLX_SETUP_DIR/"
 }
 
 # Starts the installer in the background; its process id is in $qlx_installer_pid.

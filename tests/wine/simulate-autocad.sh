@@ -2,20 +2,46 @@
 # versions installed, the way AutoCAD itself registers them.
 #
 #   qlx_simulate_autocad VERSION...
+#   qlx_simulate_sample_machine          the machine the sample product is tested on
+#   qlx_simulate_menu_group_loaded NAME  AutoCAD has loaded menu group NAME in every
+#                                        simulated profile (appended to its Menus list)
 #
 #   VERSION = VIEW|RELEASE|FOLDER[|OPTION]...
 #     VIEW     32 or 64: the registry view AutoCAD registered itself in; a 32-bit
 #              AutoCAD on 64-bit Windows lands under SOFTWARE\WOW6432Node
 #     RELEASE  the key below SOFTWARE\Autodesk\AutoCAD, e.g. R24.3\ACAD-7101:804
 #     FOLDER   "AcadLocation" exactly as stored (a trailing backslash is kept); on C:
-#     OPTION   moved         registered, but the folder is gone
-#              profile=NAME  a profile of the current user (repeatable); without any,
-#                            one "<<Unnamed Profile>>" ("<<未命名配置>>" in Chinese installs)
+#     OPTION   moved          registered, but the folder is gone
+#              profile=NAME   a profile (repeatable); without any, one
+#                             "<<Unnamed Profile>>" ("<<未命名配置>>" in Chinese installs)
+#              user=SUBKEY    the HKEY_USERS subkey that gets the profiles (repeatable);
+#                             "current" is the current user, the only one by default
+#              expand=PROFILE that profile's support path is REG_EXPAND_SZ and ends in
+#                             an entry with an environment variable
+#              trusted=TEXT   the profiles' trusted paths (empty by default)
+#              menus=A,B      the profiles' menu groups, values Group1, Group2, ...
+#                             (default ACAD)
+#              app=NAME       a start-up application of AutoCAD's own, in both the
+#                             Applications and the 2000i AutodeskApps layout (repeatable)
 #
-# Each profile gets General\ACAD (the support path list, holding FOLDER\support;) and
-# Variables\TRUSTEDPATHS (empty). The current user is HKEY_USERS\<SID> as HKCU.
-# All keys of one view go in with one "reg import", so a whole machine costs two Wine
-# program starts.
+# Each profile gets General\ACAD (the support path list, holding FOLDER\support;),
+# Variables\TRUSTEDPATHS and Menus. All keys of one view go in with one "reg import", so
+# a whole machine costs two Wine program starts. The folders and profile keys made are
+# remembered in QLX_SIMULATED_FOLDERS and QLX_SIMULATED_MENUS for machine-state.sh and
+# qlx_simulate_menu_group_loaded.
+#
+# Users: Wine keeps only ".DEFAULT" and the current user (S-1-5-21-0-0-0-1000) under
+# HKEY_USERS. Keys written under any other SID are gone as soon as the wineserver exits,
+# which it does on its own about 3 s after the last Wine program ends (measured with Wine
+# 8.0: an added S-1-5-21-0-0-0-1001 had vanished after 6 s idle, ".DEFAULT" had not and
+# is saved in userdef.reg). A second SID would need a persistent wineserver ("wineserver
+# -p") for the whole test, and nothing may then wait for it to exit. The sample machine
+# therefore takes ".DEFAULT" as its second user: Windows lists it under HKEY_USERS too,
+# so the programs visit it like any other loaded user.
+
+QLX_CURRENT_USER_SID=S-1-5-21-0-0-0-1000
+QLX_SIMULATED_FOLDERS=()
+QLX_SIMULATED_MENUS=()
 
 # Windows path on C: -> host path in the prefix.
 qlx_prefix_path() {
@@ -35,16 +61,66 @@ _qlx_reg_string() {
   echo "\"${text//\"/\\\"}\""
 }
 
+# Text as a .reg file REG_EXPAND_SZ: hex(2) of its UTF-16LE form with the final NUL.
+_qlx_reg_expand_string() {
+  local bytes
+  bytes=$( { printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE; printf '\0\0'; } | od -An -v -tx1 | tr -s ' \n' ',,')
+  bytes=${bytes#,}
+  echo "hex(2):${bytes%,}"
+}
+
+_qlx_users_root() {
+  case $1 in
+    current) echo 'HKEY_CURRENT_USER' ;;
+    *) echo "HKEY_USERS\\$1" ;;
+  esac
+}
+
+# One profile's General, Variables and Menus keys.
+_qlx_simulate_profile() {
+  local key=$1 support=$2 expand=$3 trusted=$4 menus=$5
+  local support_value group n=0
+  if [ "$expand" = 1 ]; then
+    support_value=$(_qlx_reg_expand_string "$support%APPDATA%\\Autodesk\\Support;")
+  else
+    support_value=$(_qlx_reg_string "$support")
+  fi
+  printf '[%s\\General]\r\n"ACAD"=%s\r\n\r\n' "$key" "$support_value"
+  printf '[%s\\Variables]\r\n"TRUSTEDPATHS"=%s\r\n\r\n' "$key" "$(_qlx_reg_string "$trusted")"
+  printf '[%s\\Menus]\r\n' "$key"
+  local -a groups
+  IFS=',' read -r -a groups <<<"$menus"
+  for group in "${groups[@]}"; do
+    n=$((n + 1))
+    printf '"Group%d"=%s\r\n' "$n" "$(_qlx_reg_string "$group")"
+  done
+  printf '\r\n'
+}
+
+# Start-up applications of AutoCAD's own below the release key.
+_qlx_simulate_app() {
+  local release_key=$1 app=$2 folder=$3
+  printf '[%s\\Applications\\%s]\r\n"LOADCTRLS"=dword:0000000e\r\n"LOADER"=%s\r\n\r\n' \
+    "$release_key" "$app" "$(_qlx_reg_string "$folder\\$app.arx")"
+  printf '[%s\\AutodeskApps\\%s\\Loader]\r\n"MODULE"=%s\r\n\r\n' \
+    "$release_key" "$app" "$(_qlx_reg_string "$folder\\$app.arx")"
+}
+
 _qlx_simulate_one() {
   local version=$1 out32=$2 out64=$3
-  local view release folder rest option moved=0 out
-  local -a options=() profiles=()
+  local view release folder rest option moved=0 out expand_profile="" trusted="" menus=ACAD
+  local -a options=() profiles=() users=() apps=()
   IFS='|' read -r view release folder rest <<<"$version"
   IFS='|' read -r -a options <<<"${rest:-}"
   for option in "${options[@]}"; do
     case $option in
       moved) moved=1 ;;
       profile=*) profiles+=("${option#profile=}") ;;
+      user=*) users+=("${option#user=}") ;;
+      expand=*) expand_profile=${option#expand=} ;;
+      trusted=*) trusted=${option#trusted=} ;;
+      menus=*) menus=${option#menus=} ;;
+      app=*) apps+=("${option#app=}") ;;
       "") ;;
       *) echo "qlx_simulate_autocad: unknown option '$option'" >&2; return 1 ;;
     esac
@@ -55,21 +131,30 @@ _qlx_simulate_one() {
     *) echo "qlx_simulate_autocad: view must be 32 or 64, not '$view'" >&2; return 1 ;;
   esac
   [ ${#profiles[@]} -gt 0 ] || profiles=("<<Unnamed Profile>>")
+  [ ${#users[@]} -gt 0 ] || users=(current)
 
-  local support=${folder%\\}\\support
+  local bare=${folder%\\} release_key="HKEY_LOCAL_MACHINE\\SOFTWARE\\Autodesk\\AutoCAD\\$release"
+  local user profile app groups
+  IFS=',' read -r -a groups <<<"$menus"
   {
-    printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\Autodesk\\AutoCAD\\%s]\r\n' "$release"
-    printf '"AcadLocation"=%s\r\n\r\n' "$(_qlx_reg_string "$folder")"
-    local profile
-    for profile in "${profiles[@]}"; do
-      local key="HKEY_CURRENT_USER\\Software\\Autodesk\\AutoCAD\\$release\\Profiles\\$profile"
-      printf '[%s\\General]\r\n"ACAD"=%s\r\n\r\n' "$key" "$(_qlx_reg_string "$support;")"
-      printf '[%s\\Variables]\r\n"TRUSTEDPATHS"=""\r\n\r\n' "$key"
+    printf '[%s]\r\n"AcadLocation"=%s\r\n\r\n' "$release_key" "$(_qlx_reg_string "$folder")"
+    for app in "${apps[@]}"; do
+      _qlx_simulate_app "$release_key" "$app" "$bare"
+    done
+    for user in "${users[@]}"; do
+      for profile in "${profiles[@]}"; do
+        local key
+        key="$(_qlx_users_root "$user")\\Software\\Autodesk\\AutoCAD\\$release\\Profiles\\$profile"
+        _qlx_simulate_profile "$key" "$bare\\support;" "$([ "$profile" = "$expand_profile" ] && echo 1 || echo 0)" \
+          "$trusted" "$menus"
+        QLX_SIMULATED_MENUS+=("$view|$key\\Menus|$((${#groups[@]} + 1))")
+      done
     done
   } >>"$out"
   if [ "$moved" = 0 ]; then
-    mkdir -p "$(qlx_prefix_path "${folder%\\}")/support"
-    : >"$(qlx_prefix_path "${folder%\\}")/acad.exe"
+    mkdir -p "$(qlx_prefix_path "$bare")/support"
+    : >"$(qlx_prefix_path "$bare")/acad.exe"
+    QLX_SIMULATED_FOLDERS+=("$bare")
   fi
 }
 
@@ -96,6 +181,39 @@ qlx_simulate_autocad() {
     _qlx_simulate_one "$version" "$work/view32" "$work/view64" || rc=1
   done
   [ $rc = 0 ] && _qlx_reg_import "$work/view32" 32 && _qlx_reg_import "$work/view64" 64 || rc=1
+  rm -rf "$work"
+  return $rc
+}
+
+# The sample product's machine (samples/product): AutoCAD 2010 (32-bit), 2018 (64-bit),
+# 2000i (32-bit, its platform name ends in "200i") and 2021 (64-bit, AcadLocation with a
+# trailing backslash); 2014 is not installed. Two users (".DEFAULT" and the current one)
+# with an English and a Chinese profile each; the Chinese profile's support path is
+# REG_EXPAND_SZ; trusted paths, menu groups and start-up applications of AutoCAD's own
+# that an installation and removal of the product must leave as they are. Every folder
+# list ends in ";", the form the removal writes back, so that a round trip can be exact.
+qlx_simulate_sample_machine() {
+  local common='user=.DEFAULT|user=current|profile=<<Unnamed Profile>>|profile=<<未命名配置>>|expand=<<未命名配置>>|menus=ACAD,EXPRESS|app=AcadVBA'
+  qlx_simulate_autocad \
+    "32|R18.0\\ACAD-8001:804|C:\\Program Files (x86)\\AutoCAD 2010|$common|trusted=C:\\Program Files (x86)\\AutoCAD 2010\\Express;" \
+    "64|R22.0\\ACAD-1001:804|C:\\Program Files\\Autodesk\\AutoCAD 2018|$common|trusted=C:\\Program Files\\Autodesk\\AutoCAD 2018\\Express;D:\\Tools\\Lisp;" \
+    "32|R15.0\\ACAD-2:804|C:\\Program Files (x86)\\ACAD2000i|$common" \
+    "64|R24.0\\ACAD-4101:804|C:\\Program Files\\Autodesk\\AutoCAD 2021\\|$common|trusted=C:\\Program Files\\Autodesk\\AutoCAD 2021\\Express;"
+}
+
+# AutoCAD appends a menu group the user loads to the profile's Menus list.
+qlx_simulate_menu_group_loaded() {
+  local group=$1 work entry view key next rc=0
+  work=$(mktemp -d "${QLX_WINE_DIR:-/tmp}/menus.XXXXXX")
+  : >"$work/view32" && : >"$work/view64"
+  local -a loaded=()
+  for entry in "${QLX_SIMULATED_MENUS[@]}"; do
+    IFS='|' read -r view key next <<<"$entry"
+    printf '[%s]\r\n"Group%d"=%s\r\n\r\n' "$key" "$next" "$(_qlx_reg_string "$group")" >>"$work/view$view"
+    loaded+=("$view|$key|$((next + 1))")
+  done
+  QLX_SIMULATED_MENUS=("${loaded[@]}")
+  _qlx_reg_import "$work/view32" 32 && _qlx_reg_import "$work/view64" 64 || rc=1
   rm -rf "$work"
   return $rc
 }

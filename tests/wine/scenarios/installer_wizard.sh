@@ -91,7 +91,10 @@ check "the install folder page" "name=Form7 visible=1 .*client=493x360 $title" "
 page=$(ud list -w Form7)
 check "folder header" "name=Label2 .*text= {59}安装文件夹$" "$page"
 check "default folder" 'name=Text1 .*enabled=1 .*text=C:\\Program Files\\青龙系列\\QLX4\.0$' "$page"
-check "3 GB counted in 64 bits" "name=Label7 .*text=3072\.0$" "$page"
+# Ticked payload folders and the common files, shown in MB with up to three decimals.
+required=$(find "$QLX_SETUP_DIR"/payload/{AutoCAD2010,AutoCAD2018,Shared} "$QLX_SETUP_DIR"/Uninstall.{exe,ini} \
+  -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%.3f", s / 1048576 }' | sed -E 's/0+$//; s/\.$/.0/')
+check "3 GB counted in 64 bits" "name=Label7 .*text=${required//./\\.}$" "$page"
 check "free space shown" "name=Label8 .*text=[0-9]*\.[0-9]{1,3}$" "$page"
 check "Change button" "name=command4 .*enabled=1 .*text=更改\(H\)\.\.\.$" "$page"
 ud type -w Form7 -c Text1 D >/dev/null
