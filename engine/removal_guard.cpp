@@ -110,7 +110,13 @@ std::vector<std::string> ProtectedFolders() {
     const std::string folder = SpecialFolder(csidl);
     if (!folder.empty()) folders.push_back(folder);
   }
-  folders.push_back(SystemFolder());
+  // Windows and both system folders also when the shell does not name them.
+  const std::string system = SystemFolder();
+  if (!system.empty()) {
+    folders.push_back(system);
+    folders.push_back(ParentOf(system));
+    folders.push_back(ParentOf(system) + "\\SysWOW64");
+  }
   // The folder holding every user's profile ("C:\Users"), found above the user's own.
   const std::string profile = SpecialFolder(40);
   if (!profile.empty()) folders.push_back(ParentOf(Normalised(profile)));
