@@ -110,12 +110,6 @@ bool AppendFileBytes(const std::string& path, const std::string& bytes) {
   return file && WriteAll(file.get(), bytes);
 }
 
-bool AppendFileBytes(const std::string& path, const std::string& bytes) {
-  UniqueHandle file(CreateFileW(ToWide(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-  return file && WriteAll(file.get(), bytes);
-}
-
 bool CreateDirectoryOne(const std::string& path) { return CreateDirectoryW(ToWide(path).c_str(), nullptr); }
 
 std::optional<std::vector<DirEntry>> ListDirectory(const std::string& path) {

@@ -26,7 +26,9 @@ class FolderTreeConformance : public ::testing::Test {
 
   static void Put(const std::string& relative, const std::string& bytes) {
     const size_t slash = relative.find_last_of('\\');
-    if (slash != std::string::npos) ASSERT_TRUE(CreateFolderLevels(At(relative.substr(0, slash))));
+    if (slash != std::string::npos) {
+      ASSERT_TRUE(CreateFolderLevels(At(relative.substr(0, slash))));
+    }
     ASSERT_TRUE(WriteFileBytes(At(relative), bytes));
   }
 };
