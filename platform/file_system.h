@@ -1,6 +1,7 @@
 #pragma once
 // The file system as the programs see it: Windows paths in UTF-8 ("C:\\Dir\\file"),
-// compared without letter case.
+// compared without letter case. A failed call leaves its reason for LastErrorCode
+// (platform/system_error.h).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,12 +28,17 @@ std::optional<FileStamp> StatFile(const std::string& path);
 std::optional<std::string> ReadFileBytes(const std::string& path);
 // Replaces the file; when the write fails the old file stays as it was.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
+// Adds bytes at the end of the file, creating it when missing; the bytes have reached
+// the system when it returns, so a program that ends abruptly keeps them.
+bool AppendFileBytes(const std::string& path, const std::string& bytes);
 bool CreateDirectoryOne(const std::string& path);                        // one level only
 // Without "." and "..", sorted by name without letter case on every file system.
 std::optional<std::vector<DirEntry>> ListDirectory(const std::string& path);
 bool CopyFileOver(const std::string& from, const std::string& to);  // overwrite allowed
 bool DeleteFileAt(const std::string& path);
 bool RemoveEmptyDirectory(const std::string& path);
+// A read-only file is neither replaced nor deleted until the attribute is cleared.
+bool SetFileReadOnly(const std::string& path, bool readOnly);
 // Free bytes for the caller on the drive holding path (which need not exist yet);
 // nullopt when it cannot be told.
 std::optional<uint64_t> FreeBytes(const std::string& path);

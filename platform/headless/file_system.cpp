@@ -8,6 +8,7 @@
 
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
+#include "platform/headless/last_error.h"
 #include "platform/text.h"
 
 namespace qlx::platform {
@@ -15,12 +16,14 @@ namespace qlx::platform {
 namespace {
 
 using headless::FileFault;
+using headless::Fail;
 
 struct Node {
   std::string name;
   bool isDirectory = true;
   std::string content;
   uint64_t stamp = 0;
+  bool readOnly = false;
   std::map<std::string, std::shared_ptr<Node>, LessIgnoreCase> children;
 };
 
@@ -122,7 +125,16 @@ bool IsInUse(const ParsedPath& path) {
   });
 }
 
-std::shared_ptr<Node> NewDirectory(const std::string& name) { return std::make_shared<Node>(Node{name, true, {}, 0, {}}); }
+std::shared_ptr<Node> NewDirectory(const std::string& name) {
+  return std::make_shared<Node>(Node{name, true, {}, 0, false, {}});
+}
+
+// Characters Windows refuses in a file or folder name.
+bool IsValidName(const std::string& name) {
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 32 || std::string_view("<>:\"|?*").find(c) != std::string_view::npos;
+  });
+}
 
 // Written files get ever-growing stamps, across resets too, so a reader that caches by
 // stamp never mistakes a new file for one it saw before.
@@ -134,7 +146,7 @@ uint64_t NextStamp() {
 // Puts bytes into the file at path inside an existing folder and charges the drive.
 void PlaceFile(Node& folder, const ParsedPath& path, const std::string& bytes) {
   auto& file = folder.children[path.levels.back()];
-  if (!file) file = std::make_shared<Node>(Node{path.levels.back(), false, {}, 0, {}});
+  if (!file) file = std::make_shared<Node>(Node{path.levels.back(), false, {}, 0, false, {}});
   Drive& drive = State().drives[path.drive];
   const uint64_t available = drive.freeBytes + file->content.size();
   drive.freeBytes = available > bytes.size() ? available - bytes.size() : 0;
@@ -146,11 +158,14 @@ void PlaceFile(Node& folder, const ParsedPath& path, const std::string& bytes) {
 // drive has room for the growth; a failed write leaves the old file as it was.
 bool StoreFile(const ParsedPath& path, const std::string& bytes) {
   auto folder = FindParent(path);
-  if (!folder || IsDenied(path) || IsInUse(path)) return false;
+  if (!folder) return Fail(headless::kErrorPathNotFound);
+  if (!IsValidName(path.levels.back())) return Fail(headless::kErrorInvalidName);
+  if (IsDenied(path)) return Fail(headless::kErrorAccessDenied);
+  if (IsInUse(path)) return Fail(headless::kErrorSharingViolation);
   auto existing = Find(path);
-  if (existing && existing->isDirectory) return false;
+  if (existing && (existing->isDirectory || existing->readOnly)) return Fail(headless::kErrorAccessDenied);
   const uint64_t oldSize = existing ? existing->content.size() : 0;
-  if (bytes.size() > oldSize + State().drives[path.drive].freeBytes) return false;
+  if (bytes.size() > oldSize + State().drives[path.drive].freeBytes) return Fail(headless::kErrorDiskFull);
   PlaceFile(*folder, path, bytes);
   return true;
 }
@@ -236,14 +251,24 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
   return parsed && StoreFile(*parsed, bytes);
 }
 
+bool AppendFileBytes(const std::string& path, const std::string& bytes) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  if (!parsed) return Fail(headless::kErrorInvalidName);
+  auto existing = Find(*parsed);
+  return StoreFile(*parsed, (existing && !existing->isDirectory ? existing->content : "") + bytes);
+}
+
 bool CreateDirectoryOne(const std::string& path) {
   std::lock_guard lock(StateMutex());
   auto parsed = Parse(path);
-  if (!parsed || IsDenied(*parsed)) return false;
+  if (!parsed) return Fail(headless::kErrorInvalidName);
+  if (IsDenied(*parsed)) return Fail(headless::kErrorAccessDenied);
   auto parent = FindParent(*parsed);
-  if (!parent) return false;
+  if (!parent) return Fail(headless::kErrorPathNotFound);
+  if (!IsValidName(parsed->levels.back())) return Fail(headless::kErrorInvalidName);
   auto& slot = parent->children[parsed->levels.back()];
-  if (slot) return false;
+  if (slot) return Fail(headless::kErrorAlreadyExists);
   slot = NewDirectory(parsed->levels.back());
   return true;
 }
@@ -252,7 +277,14 @@ std::optional<std::vector<DirEntry>> ListDirectory(const std::string& path) {
   std::lock_guard lock(StateMutex());
   auto parsed = Parse(path);
   auto node = parsed ? Find(*parsed) : nullptr;
-  if (!node || !node->isDirectory || IsDenied(*parsed)) return std::nullopt;
+  if (!node || !node->isDirectory) {
+    headless::SetLastErrorCode(headless::kErrorPathNotFound);
+    return std::nullopt;
+  }
+  if (IsDenied(*parsed)) {
+    headless::SetLastErrorCode(headless::kErrorAccessDenied);
+    return std::nullopt;
+  }
   std::vector<DirEntry> entries;
   for (const auto& entry : node->children) {
     const Node& child = *entry.second;
@@ -266,16 +298,22 @@ bool CopyFileOver(const std::string& from, const std::string& to) {
   auto source = Parse(from);
   auto target = Parse(to);
   auto node = source ? Find(*source) : nullptr;
-  if (!node || node->isDirectory || !target || IsDenied(*source)) return false;
-  if (Find(*target) == node) return false;  // a file cannot be copied onto itself
-  return StoreFile(*target, node->content);
+  if (!node || node->isDirectory) return Fail(headless::kErrorFileNotFound);
+  if (!target) return Fail(headless::kErrorInvalidName);
+  if (IsDenied(*source)) return Fail(headless::kErrorAccessDenied);
+  if (Find(*target) == node) return Fail(headless::kErrorSharingViolation);  // not onto itself
+  if (!StoreFile(*target, node->content)) return false;
+  Find(*target)->readOnly = node->readOnly;  // the copy takes the source's attributes
+  return true;
 }
 
 bool DeleteFileAt(const std::string& path) {
   std::lock_guard lock(StateMutex());
   auto parsed = Parse(path);
   auto node = parsed ? Find(*parsed) : nullptr;
-  if (!node || node->isDirectory || IsDenied(*parsed) || IsInUse(*parsed)) return false;
+  if (!node) return Fail(headless::kErrorFileNotFound);
+  if (node->isDirectory || node->readOnly || IsDenied(*parsed)) return Fail(headless::kErrorAccessDenied);
+  if (IsInUse(*parsed)) return Fail(headless::kErrorSharingViolation);
   return RemoveChild(*parsed, node->content.size());
 }
 
@@ -283,8 +321,22 @@ bool RemoveEmptyDirectory(const std::string& path) {
   std::lock_guard lock(StateMutex());
   auto parsed = Parse(path);
   auto node = parsed ? Find(*parsed) : nullptr;
-  if (!node || !node->isDirectory || !node->children.empty() || IsDenied(*parsed) || IsInUse(*parsed)) return false;
+  if (!node) return Fail(headless::kErrorFileNotFound);
+  if (!node->isDirectory) return Fail(headless::kErrorInvalidName);
+  if (!node->children.empty()) return Fail(headless::kErrorDirNotEmpty);
+  if (IsDenied(*parsed)) return Fail(headless::kErrorAccessDenied);
+  if (IsInUse(*parsed)) return Fail(headless::kErrorSharingViolation);
   return RemoveChild(*parsed, 0);
+}
+
+bool SetFileReadOnly(const std::string& path, bool readOnly) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  auto node = parsed ? Find(*parsed) : nullptr;
+  if (!node) return Fail(headless::kErrorFileNotFound);
+  if (IsDenied(*parsed)) return Fail(headless::kErrorAccessDenied);
+  if (!node->isDirectory) node->readOnly = readOnly;
+  return true;
 }
 
 std::optional<uint64_t> FreeBytes(const std::string& path) {

@@ -15,6 +15,8 @@ struct Machine {
   };
   bool administrator = true;
   std::optional<OsVersion> version = OsVersion{6, 1};
+  std::string temporaryFolder = "C:\\Windows\\Temp";
+  LocalTime localTime{2026, 12, 14, 19, 5, 12};
 };
 
 Machine& TheMachine() {
@@ -37,6 +39,10 @@ bool TokenHoldsAdministrators() { return TheMachine().administrator; }
 
 std::optional<OsVersion> ReportedOsVersion() { return TheMachine().version; }
 
+std::string TemporaryFolder() { return TheMachine().temporaryFolder; }
+
+LocalTime LocalTimeNow() { return TheMachine().localTime; }
+
 namespace headless {
 
 void ResetSystemInfo() { TheMachine() = Machine{}; }
@@ -45,6 +51,8 @@ void SetSpecialFolder(int32_t csidl, const std::string& path) { TheMachine().spe
 void ForgetSpecialFolder(int32_t csidl) { TheMachine().specialFolders.erase(csidl); }
 void SetAdministrator(bool holdsAdministrators) { TheMachine().administrator = holdsAdministrators; }
 void SetOsVersion(std::optional<OsVersion> version) { TheMachine().version = version; }
+void SetTemporaryFolder(const std::string& path) { TheMachine().temporaryFolder = path; }
+void SetLocalTime(const LocalTime& time) { TheMachine().localTime = time; }
 
 }  // namespace headless
 

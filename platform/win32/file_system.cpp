@@ -104,6 +104,12 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
   return true;
 }
 
+bool AppendFileBytes(const std::string& path, const std::string& bytes) {
+  UniqueHandle file(CreateFileW(ToWide(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file && WriteAll(file.get(), bytes);
+}
+
 bool CreateDirectoryOne(const std::string& path) { return CreateDirectoryW(ToWide(path).c_str(), nullptr); }
 
 std::optional<std::vector<DirEntry>> ListDirectory(const std::string& path) {
@@ -137,6 +143,15 @@ bool CopyFileOver(const std::string& from, const std::string& to) {
 bool DeleteFileAt(const std::string& path) { return DeleteFileW(ToWide(path).c_str()); }
 
 bool RemoveEmptyDirectory(const std::string& path) { return RemoveDirectoryW(ToWide(path).c_str()); }
+
+bool SetFileReadOnly(const std::string& path, bool readOnly) {
+  const std::wstring wide = ToWide(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return true;
+  const DWORD wanted = readOnly ? attributes | FILE_ATTRIBUTE_READONLY : attributes & ~FILE_ATTRIBUTE_READONLY;
+  return wanted == attributes || SetFileAttributesW(wide.c_str(), wanted ? wanted : FILE_ATTRIBUTE_NORMAL);
+}
 
 // A folder that does not exist yet (an install folder still to be made) is measured on
 // the nearest folder above it that does.

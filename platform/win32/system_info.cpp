@@ -87,4 +87,19 @@ std::optional<OsVersion> ReportedOsVersion() {
   return OsVersion{info.dwMajorVersion, info.dwMinorVersion};
 }
 
+std::string TemporaryFolder() {
+  wchar_t buffer[MAX_PATH + 1] = {};
+  const DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
+  if (length == 0 || length > MAX_PATH) return {};
+  std::string path = FromWide(buffer, length);
+  while (path.size() > 3 && path.back() == '\\') path.pop_back();
+  return path;
+}
+
+LocalTime LocalTimeNow() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return LocalTime{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
 }  // namespace qlx::platform

@@ -1,0 +1,116 @@
+#include "engine/describe.h"
+
+#include <vector>
+
+namespace qlx::engine {
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string ViewText(const std::string& view) { return " (" + (view.empty() ? std::string("default view") : view) + ")"; }
+
+std::string KeyText(RegRoot root, const std::string& path) { return RootName(root) + "\\" + path; }
+
+std::string ValueName(const std::string& name) { return "[" + (name.empty() ? std::string("(default)") : name) + "]"; }
+
+// The profile keys a "REG_" entry reaches: every first-level key of the hive, every
+// profile below psKey, and the profile's leaf.
+std::string ProfileKeys(RegRoot hive, const std::string& key, const std::string& leaf) {
+  return RootName(hive) + "\\*\\" + key + "\\*\\" + leaf;
+}
+
+const char* LeafOf(FolderList list) { return list == FolderList::SupportPath ? "General" : "Variables"; }
+const char* ListName(FolderList list) { return list == FolderList::SupportPath ? "support path" : "trusted path"; }
+
+struct Describer {
+  std::string operator()(const std::monostate&) const { return ""; }
+  std::string operator()(const CopyCommonItem& a) const { return "copy common item " + a.source + " -> " + a.destination; }
+  std::string operator()(const CopyFile& a) const { return "copy file " + a.source + " -> " + a.destination; }
+  std::string operator()(const CopyFolderContents& a) const {
+    return "copy folder contents " + a.source + " -> " + a.destination;
+  }
+  std::string operator()(const RegisterControl& a) const { return "register control " + a.path; }
+  std::string operator()(const RegisterFileType& a) const {
+    return "register file type " + a.extension + " -> " + a.typeName + " " + Quoted(a.description) + ", icon " +
+           Quoted(a.icon) + ", verb " + Quoted(a.verbCaption) + ", Notepad from " + a.windowsSystemFolder;
+  }
+  std::string operator()(const CreateKey& a) const { return "create key " + KeyText(a.root, a.path) + ViewText(a.view); }
+  std::string operator()(const WriteString& a) const {
+    return "write " + KeyText(a.root, a.path) + ValueName(a.name) + " = " + Quoted(a.data) + ViewText(a.view);
+  }
+  std::string operator()(const WriteDword& a) const {
+    return "write " + KeyText(a.root, a.path) + ValueName(a.name) + " = dword " + std::to_string(a.data) +
+           ViewText(a.view);
+  }
+  std::string operator()(const CreateFolder& a) const { return "create folder " + a.path; }
+  std::string operator()(const CreateShortcut& a) const {
+    return "create shortcut " + a.folder + "\\" + a.name + ".lnk -> " + a.target +
+           (a.icon.empty() ? "" : ", icon " + a.icon);
+  }
+  std::string operator()(const AddProfileFolder& a) const {
+    return std::string("add ") + ListName(a.list) + " " + Quoted(a.folder) + " under " +
+           ProfileKeys(a.hive, a.key, LeafOf(a.list)) + ValueName(a.valueName) + ViewText(a.view);
+  }
+  std::string operator()(const AddStartup& a) const {
+    return "register start-up module " + Quoted(a.module) + " under " + KeyText(a.hive, a.key) +
+           (a.for200i ? " (2000i form, product " + a.productEnglishName + ")" : "") + ViewText(a.view);
+  }
+  std::string operator()(const RemovePath& a) const { return "remove " + a.path; }
+  std::string operator()(const RemoveProfileFolder& a) const {
+    return std::string("remove ") + ListName(a.list) + " " + Quoted(a.folder) + " under " +
+           ProfileKeys(a.hive, a.key, LeafOf(a.list)) + ValueName(a.valueName) + ViewText(a.view);
+  }
+  std::string operator()(const RemoveMenuGroup& a) const {
+    return "remove menu group " + Quoted(a.group) + " under " + ProfileKeys(a.hive, a.key, "Menus") +
+           ValueName(a.valuePrefix + "*") + ViewText(a.view);
+  }
+  std::string operator()(const RemoveStartupKey& a) const {
+    return "remove start-up key " + KeyText(a.hive, a.key) + " if it has no subkeys" + ViewText(a.view);
+  }
+  std::string operator()(const DeleteValue& a) const {
+    return "delete value " + KeyText(a.root, a.path) + ValueName(a.name) + ViewText(a.view);
+  }
+  std::string operator()(const DeleteKey& a) const {
+    return "delete key " + KeyText(a.root, a.path) + " if it has no subkeys" + ViewText(a.view);
+  }
+  std::string operator()(const RemoveSeriesLeftovers& a) const {
+    return "when " + KeyText(RegRoot::LocalMachine, a.seriesKeyPath) +
+           " (Win32) has no subkeys: remove " + a.seriesProgramsFolder + " and " + a.seriesFolder +
+           " if they hold no file, then the key";
+  }
+};
+
+std::string PageChanges(const Step& step) {
+  std::vector<std::string> parts;
+  if (step.progress) parts.push_back("progress " + std::to_string(*step.progress));
+  if (step.heading) parts.push_back("heading " + Quoted(*step.heading));
+  if (step.status) parts.push_back("status " + Quoted(*step.status));
+  if (step.animation) parts.push_back(std::string("animation ") + (*step.animation ? "on" : "off"));
+  std::string text;
+  for (const auto& part : parts) text += (text.empty() ? "" : ", ") + part;
+  return text;
+}
+
+}  // namespace
+
+std::string RootName(RegRoot root) {
+  switch (root) {
+    case RegRoot::ClassesRoot: return "HKEY_CLASSES_ROOT";
+    case RegRoot::CurrentUser: return "HKEY_CURRENT_USER";
+    case RegRoot::LocalMachine: return "HKEY_LOCAL_MACHINE";
+    case RegRoot::Users: return "HKEY_USERS";
+  }
+  return "";
+}
+
+std::string DescribeAction(const Action& action) { return std::visit(Describer{}, action); }
+
+std::string DescribeStep(const Step& step) {
+  const std::string page = PageChanges(step);
+  const std::string action = DescribeAction(step.action);
+  if (page.empty()) return action;
+  return "[" + page + "]" + (action.empty() ? "" : " " + action);
+}
+
+}  // namespace qlx::engine

@@ -1,0 +1,48 @@
+#include "engine/run_log.h"
+
+#include <cstdio>
+
+#include "platform/file_system.h"
+#include "platform/system_info.h"
+
+namespace qlx::engine {
+
+namespace {
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+std::string TwoDigits(int number) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", number);
+  return text;
+}
+
+std::string DateStamp(const platform::LocalTime& t) {
+  return std::to_string(t.year) + TwoDigits(t.month) + TwoDigits(t.day);
+}
+
+std::string ClockText(const platform::LocalTime& t) {
+  return TwoDigits(t.hour) + ":" + TwoDigits(t.minute) + ":" + TwoDigits(t.second);
+}
+
+}  // namespace
+
+std::string RunLogFileName(const std::string& productAndVersion) {
+  const platform::LocalTime now = platform::LocalTimeNow();
+  return productAndVersion + "-" + DateStamp(now) + "-" + TwoDigits(now.hour) + TwoDigits(now.minute) +
+         TwoDigits(now.second) + ".log";
+}
+
+RunLog::RunLog(const std::string& productAndVersion) {
+  const std::string folder = platform::TemporaryFolder();
+  if (folder.empty()) return;
+  path_ = folder + (folder.back() == '\\' ? "" : "\\") + RunLogFileName(productAndVersion);
+  writable_ = platform::WriteFileBytes(path_, kUtf8Mark);
+}
+
+void RunLog::Write(const std::string& description, const std::string& result) {
+  if (!writable_) return;
+  platform::AppendFileBytes(path_, ClockText(platform::LocalTimeNow()) + "  " + description + "  =>  " + result + "\r\n");
+}
+
+}  // namespace qlx::engine

@@ -1,0 +1,244 @@
+#include "engine/runner.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "engine/describe.h"
+#include "engine/profile_cleanup.h"
+#include "engine/profile_registration.h"
+#include "engine/removal_guard.h"
+#include "foundation/com_error.h"
+#include "foundation/file_type.h"
+#include "foundation/folder_tree.h"
+#include "foundation/register_server.h"
+#include "foundation/registry_ops.h"
+#include "foundation/system_facts.h"
+#include "platform/file_system.h"
+#include "platform/shell.h"
+#include "platform/system_error.h"
+
+namespace qlx::engine {
+
+namespace {
+
+constexpr uint32_t kFileNotFound = 2;
+constexpr char kDone[] = "done";
+constexpr char kSeriesView[] = "Win32";
+
+// A failure that ends the run, carrying the text the user reads.
+class RunFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string Ignored(const std::string& what) { return "failed, ignored: " + what; }
+
+std::string LastErrorText() { return platform::SystemErrorText(platform::LastErrorCode()); }
+
+// Acts on one action and says for the log what came of it.
+class ActionRunner {
+ public:
+  ActionRunner(ProgressSink& sink, std::vector<std::string>& unfinished) : sink_(sink), unfinished_(unfinished) {}
+
+  std::string operator()(const std::monostate&) { return ""; }
+
+  std::string operator()(const CopyCommonItem& a) {
+    if (platform::IsDirectory(a.source)) return (*this)(engine::CopyFolderContents{a.source, a.destination});
+    if (!platform::PathExists(a.source)) throw RunFailure(platform::SystemErrorText(kFileNotFound));
+    return (*this)(engine::CopyFile{a.source, a.destination});
+  }
+
+  std::string operator()(const CopyFile& a) {
+    if (platform::CopyFileOver(a.source, a.destination)) return kDone;
+    const std::string reason = LastErrorText();
+    unfinished_.push_back(a.destination);
+    return Ignored(reason);
+  }
+
+  std::string operator()(const CopyFolderContents& a) {
+    if (!platform::PathExists(a.destination) && !platform::CreateDirectoryOne(a.destination)) {
+      throw RunFailure(LastErrorText());
+    }
+    return CopyResult(qlx::CopyFolderContents(a.source, a.destination, YieldPerFile()));
+  }
+
+  std::string operator()(const RegisterControl& a) {
+    CRegisterServer server;
+    server.SetFileName(a.path);  // raises ComError for an empty name, which ends the run
+    const int32_t result = server.Register();
+    if (result == kRegistered) return kDone;
+    sink_.ShowNotice("控件：" + FileNameOf(a.path) + "注册失败，可能影响程序运行，请手动注册！");
+    return "not registered (result " + std::to_string(result) + "), notice shown";
+  }
+
+  std::string operator()(const RegisterFileType& a) {
+    qlx::RegisterFileType(a.windowsSystemFolder, {a.extension, a.typeName, a.description, a.icon, a.verbCaption});
+    const bool written = GetStringValue(RegRoot::ClassesRoot, a.extension, "", "") == a.typeName;
+    return written ? kDone : Ignored("the extension key was not written");
+  }
+
+  std::string operator()(const CreateKey& a) {
+    return qlx::CreateKey(a.root, a.path, a.view) ? kDone : Ignored("the key could not be created");
+  }
+
+  std::string operator()(const WriteString& a) {
+    SetStringValue(a.root, a.path, a.name, a.data, a.view);
+    return GetStringValue(a.root, a.path, a.name, a.view) == a.data ? kDone : Ignored("the value was not written");
+  }
+
+  std::string operator()(const WriteDword& a) {
+    SetDwordValue(a.root, a.path, a.name, a.data, a.view);
+    return kDone;
+  }
+
+  std::string operator()(const CreateFolder& a) {
+    return CreateFolderLevels(a.path) ? kDone : Ignored(LastErrorText());
+  }
+
+  std::string operator()(const CreateShortcut& a) {
+    if (auto failure = platform::SaveShortcut(a.folder, a.name, a.target, a.icon)) throw RunFailure(*failure);
+    return kDone;
+  }
+
+  std::string operator()(const AddProfileFolder& a) {
+    if (a.list == FolderList::SupportPath) {
+      AddSupportPath(a.hive, a.key, a.valueName, a.folder, a.view);
+    } else {
+      AddTrustPath(a.hive, a.key, a.valueName, a.folder, a.view);
+    }
+    return kDone;
+  }
+
+  std::string operator()(const AddStartup& a) {
+    if (a.for200i) {
+      AddStartupPathFor200i(a.hive, a.key, a.module, a.view, a.productEnglishName);
+    } else {
+      AddStartupPath(a.hive, a.key, a.module, a.view);
+    }
+    return kDone;
+  }
+
+  // The notice names the place itself; the log says what inside it stayed and why.
+  std::string operator()(const RemovePath& a) {
+    if (!platform::PathExists(a.path)) return "nothing there";
+    if (auto refusal = RemovalRefusal(a.path, Protected())) {
+      unfinished_.push_back(a.path);
+      return "skipped: " + *refusal;
+    }
+    std::string result = kDone;
+    if (!platform::IsDirectory(a.path)) {
+      if (!DeleteFileForGood(a.path)) result = Ignored(LastErrorText());
+    } else if (const auto left = DeleteFolderTree(a.path, YieldPerFile()); !left.empty()) {
+      result = Ignored(std::to_string(left.size()) + " left: " + FailureList(left));
+    }
+    if (platform::PathExists(a.path)) unfinished_.push_back(a.path);
+    return result;
+  }
+
+  std::string operator()(const RemoveProfileFolder& a) {
+    if (a.list == FolderList::SupportPath) {
+      DeleteSupportPath(a.hive, a.key, a.valueName, a.folder, a.view);
+    } else {
+      DeleteTrustPath(a.hive, a.key, a.valueName, a.folder, a.view);
+    }
+    return kDone;
+  }
+
+  std::string operator()(const RemoveMenuGroup& a) {
+    DeleteMenuGroup(a.hive, a.key, a.valuePrefix, a.group, a.view);
+    return kDone;
+  }
+
+  std::string operator()(const RemoveStartupKey& a) {
+    DeleteStartupPath(a.hive, a.key, a.view);
+    return kDone;
+  }
+
+  std::string operator()(const DeleteValue& a) {
+    qlx::DeleteValue(a.root, a.path, a.name, a.view);
+    return kDone;
+  }
+
+  std::string operator()(const DeleteKey& a) {
+    qlx::DeleteKey(a.root, a.path, a.view);
+    return kDone;
+  }
+
+  std::string operator()(const RemoveSeriesLeftovers& a) {
+    if (CountSubKeys(RegRoot::LocalMachine, a.seriesKeyPath, kSeriesView) >= 1) return "kept: other products remain";
+    const std::string programs = RemoveIfNoFile(a.seriesProgramsFolder);
+    const std::string series = RemoveIfNoFile(a.seriesFolder);
+    qlx::DeleteKey(RegRoot::LocalMachine, a.seriesKeyPath, kSeriesView);
+    return "Programs folder " + programs + "; series folder " + series + "; key removed";
+  }
+
+ private:
+  AfterEachFile YieldPerFile() {
+    return [this] { sink_.Yield(); };
+  }
+
+  const std::vector<std::string>& Protected() {
+    if (!protectedFolders_) protectedFolders_ = ProtectedFolders();
+    return *protectedFolders_;
+  }
+
+  static std::string FailureList(const std::vector<TreeFailure>& failures) {
+    std::string text;
+    for (const auto& failure : failures) {
+      text += (text.empty() ? "" : "; ") + failure.path + " (" + platform::SystemErrorText(failure.error) + ")";
+    }
+    return text;
+  }
+
+  // Each file not copied goes to the notice list.
+  std::string CopyResult(const std::vector<TreeFailure>& failures) {
+    if (failures.empty()) return kDone;
+    for (const auto& failure : failures) unfinished_.push_back(failure.path);
+    return Ignored(std::to_string(failures.size()) + " not copied: " + FailureList(failures));
+  }
+
+  std::string RemoveIfNoFile(const std::string& folder) {
+    if (folder.empty() || !platform::PathExists(folder)) return "not there";
+    if (!HoldsNoFile(folder)) return "kept: it holds files";
+    const std::string result = (*this)(RemovePath{folder});
+    return result == kDone ? "removed" : result;
+  }
+
+  ProgressSink& sink_;
+  std::vector<std::string>& unfinished_;
+  std::optional<std::vector<std::string>> protectedFolders_;
+};
+
+void ShowOnPage(const Step& step, ProgressSink& sink) {
+  if (step.heading) sink.SetHeading(*step.heading);
+  if (step.status) sink.SetStatus(*step.status);
+  if (step.progress) sink.SetProgress(*step.progress);
+  if (step.animation) sink.SetAnimation(*step.animation);
+}
+
+void Log(RunLog* log, const std::string& description, const std::string& result) {
+  if (log && !description.empty()) log->Write(description, result);
+}
+
+}  // namespace
+
+RunOutcome RunPlan(const Plan& plan, ProgressSink& sink, RunLog* log) {
+  RunOutcome outcome;
+  ActionRunner runner(sink, outcome.unfinished);
+  for (const Step& step : plan) {
+    ShowOnPage(step, sink);
+    const std::string description = DescribeAction(step.action);
+    try {
+      Log(log, description, std::visit(runner, step.action));
+    } catch (const std::exception& failure) {  // RunFailure, ComError or the unforeseen
+      outcome.completed = false;
+      outcome.failure = failure.what();
+      Log(log, description, "run ended: " + outcome.failure);
+      return outcome;
+    }
+    if (step.yield) sink.Yield();
+  }
+  return outcome;
+}
+
+}  // namespace qlx::engine

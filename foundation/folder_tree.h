@@ -1,0 +1,44 @@
+#pragma once
+// Folder trees copied and removed file by file through platform/file_system.h. Under
+// Wine a loop of single-file calls is about three times faster than the shell's file
+// operation, and each file's failure is known rather than swallowed.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qlx {
+
+// Called after each file, done or not, so a page can repaint during long work.
+using AfterEachFile = std::function<void()>;
+
+// A file or folder a tree operation could not copy or remove, with Windows' error number.
+struct TreeFailure {
+  std::string path;
+  uint32_t error = 0;
+};
+
+// Makes the folder with every missing level, as SHCreateDirectoryEx does. On false
+// LastErrorCode (platform/system_error.h) tells why.
+bool CreateFolderLevels(const std::string& path);
+
+// Copies everything inside source into the existing folder destination: files of the
+// same name are replaced (read-only ones too), other files there stay, missing
+// subfolders are made. A missing or empty source copies nothing. Gives the destination
+// paths that could not be written.
+std::vector<TreeFailure> CopyFolderContents(const std::string& source, const std::string& destination,
+                                            const AfterEachFile& afterEachFile = {});
+
+// Deletes the file for good, read-only or not.
+bool DeleteFileForGood(const std::string& path);
+
+// Deletes the folder with everything in it, for good (no recycle bin), read-only files
+// too. Gives what is left: the files that could not be deleted and the folders that
+// could not be listed or removed although nothing below them was left.
+std::vector<TreeFailure> DeleteFolderTree(const std::string& folder, const AfterEachFile& afterEachFile = {});
+
+// True when no file lies anywhere in the folder: a tree of empty folders holds none.
+// A missing folder holds none; a folder that cannot be listed might, so it is false.
+bool HoldsNoFile(const std::string& folder);
+
+}  // namespace qlx

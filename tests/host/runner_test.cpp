@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "engine/describe.h"
+#include "engine/runner.h"
+#include "foundation/file_type.h"
+#include "foundation/registry_ops.h"
+#include "platform/file_system.h"
+#include "platform/headless/file_system_control.h"
+#include "platform/headless/library_control.h"
+#include "platform/headless/registry_control.h"
+#include "platform/headless/system_info_control.h"
+#include "platform/shell.h"
+#include "platform/system_error.h"
+
+using namespace qlx::engine;
+namespace headless = qlx::platform::headless;
+using qlx::platform::RegView;
+
+namespace {
+
+// What a run showed on the page, one line per call.
+class RecordingSink : public ProgressSink {
+ public:
+  void SetProgress(int value) override { events.push_back("progress " + std::to_string(value)); }
+  void SetHeading(const std::string& text) override { events.push_back("heading " + text); }
+  void SetStatus(const std::string& text) override { events.push_back("status " + text); }
+  void SetAnimation(bool running) override { events.push_back(running ? "animation on" : "animation off"); }
+  void Yield() override { ++yields; }
+  void ShowNotice(const std::string& text) override { notices.push_back(text); }
+
+  std::vector<std::string> events;
+  std::vector<std::string> notices;
+  int yields = 0;
+};
+
+constexpr char kSource[] = "C:\\Setup\\Payload";
+constexpr char kTarget[] = "D:\\QLX\\QLX4.0";
+
+Step Do(Action action) { return Step{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::move(action), false}; }
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::ResetFileSystem();
+    headless::ResetRegistry();
+    headless::ResetSystemInfo();
+    headless::ResetLibraries();
+    headless::AddDrive('D', 1u << 30);
+    qlx::SetWindows64Flag(true);
+    headless::PutFile(std::string(kSource) + "\\a.dll", "aaaa");
+    headless::PutFile(std::string(kSource) + "\\sub\\b.txt", "bb");
+  }
+  void TearDown() override { SetUp(); }
+
+  // Runs plan with a log and gives the log's lines after its byte-order mark.
+  RunOutcome Run(const Plan& plan) {
+    RunLog log("QLX4.0");
+    const RunOutcome outcome = RunPlan(plan, sink, &log);
+    logText = qlx::platform::ReadFileBytes(log.path()).value_or("");
+    return outcome;
+  }
+
+  RecordingSink sink;
+  std::string logText;
+};
+
+std::string ErrorText(uint32_t code) { return qlx::platform::SystemErrorText(code); }
+
+}  // namespace
+
+// The page gets heading, status, progress and animation before the action; a step
+// that says so yields after it; a folder copy yields after each file; the log is named
+// after product, date and time and holds one line per acting step.
+TEST_F(RunnerTest, ShowsEachStepAndLogsIt) {
+  const Plan plan = {
+      Step{10, "heading", "正在复制公共文件...", true, std::monostate{}, true},
+      Step{20, std::nullopt, std::nullopt, std::nullopt, CopyFolderContents{kSource, kTarget}, false},
+  };
+  headless::MakeDirectories("D:\\QLX");
+  const RunOutcome outcome = Run(plan);
+  EXPECT_TRUE(outcome.completed) << outcome.failure;
+  EXPECT_TRUE(outcome.unfinished.empty());
+  EXPECT_EQ(sink.events, (std::vector<std::string>{"heading heading", "status 正在复制公共文件...", "progress 10",
+                                                   "animation on", "progress 20"}));
+  EXPECT_EQ(sink.yields, 1 + 2);
+  EXPECT_EQ(qlx::platform::ReadFileBytes(std::string(kTarget) + "\\sub\\b.txt"), "bb");
+  ASSERT_TRUE(qlx::platform::PathExists("C:\\Windows\\Temp\\QLX4.0-20261214-190512.log"));
+  EXPECT_EQ(logText, "\xEF\xBB\xBF" "19:05:12  copy folder contents C:\\Setup\\Payload -> D:\\QLX\\QLX4.0  =>  done\r\n");
+}
+
+// Ignored failures: the run completes, the places that were not copied are named for
+// the final notice, and the log carries Windows' reason.
+TEST_F(RunnerTest, IgnoredCopyFailuresAreGatheredAndLogged) {
+  const struct {
+    const char* label;
+    std::function<void()> fault;
+    Action action;
+    std::vector<std::string> unfinished;
+    uint32_t error;
+  } cases[] = {
+      {"copy denied", [] { headless::InjectFileFault("D:\\QLX\\a.dll", headless::FileFault::AccessDenied); },
+       CopyFile{std::string(kSource) + "\\a.dll", "D:\\QLX\\a.dll"}, {"D:\\QLX\\a.dll"}, 5},
+      {"file in use", [] { headless::InjectFileFault("D:\\QLX\\a.dll", headless::FileFault::InUse); },
+       CopyCommonItem{std::string(kSource) + "\\a.dll", "D:\\QLX\\a.dll"}, {"D:\\QLX\\a.dll"}, 32},
+      {"disk full", [] { headless::SetFreeBytes('D', 0); }, CopyCommonItem{kSource, "D:\\QLX"},
+       {"D:\\QLX\\a.dll", "D:\\QLX\\sub\\b.txt"}, 112},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    headless::MakeDirectories("D:\\QLX");
+    headless::PutFile("D:\\QLX\\a.dll", "old");
+    c.fault();
+    sink = RecordingSink{};
+    const RunOutcome outcome = Run({Do(c.action)});
+    EXPECT_TRUE(outcome.completed) << c.label;
+    EXPECT_EQ(outcome.unfinished, c.unfinished) << c.label;
+    EXPECT_NE(logText.find("failed, ignored"), std::string::npos) << c.label << logText;
+    EXPECT_NE(logText.find(ErrorText(c.error)), std::string::npos) << c.label << logText;
+    EXPECT_NE(headless::DumpFileSystem().find("D:\\QLX\\a.dll (3 bytes)"), std::string::npos) << c.label;
+  }
+}
+
+// A registry write that cannot reach its key is ignored and logged as failed.
+TEST_F(RunnerTest, DeniedKeyIsIgnored) {
+  headless::DenyRegistryAccess(RegRoot::LocalMachine, "SOFTWARE\\QLX", RegView::Explicit32, headless::RegDenial::All);
+  const RunOutcome outcome = Run({Do(CreateKey{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "Win32"}),
+                                  Do(WriteString{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "Version", "4.0", "Win32"}),
+                                  Do(WriteString{RegRoot::LocalMachine, "SOFTWARE\\Other", "Version", "4.0", "Win32"})});
+  EXPECT_TRUE(outcome.completed);
+  EXPECT_NE(logText.find("create key HKEY_LOCAL_MACHINE\\SOFTWARE\\QLX\\QLX (Win32)  =>  failed, ignored"),
+            std::string::npos) << logText;
+  EXPECT_NE(logText.find("[Version] = \"4.0\" (Win32)  =>  failed, ignored"), std::string::npos) << logText;
+}
+
+// A control that does not register (here: it lacks the entry point) gets exactly one notice naming its file, and the
+// run goes on; an empty control path is CRegisterServer's error and ends the run.
+TEST_F(RunnerTest, ControlRefusalIsANoticeAndAnEmptyNameEndsTheRun) {
+  headless::PutFile("C:\\Windows\\SysWOW64\\bad.ocx", "MZ");
+  headless::PutFile("C:\\Windows\\SysWOW64\\good.ocx", "MZ");
+  headless::AddFakeLibrary("C:\\Windows\\SysWOW64\\bad.ocx", {});
+  headless::AddFakeLibrary("C:\\Windows\\SysWOW64\\good.ocx", {{"DllRegisterServer", headless::FakeExport::Succeeds}});
+  RunOutcome outcome = Run({Do(RegisterControl{"C:\\Windows\\SysWOW64\\bad.ocx"}),
+                            Do(RegisterControl{"C:\\Windows\\SysWOW64\\good.ocx"})});
+  EXPECT_TRUE(outcome.completed);
+  EXPECT_EQ(sink.notices, std::vector<std::string>{"控件：bad.ocx注册失败，可能影响程序运行，请手动注册！"});
+  EXPECT_NE(logText.find("notice shown"), std::string::npos);
+
+  outcome = Run({Do(RegisterControl{""}), Do(CreateFolder{"D:\\after"})});
+  EXPECT_FALSE(outcome.completed);
+  EXPECT_EQ(outcome.failure, "Invalid file name");
+  EXPECT_FALSE(qlx::platform::PathExists("D:\\after")) << "nothing runs after a failure";
+  EXPECT_NE(logText.find("register control   =>  run ended: Invalid file name"), std::string::npos) << logText;
+}
+
+// Failures that end the run carry the text Windows gives; earlier steps stay done.
+TEST_F(RunnerTest, RunTimeFailuresEndTheRun) {
+  const struct {
+    const char* label;
+    Action action;
+    uint32_t error;
+  } cases[] = {
+      {"missing common source", CopyCommonItem{"C:\\Setup\\missing.dll", "D:\\x.dll"}, 2},
+      {"folder copy below a missing parent", CopyFolderContents{kSource, "D:\\no\\such"}, 3},
+      {"shortcut with an invalid name", CreateShortcut{"D:\\", "a?b", "D:\\QLX\\qlx.exe", ""}, 0x8007007B},
+      {"shortcut into a missing folder", CreateShortcut{"D:\\missing", "QLX", "D:\\QLX\\qlx.exe", ""}, 0x80070003},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    const RunOutcome outcome = Run({Do(CreateFolder{"D:\\before"}), Do(c.action), Do(CreateFolder{"D:\\after"})});
+    EXPECT_FALSE(outcome.completed) << c.label;
+    EXPECT_EQ(outcome.failure, ErrorText(c.error)) << c.label;
+    EXPECT_TRUE(qlx::platform::IsDirectory("D:\\before")) << c.label;
+    EXPECT_FALSE(qlx::platform::PathExists("D:\\after")) << c.label;
+    EXPECT_NE(logText.find("run ended: " + ErrorText(c.error)), std::string::npos) << c.label;
+  }
+}
+
+// Shortcuts are saved with target and icon; missing folder levels are made first.
+TEST_F(RunnerTest, CreatesShortcutFolderAndShortcut) {
+  const std::string folder = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\QLX\\QLX";
+  const RunOutcome outcome = Run({Do(CreateFolder{folder}), Do(CreateShortcut{folder, "说明", "D:\\QLX\\readme.txt",
+                                                                              "D:\\QLX\\qlx.ico,2"})});
+  ASSERT_TRUE(outcome.completed) << outcome.failure;
+  const auto shortcut = qlx::platform::ReadShortcut(folder + "\\说明.lnk");
+  ASSERT_TRUE(shortcut);
+  EXPECT_EQ(shortcut->target, "D:\\QLX\\readme.txt");
+  EXPECT_EQ(shortcut->icon.path, "D:\\QLX\\qlx.ico");
+  EXPECT_EQ(shortcut->icon.index, 2);
+}
+
+// The six default values of a file type, under HKEY_CLASSES_ROOT in the default view.
+TEST_F(RunnerTest, RegistersFileType) {
+  const RunOutcome outcome =
+      Run({Do(RegisterFileType{"C:\\Windows\\system32", ".qlx", "QLX.File", "QLX 文件", "D:\\QLX\\f.ico", "阅读"})});
+  ASSERT_TRUE(outcome.completed);
+  const auto value = [](const std::string& key) { return qlx::GetStringValue(RegRoot::ClassesRoot, key, "", ""); };
+  EXPECT_EQ(value(".qlx"), "QLX.File");
+  EXPECT_EQ(value("QLX.File"), "QLX 文件");
+  EXPECT_EQ(value("QLX.File\\DefaultIcon"), "D:\\QLX\\f.ico");
+  EXPECT_EQ(value("QLX.File\\Shell"), "read");
+  EXPECT_EQ(value("QLX.File\\Shell\\read"), "阅读");
+  EXPECT_EQ(value("QLX.File\\Shell\\read\\Command"), "C:\\Windows\\system32\\\\notepad.exe   \"%1\"");
+  EXPECT_NE(logText.find("register file type .qlx -> QLX.File"), std::string::npos);
+}
+
+// Removals: a missing place is nothing, a protected place is skipped with its reason
+// and named, a tree goes with its read-only files, what cannot go is named.
+TEST_F(RunnerTest, RemovesPathsWithinTheGuard) {
+  headless::PutFile("D:\\QLX\\QLX4.0\\ro.txt", "r");
+  ASSERT_TRUE(qlx::platform::SetFileReadOnly("D:\\QLX\\QLX4.0\\ro.txt", true));
+  headless::PutFile("D:\\QLX\\QLX4.0\\deep\\x.txt", "x");
+  headless::PutFile("D:\\Kept\\busy.dll", "b");
+  headless::PutFile("D:\\Kept\\free.txt", "f");
+  headless::InjectFileFault("D:\\Kept\\busy.dll", headless::FileFault::InUse);
+  const RunOutcome outcome = Run({Do(RemovePath{"D:\\missing"}), Do(RemovePath{"C:\\Windows\\SysWOW64\\"}),
+                                  Do(RemovePath{"D:\\QLX\\QLX4.0"}), Do(RemovePath{"D:\\Kept"})});
+  EXPECT_TRUE(outcome.completed);
+  EXPECT_EQ(outcome.unfinished, (std::vector<std::string>{"C:\\Windows\\SysWOW64\\", "D:\\Kept"}));
+  EXPECT_FALSE(qlx::platform::PathExists("D:\\QLX\\QLX4.0"));
+  EXPECT_TRUE(qlx::platform::PathExists("D:\\Kept\\busy.dll"));
+  EXPECT_FALSE(qlx::platform::PathExists("D:\\Kept\\free.txt"));
+  EXPECT_NE(logText.find("remove D:\\missing  =>  nothing there"), std::string::npos) << logText;
+  EXPECT_NE(logText.find("remove C:\\Windows\\SysWOW64\\  =>  skipped: the path is the protected folder"),
+            std::string::npos) << logText;
+  EXPECT_NE(logText.find("D:\\Kept\\busy.dll (" + ErrorText(32) + ")"), std::string::npos) << logText;
+  EXPECT_EQ(sink.yields, 4) << "one per file the tree removals visited";
+}
+
+// The series' leftovers go only when no other product of the series is registered, and
+// each folder only when no file is left in it.
+TEST_F(RunnerTest, SeriesLeftovers) {
+  const RemoveSeriesLeftovers leftovers{"SOFTWARE\\QLX", "D:\\Menu\\QLX", "D:\\Series"};
+  for (const bool otherProduct : {true, false}) {
+    SetUp();
+    qlx::CreateKey(RegRoot::LocalMachine, otherProduct ? "SOFTWARE\\QLX\\Other" : "SOFTWARE\\QLX", "Win32");
+    headless::MakeDirectories("D:\\Menu\\QLX\\empty\\emptier");
+    headless::PutFile("D:\\Series\\user.dwg", "u");
+    const RunOutcome outcome = Run({Do(leftovers)});
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_EQ(qlx::platform::PathExists("D:\\Menu\\QLX"), otherProduct);
+    EXPECT_TRUE(qlx::platform::PathExists("D:\\Series\\user.dwg"));
+    EXPECT_EQ(qlx::CountSubKeys(RegRoot::LocalMachine, "SOFTWARE", "Win32") > 0, true);
+    std::vector<std::string> names;
+    qlx::EnumSubKeys(RegRoot::LocalMachine, "SOFTWARE", names, "Win32");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "QLX"), otherProduct ? 1 : 0) << logText;
+  }
+}
+
+// A step and its action in plain words, as the log and the dry run show them.
+TEST(DescribeTest, PlainWords) {
+  EXPECT_EQ(DescribeStep(Step{10, std::nullopt, "正在安装", std::nullopt, CopyFolderContents{"C:\\a", "C:\\b"}, true}),
+            "[progress 10, status \"正在安装\"] copy folder contents C:\\a -> C:\\b");
+  EXPECT_EQ(DescribeAction(AddProfileFolder{FolderList::SupportPath, RegRoot::Users, "Software\\Autodesk\\R18\\Profiles",
+                                            "ACAD", "C:\\x", "Win64"}),
+            "add support path \"C:\\x\" under HKEY_USERS\\*\\Software\\Autodesk\\R18\\Profiles\\*\\General[ACAD] (Win64)");
+  EXPECT_EQ(DescribeAction(DeleteValue{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "[Win32]AutoCAD2010中文版", "Win32"}),
+            "delete value HKEY_LOCAL_MACHINE\\SOFTWARE\\QLX\\QLX[[Win32]AutoCAD2010中文版] (Win32)");
+  EXPECT_EQ(DescribeStep(Step{0, std::nullopt, std::nullopt, false, std::monostate{}, true}), "[progress 0, animation off]");
+}
