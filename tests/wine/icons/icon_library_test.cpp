@@ -17,8 +17,8 @@ namespace {
 using qlx::icons::IconEntry;
 using qlx::icons::ToolbarIcons;
 
-void FreeModule(HMODULE module) { FreeLibrary(module); }
-using UniqueModule = qlx::platform::UniqueResource<HMODULE, FreeModule>;
+void UnloadModule(HMODULE module) { FreeLibrary(module); }
+using UniqueModule = qlx::platform::UniqueResource<HMODULE, UnloadModule>;
 using qlx::platform::BitmapHandle;
 
 std::wstring Widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
