@@ -72,8 +72,8 @@ int32_t CRegisterServer::RunEntryPoint(const Direction& direction) {
     case platform::WorkerOutcome::TimedOut:
       break;
   }
-  // The worker may still be running inside the library.
-  library.Abandon();
+  // The worker may still be running inside the library: it stays loaded.
+  library.release();
   return direction.timedOut;
 }
 

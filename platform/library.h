@@ -4,38 +4,17 @@
 #include <chrono>
 #include <string>
 
+#include "platform/unique_resource.h"
+
 namespace qlx::platform {
 
-// Move-only owner of a loaded library; unloads it on destruction unless abandoned.
-class LoadedLibrary {
- public:
-  LoadedLibrary() = default;
-  explicit LoadedLibrary(void* module) : module_(module) {}
-  LoadedLibrary(LoadedLibrary&& other) noexcept : module_(other.module_) { other.module_ = nullptr; }
-  LoadedLibrary& operator=(LoadedLibrary&& other) noexcept {
-    if (this != &other) {
-      Unload(module_);
-      module_ = other.module_;
-      other.module_ = nullptr;
-    }
-    return *this;
-  }
-  LoadedLibrary(const LoadedLibrary&) = delete;
-  LoadedLibrary& operator=(const LoadedLibrary&) = delete;
-  ~LoadedLibrary() { Unload(module_); }
+// Each platform's own; never called with null.
+void UnloadLibrary(void* module);
 
-  explicit operator bool() const { return module_ != nullptr; }
-  void* module() const { return module_; }
-
-  // Keeps the library loaded for the rest of the process, for code of it that may
-  // still be running on a thread nobody waits for any more.
-  void Abandon() { module_ = nullptr; }
-
- private:
-  static void Unload(void* module);  // each platform's own; ignores null
-
-  void* module_ = nullptr;
-};
+// Owner of a loaded library; unloads it on destruction. release() keeps it loaded for
+// the rest of the process, for code of it that may still be running on a thread nobody
+// waits for any more.
+using LoadedLibrary = UniqueResource<void*, UnloadLibrary>;
 
 // The address of an export that takes no arguments and returns a status, with the
 // calling convention of DllRegisterServer; empty when the export is missing.

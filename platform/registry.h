@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/unique_resource.h"
+
 namespace qlx::platform {
 
 enum class RegRoot { ClassesRoot, CurrentUser, LocalMachine, Users };
@@ -24,32 +26,11 @@ struct RegValue {
   std::vector<uint8_t> data;  // as stored: strings are UTF-16LE, usually with their NUL
 };
 
-// Move-only owner of an open key; closes it on destruction.
-class RegKey {
- public:
-  RegKey() = default;
-  explicit RegKey(void* handle) : handle_(handle) {}
-  RegKey(RegKey&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
-  RegKey& operator=(RegKey&& other) noexcept {
-    if (this != &other) {
-      Close(handle_);
-      handle_ = other.handle_;
-      other.handle_ = nullptr;
-    }
-    return *this;
-  }
-  RegKey(const RegKey&) = delete;
-  RegKey& operator=(const RegKey&) = delete;
-  ~RegKey() { Close(handle_); }
+// Each platform's own; never called with null.
+void CloseRegKey(void* handle);
 
-  explicit operator bool() const { return handle_ != nullptr; }
-  void* handle() const { return handle_; }
-
- private:
-  static void Close(void* handle);  // each platform's own; ignores null
-
-  void* handle_ = nullptr;
-};
+// Owner of an open key; closes it on destruction.
+using RegKey = UniqueResource<void*, CloseRegKey>;
 
 // An empty path opens the root itself. Failure gives an empty RegKey.
 RegKey OpenRegKey(RegRoot root, const std::string& path, RegView view);

@@ -37,10 +37,7 @@ FakeLibraryRecord* FindLibrary(const std::string& path) {
 
 }  // namespace
 
-void LoadedLibrary::Unload(void* module) {
-  if (module != nullptr) --static_cast<FakeLibraryRecord*>(module)->loads;
-}
-
+void UnloadLibrary(void* module) { --static_cast<FakeLibraryRecord*>(module)->loads; }
 
 LoadedLibrary LoadLibraryFile(const std::string& path) {
   FakeLibraryRecord* library = FindLibrary(path);
@@ -51,7 +48,7 @@ LoadedLibrary LoadLibraryFile(const std::string& path) {
 
 EntryPoint FindEntryPoint(const LoadedLibrary& library, const std::string& name) {
   if (!library) return EntryPoint{};
-  auto& exports = static_cast<FakeLibraryRecord*>(library.module())->exports;
+  auto& exports = static_cast<FakeLibraryRecord*>(library.get())->exports;
   auto found = exports.find(name);
   return found == exports.end() ? EntryPoint{} : EntryPoint{&found->second};
 }

@@ -156,7 +156,7 @@ RegKey HandleTo(const RegistryState& state, RegistryNode* node, const PhysicalPa
 }
 
 OpenKey* Usable(const RegKey& key) {
-  auto* open = static_cast<OpenKey*>(key.handle());
+  auto* open = static_cast<OpenKey*>(key.get());
   return open && !open->node->Deleted() ? open : nullptr;
 }
 
@@ -189,7 +189,7 @@ void DumpNode(const RegistryNode& node, const std::string& path, std::string& ou
 
 }  // namespace
 
-void RegKey::Close(void* handle) {
+void CloseRegKey(void* handle) {
   std::lock_guard lock(StateMutex());
   delete static_cast<OpenKey*>(handle);
 }

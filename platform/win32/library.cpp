@@ -20,10 +20,7 @@ DWORD WINAPI CallEntryPoint(void* address) {
 
 }  // namespace
 
-void LoadedLibrary::Unload(void* module) {
-  if (module != nullptr) FreeLibrary(static_cast<HMODULE>(module));
-}
-
+void UnloadLibrary(void* module) { FreeLibrary(static_cast<HMODULE>(module)); }
 
 LoadedLibrary LoadLibraryFile(const std::string& path) {
   if (path.empty()) return LoadedLibrary();
@@ -32,7 +29,7 @@ LoadedLibrary LoadLibraryFile(const std::string& path) {
 
 EntryPoint FindEntryPoint(const LoadedLibrary& library, const std::string& name) {
   if (!library) return EntryPoint{};
-  FARPROC address = GetProcAddress(static_cast<HMODULE>(library.module()), name.c_str());
+  FARPROC address = GetProcAddress(static_cast<HMODULE>(library.get()), name.c_str());
   return EntryPoint{reinterpret_cast<void*>(address)};
 }
 

@@ -37,13 +37,11 @@ REGSAM AccessFor(RegView view) {
   return (view == RegView::Default ? MAXIMUM_ALLOWED : kExplicitViewAccess) | ViewFlag(view);
 }
 
-HKEY Handle(const RegKey& key) { return static_cast<HKEY>(key.handle()); }
+HKEY Handle(const RegKey& key) { return static_cast<HKEY>(key.get()); }
 
 }  // namespace
 
-void RegKey::Close(void* handle) {
-  if (handle) RegCloseKey(static_cast<HKEY>(handle));
-}
+void CloseRegKey(void* handle) { RegCloseKey(static_cast<HKEY>(handle)); }
 
 RegKey OpenRegKey(RegRoot root, const std::string& path, RegView view) {
   HKEY key = nullptr;

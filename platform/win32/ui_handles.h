@@ -4,35 +4,9 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include <utility>
+#include "platform/unique_resource.h"
 
 namespace qlx::platform {
-
-// Owner of a resource with a null "none" value; Free releases it.
-template <class T, void (*Free)(T)>
-class UniqueResource {
- public:
-  UniqueResource() = default;
-  explicit UniqueResource(T value) : value_(value) {}
-  UniqueResource(UniqueResource&& other) noexcept : value_(std::exchange(other.value_, T{})) {}
-  UniqueResource& operator=(UniqueResource&& other) noexcept {
-    if (this != &other) reset(std::exchange(other.value_, T{}));
-    return *this;
-  }
-  UniqueResource(const UniqueResource&) = delete;
-  UniqueResource& operator=(const UniqueResource&) = delete;
-  ~UniqueResource() { reset(); }
-
-  T get() const { return value_; }
-  explicit operator bool() const { return value_ != T{}; }
-  void reset(T value = T{}) {
-    if (value_ != T{}) Free(value_);
-    value_ = value;
-  }
-
- private:
-  T value_{};
-};
 
 namespace ui_handle_detail {
 inline void DestroyWindowHandle(HWND window) { DestroyWindow(window); }
@@ -42,6 +16,7 @@ void DeleteGdiObject(T object) {
 }
 inline void DeleteGlobalAtom(ATOM atom) { GlobalDeleteAtom(atom); }
 inline void FreeItemList(PIDLIST_ABSOLUTE list) { CoTaskMemFree(list); }
+inline void ReleaseScreenDc(HDC dc) { ReleaseDC(nullptr, dc); }
 }  // namespace ui_handle_detail
 
 using WindowHandle = UniqueResource<HWND, ui_handle_detail::DestroyWindowHandle>;
@@ -50,21 +25,8 @@ using BrushHandle = UniqueResource<HBRUSH, ui_handle_detail::DeleteGdiObject<HBR
 using BitmapHandle = UniqueResource<HBITMAP, ui_handle_detail::DeleteGdiObject<HBITMAP>>;
 using GlobalAtom = UniqueResource<ATOM, ui_handle_detail::DeleteGlobalAtom>;
 using ItemList = UniqueResource<PIDLIST_ABSOLUTE, ui_handle_detail::FreeItemList>;
-
-// The screen's device context, released on destruction.
-class ScreenDc {
- public:
-  ScreenDc() : dc_(GetDC(nullptr)) {}
-  ScreenDc(const ScreenDc&) = delete;
-  ScreenDc& operator=(const ScreenDc&) = delete;
-  ~ScreenDc() {
-    if (dc_) ReleaseDC(nullptr, dc_);
-  }
-  HDC get() const { return dc_; }
-
- private:
-  HDC dc_;
-};
+// Holds GetDC(nullptr).
+using ScreenDc = UniqueResource<HDC, ui_handle_detail::ReleaseScreenDc>;
 
 // BeginPaint .. EndPaint.
 class PaintScope {

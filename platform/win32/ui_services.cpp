@@ -97,7 +97,7 @@ void RunMessageLoop() {
 }
 
 int ScreenDpi() {
-  ScreenDc screen;
+  ScreenDc screen(GetDC(nullptr));
   return screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 96;
 }
 

@@ -1,41 +1,29 @@
 #pragma once
-// Move-only owner of a kernel object handle (token, process, thread); closes it.
+// Owners of kernel32's handles: kernel objects (token, process, thread, file) and
+// FindFirstFile searches.
 #include <windows.h>
+
+#include "platform/unique_resource.h"
 
 namespace qlx::platform {
 
-class UniqueHandle {
- public:
-  UniqueHandle() = default;
-  explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
-  UniqueHandle(UniqueHandle&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
-  UniqueHandle& operator=(UniqueHandle&& other) noexcept {
-    if (this != &other) {
-      Close();
-      handle_ = other.handle_;
-      other.handle_ = nullptr;
-    }
-    return *this;
-  }
-  UniqueHandle(const UniqueHandle&) = delete;
-  UniqueHandle& operator=(const UniqueHandle&) = delete;
-  ~UniqueHandle() { Close(); }
+namespace handle_detail {
+inline void CloseKernelHandle(HANDLE handle) { CloseHandle(handle); }
+inline void CloseFindHandle(HANDLE handle) { FindClose(handle); }
 
-  explicit operator bool() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-  // For functions that hand back a new handle through a pointer.
-  HANDLE* receive() {
-    Close();
-    return &handle_;
-  }
-
- private:
-  void Close() {
-    if (*this) CloseHandle(handle_);
-    handle_ = nullptr;
-  }
-
-  HANDLE handle_ = nullptr;
+// CreateFile fails with INVALID_HANDLE_VALUE, most other functions with null.
+struct NullOrInvalidIsNone {
+  static HANDLE Value() { return nullptr; }
+  static bool Holds(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
 };
+
+struct InvalidIsNone {
+  static HANDLE Value() { return INVALID_HANDLE_VALUE; }
+  static bool Holds(HANDLE handle) { return handle != INVALID_HANDLE_VALUE; }
+};
+}  // namespace handle_detail
+
+using UniqueHandle = UniqueResource<HANDLE, handle_detail::CloseKernelHandle, handle_detail::NullOrInvalidIsNone>;
+using FindHandle = UniqueResource<HANDLE, handle_detail::CloseFindHandle, handle_detail::InvalidIsNone>;
 
 }  // namespace qlx::platform

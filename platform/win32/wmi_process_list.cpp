@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/process.h"
+#include "platform/unique_resource.h"
 #include "platform/win32/com_apartment.h"
 #include "platform/win32/wide_text.h"
 
@@ -15,38 +16,26 @@ namespace {
 
 using Microsoft::WRL::ComPtr;
 
-// Move-only owner of a BSTR.
-class UniqueBstr {
- public:
-  explicit UniqueBstr(const wchar_t* text) : text_(SysAllocString(text)) {}
-  UniqueBstr(const UniqueBstr&) = delete;
-  UniqueBstr& operator=(const UniqueBstr&) = delete;
-  ~UniqueBstr() { SysFreeString(text_); }
-  BSTR get() const { return text_; }
+void FreeBstr(BSTR text) { SysFreeString(text); }
+void ClearVariant(VARIANT value) { VariantClear(&value); }
 
- private:
-  BSTR text_;
+struct EmptyVariant {
+  static VARIANT Value() {
+    VARIANT value;
+    VariantInit(&value);
+    return value;
+  }
+  static bool Holds(const VARIANT& value) { return value.vt != VT_EMPTY; }
 };
 
-// Move-only owner of a VARIANT's contents.
-class UniqueVariant {
- public:
-  UniqueVariant() { VariantInit(&value_); }
-  UniqueVariant(const UniqueVariant&) = delete;
-  UniqueVariant& operator=(const UniqueVariant&) = delete;
-  ~UniqueVariant() { VariantClear(&value_); }
-  VARIANT* get() { return &value_; }
-  const VARIANT& operator*() const { return value_; }
-
- private:
-  VARIANT value_;
-};
+using UniqueBstr = UniqueResource<BSTR, FreeBstr>;
+using UniqueVariant = UniqueResource<VARIANT, ClearVariant, EmptyVariant>;
 
 ComPtr<IEnumVARIANT> EnumerateInstances(const wchar_t* className) {
   ComPtr<ISWbemServices> service;
   if (FAILED(CoGetObject(L"WinMgmts:", nullptr, IID_PPV_ARGS(&service)))) return nullptr;
   ComPtr<ISWbemObjectSet> instances;
-  UniqueBstr name(className);
+  UniqueBstr name(SysAllocString(className));
   if (FAILED(service->InstancesOf(name.get(), wbemFlagReturnImmediately, nullptr, &instances))) return nullptr;
   ComPtr<IUnknown> enumerator;
   if (FAILED(instances->get__NewEnum(&enumerator))) return nullptr;
@@ -63,11 +52,11 @@ std::optional<std::string> TextProperty(IDispatch* instance, const wchar_t* prop
   ComPtr<ISWbemPropertySet> properties;
   if (FAILED(object->get_Properties_(&properties))) return std::nullopt;
   ComPtr<ISWbemProperty> property;
-  UniqueBstr name(propertyName);
+  UniqueBstr name(SysAllocString(propertyName));
   if (FAILED(properties->Item(name.get(), 0, &property))) return std::nullopt;
   UniqueVariant value;
-  if (FAILED(property->get_Value(value.get())) || (*value).vt != VT_BSTR) return std::nullopt;
-  const BSTR text = (*value).bstrVal;
+  if (FAILED(property->get_Value(value.receive())) || value.get().vt != VT_BSTR) return std::nullopt;
+  const BSTR text = value.get().bstrVal;
   return FromWide(text, SysStringLen(text));
 }
 
@@ -82,9 +71,9 @@ std::vector<std::string> RunningProcessDescriptions() {
   for (;;) {
     UniqueVariant item;
     ULONG fetched = 0;
-    if (walk->Next(1, item.get(), &fetched) != S_OK || fetched != 1) break;
-    if ((*item).vt != VT_DISPATCH || (*item).pdispVal == nullptr) continue;
-    if (auto description = TextProperty((*item).pdispVal, L"Description")) {
+    if (walk->Next(1, item.receive(), &fetched) != S_OK || fetched != 1) break;
+    if (item.get().vt != VT_DISPATCH || item.get().pdispVal == nullptr) continue;
+    if (auto description = TextProperty(item.get().pdispVal, L"Description")) {
       descriptions.push_back(*description);
     }
   }

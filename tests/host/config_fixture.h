@@ -12,17 +12,17 @@
 #include "platform/registry.h"
 #include "registry_fixture.h"
 #include "platform/text.h"
+#include "headless_machine_fixture.h"
 
 namespace qlx::testing {
 
 inline const std::string kSetupFolder = "C:\\Setup";
 inline const std::string kConfigPath = "C:\\Setup\\QlxInstaller.ini";
 
-class ConfigFixture : public ::testing::Test {
+class ConfigFixture : public HeadlessMachineTest {
  protected:
   void SetUp() override {
-    platform::headless::ResetRegistry();
-    platform::headless::ResetFileSystem();
+    HeadlessMachineTest::SetUp();
     platform::headless::MakeDirectories(kSetupFolder);
     SetWindows64Flag(true);
     ini.SetPath(kConfigPath);

@@ -4,17 +4,14 @@
 
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
+#include "headless_machine_fixture.h"
 
 using namespace qlx::platform;
 namespace headless = qlx::platform::headless;
 
 namespace {
 
-class HeadlessFileSystemTest : public ::testing::Test {
- protected:
-  void SetUp() override { headless::ResetFileSystem(); }
-  void TearDown() override { headless::ResetFileSystem(); }
-};
+using HeadlessFileSystemTest = qlx::testing::HeadlessMachineTest;
 
 // A reset machine has drive C: with Windows' folders and the program's own path.
 TEST_F(HeadlessFileSystemTest, FreshMachine) {

@@ -4,16 +4,15 @@
 
 #include "platform/headless/registry_control.h"
 #include "platform/registry.h"
+#include "headless_machine_fixture.h"
 
 using namespace qlx::platform;
 namespace headless = qlx::platform::headless;
 
 namespace {
 
-class HeadlessRegistryTest : public ::testing::Test {
+class HeadlessRegistryTest : public qlx::testing::HeadlessMachineTest {
  protected:
-  void SetUp() override { headless::ResetRegistry(); }
-  void TearDown() override { headless::ResetRegistry(); }
   static bool Exists(RegRoot root, const std::string& path, RegView view) {
     return static_cast<bool>(OpenRegKey(root, path, view));
   }

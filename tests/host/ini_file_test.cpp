@@ -6,6 +6,7 @@
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/text.h"
+#include "headless_machine_fixture.h"
 
 using namespace qlx;
 namespace headless = qlx::platform::headless;
@@ -14,14 +15,13 @@ namespace {
 
 constexpr char kPath[] = "C:\\Setup\\QlxInstaller.ini";
 
-class IniFileTest : public ::testing::Test {
+class IniFileTest : public qlx::testing::HeadlessMachineTest {
  protected:
   void SetUp() override {
-    headless::ResetFileSystem();
+    HeadlessMachineTest::SetUp();
     headless::MakeDirectories("C:\\Setup");
     ini.SetPath(kPath);
   }
-  void TearDown() override { headless::ResetFileSystem(); }
   // Test texts are UTF-8 here; the file holds them in code page 936.
   static void PutCp936(const std::string& utf8) { headless::PutFile(kPath, platform::Utf8ToCp936(utf8)); }
   static std::string FileAsUtf8() { return platform::Cp936ToUtf8(platform::ReadFileBytes(kPath).value_or("")); }

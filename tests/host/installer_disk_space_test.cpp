@@ -3,17 +3,14 @@
 #include "installer/disk_space.h"
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
+#include "headless_machine_fixture.h"
 
 using namespace qlx::installer;
 namespace headless = qlx::platform::headless;
 
 namespace {
 
-class DiskSpaceTest : public ::testing::Test {
- protected:
-  void SetUp() override { headless::ResetFileSystem(); }
-  void TearDown() override { headless::ResetFileSystem(); }
-};
+using DiskSpaceTest = qlx::testing::HeadlessMachineTest;
 
 }  // namespace
 

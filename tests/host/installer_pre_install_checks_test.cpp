@@ -32,6 +32,9 @@ class PreInstallChecksTest : public WizardFixture {
   }
 };
 
+// One run of the installer for each answer to its question.
+class PreInstallAnswerTest : public PreInstallChecksTest, public ::testing::WithParamInterface<MessageAnswer> {};
+
 const char* const kOldReleaseQuestion = "您已经安装过旧版本QLX3.0,是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？";
 
 }  // namespace
@@ -45,19 +48,18 @@ TEST_F(PreInstallChecksTest, SecondCopyEndsSilently) {
 }
 
 // Without administrator rights the user is asked; No ends, Yes goes on.
-TEST_F(PreInstallChecksTest, NonAdministratorAsked) {
-  for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
-    SetUp();
-    headless::SetAdministrator(false);
-    headless::QueueMessageBoxAnswer(answer);
-    StartWizard();
-    ExpectOneMessage("您不具备当前计算机管理员身份，安装可能受限，是否继续安装？", "提示", MessageIcon::Question,
-                     MessageButtons::YesNo);
-    EXPECT_EQ(headless::ProgramEnded(), answer == MessageAnswer::No);
-    EXPECT_EQ(VisibleName(), answer == MessageAnswer::Yes ? "Form1" : "");
-    TearDown();
-  }
+using NonAdministratorTest = PreInstallAnswerTest;
+TEST_P(NonAdministratorTest, Asked) {
+  const MessageAnswer answer = GetParam();
+  headless::SetAdministrator(false);
+  headless::QueueMessageBoxAnswer(answer);
+  StartWizard();
+  ExpectOneMessage("您不具备当前计算机管理员身份，安装可能受限，是否继续安装？", "提示", MessageIcon::Question,
+                   MessageButtons::YesNo);
+  EXPECT_EQ(headless::ProgramEnded(), answer == MessageAnswer::No);
+  EXPECT_EQ(VisibleName(), answer == MessageAnswer::Yes ? "Form1" : "");
 }
+INSTANTIATE_TEST_SUITE_P(Answers, NonAdministratorTest, ::testing::Values(MessageAnswer::No, MessageAnswer::Yes));
 
 // A running AutoCAD, in any letter case, refuses the installation with "警告".
 TEST_F(PreInstallChecksTest, RunningAutoCadRefused) {
@@ -84,34 +86,36 @@ TEST_F(PreInstallChecksTest, ConfiguredProcessesStopped) {
 
 // The first listed older release whose uninstaller file exists is asked about; Yes runs
 // it, No deletes it, Cancel does neither, and every answer ends the installer.
-TEST_F(PreInstallChecksTest, OlderReleaseHandledAndInstallerEnds) {
+using OlderReleaseTest = PreInstallAnswerTest;
+TEST_P(OlderReleaseTest, HandledAndInstallerEnds) {
   const char* uninstaller = "C:\\Windows\\SysWOW64\\QLX3.0Uninstall.exe";
-  for (MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel}) {
-    SetUp();
-    ConfigureList("卸载旧版",
-        "旧版-0=QLX2.0|$(SysDirPth)\\QLX2.0Uninstall.exe\n旧版-1=bad\n"
-        "旧版-2=QLX2.5|$(SysDirPth)\n旧版-3=QLX3.0|$(SysDirPth)\\QLX3.0Uninstall.exe\n");
-    headless::PutFile(uninstaller, "old");
-    headless::QueueMessageBoxAnswer(answer);
-    StartWizard();
-    ExpectOneMessage(kOldReleaseQuestion, "提示", MessageIcon::Question, MessageButtons::YesNoCancel);
-    ExpectEndedWithoutPage();
-    const bool ran = !headless::StartedPrograms().empty() && headless::StartedPrograms().back().program == uninstaller;
-    EXPECT_EQ(ran, answer == MessageAnswer::Yes);
-    EXPECT_EQ(platform::PathExists(uninstaller), answer != MessageAnswer::No);
-    TearDown();
-  }
+  const MessageAnswer answer = GetParam();
+  ConfigureList("卸载旧版",
+      "旧版-0=QLX2.0|$(SysDirPth)\\QLX2.0Uninstall.exe\n旧版-1=bad\n"
+      "旧版-2=QLX2.5|$(SysDirPth)\n旧版-3=QLX3.0|$(SysDirPth)\\QLX3.0Uninstall.exe\n");
+  headless::PutFile(uninstaller, "old");
+  headless::QueueMessageBoxAnswer(answer);
+  StartWizard();
+  ExpectOneMessage(kOldReleaseQuestion, "提示", MessageIcon::Question, MessageButtons::YesNoCancel);
+  ExpectEndedWithoutPage();
+  const bool ran = !headless::StartedPrograms().empty() && headless::StartedPrograms().back().program == uninstaller;
+  EXPECT_EQ(ran, answer == MessageAnswer::Yes);
+  EXPECT_EQ(platform::PathExists(uninstaller), answer != MessageAnswer::No);
 }
+INSTANTIATE_TEST_SUITE_P(Answers, OlderReleaseTest,
+                         ::testing::Values(MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel));
 
-// Without the product key the default folder is under Program Files; with it, the
-// recorded folder; the shared folder and the Start menu folder follow.
+// Without the product key the default folder is under Program Files; the shared folder
+// and the Start menu folder follow.
 TEST_F(PreInstallChecksTest, DefaultFolders) {
   StartWizard();
   EXPECT_EQ(wizard->State().installFolder, kDefaultFolder);
   EXPECT_EQ(wizard->State().sharedFolder, std::string(kDefaultFolder) + "\\QLX Shared");
   EXPECT_EQ(wizard->State().commonProgramsFolder, "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs");
-  TearDown();
-  SetUp();
+}
+
+// With the product key, the recorded folder; the shared folder follows it.
+TEST_F(PreInstallChecksTest, RecordedFolders) {
   PutRegString(platform::RegRoot::LocalMachine, kProductKey, "InstallPath", "D:\\Apps\\QLX", platform::RegView::Default);
   StartWizard();
   EXPECT_EQ(wizard->State().installFolder, "D:\\Apps\\QLX");
@@ -120,41 +124,42 @@ TEST_F(PreInstallChecksTest, DefaultFolders) {
 
 // A listed source that is missing ends the installer with its expanded path; a folder,
 // and a path using the default install folder, pass; an unexpanded token is reported.
-TEST_F(PreInstallChecksTest, SourceFilesVerified) {
-  const struct { const char* entry; const char* missingPath; } cases[] = {
-      {"$(CurDirPth)\\payload\\Shared", nullptr},
-      {"$(IstDirPth)", nullptr},
-      {"$(CurDirPth)\\lost.dll", "C:\\Setup\\lost.dll"},
-      {"$(ModAppPlf)\\x", "$(ModAppPlf)\\x"},
-  };
-  for (const auto& c : cases) {
-    SetUp();
-    headless::MakeDirectories(kDefaultFolder);
-    ConfigureList("文件验证", std::string("文件-0=") + c.entry + "\n");
-    StartWizard();
-    if (c.missingPath == nullptr) {
-      EXPECT_EQ(VisibleName(), "Form1") << c.entry;
-      EXPECT_TRUE(headless::MessageBoxes().empty()) << c.entry;
-    } else {
-      ExpectOneMessage(std::string("安装源文件‘") + c.missingPath + "’可能被非法移动或删除，安装被迫中止！", "警告",
-                       MessageIcon::None, MessageButtons::Ok);
-      ExpectEndedWithoutPage();
-    }
-    TearDown();
+struct SourceCase {
+  const char* entry;
+  const char* missingPath;  // null: the source is there
+};
+class SourceFilesTest : public PreInstallChecksTest, public ::testing::WithParamInterface<SourceCase> {};
+
+TEST_P(SourceFilesTest, Verified) {
+  const SourceCase& c = GetParam();
+  headless::MakeDirectories(kDefaultFolder);
+  ConfigureList("文件验证", std::string("文件-0=") + c.entry + "\n");
+  StartWizard();
+  if (c.missingPath == nullptr) {
+    EXPECT_EQ(VisibleName(), "Form1") << c.entry;
+    EXPECT_TRUE(headless::MessageBoxes().empty()) << c.entry;
+  } else {
+    ExpectOneMessage(std::string("安装源文件‘") + c.missingPath + "’可能被非法移动或删除，安装被迫中止！", "警告",
+                     MessageIcon::None, MessageButtons::Ok);
+    ExpectEndedWithoutPage();
   }
 }
+INSTANTIATE_TEST_SUITE_P(Entries, SourceFilesTest,
+                         ::testing::Values(SourceCase{"$(CurDirPth)\\payload\\Shared", nullptr},
+                                           SourceCase{"$(IstDirPth)", nullptr},
+                                           SourceCase{"$(CurDirPth)\\lost.dll", "C:\\Setup\\lost.dll"},
+                                           SourceCase{"$(ModAppPlf)\\x", "$(ModAppPlf)\\x"}));
 
-// The checks run in their order: a second copy ends before the rights question, and
-// AutoCAD is refused before any process is stopped or older release asked about.
-TEST_F(PreInstallChecksTest, ChecksRunInOrder) {
+// The checks run in their order: a second copy ends before the rights question.
+TEST_F(PreInstallChecksTest, SecondCopyEndsBeforeRightsQuestion) {
   headless::SetAdministrator(false);
-  {
-    platform::SingleInstance firstCopy("QlxInstaller.exe");
-    StartWizard();
-    EXPECT_TRUE(headless::MessageBoxes().empty());
-  }
-  TearDown();
-  SetUp();
+  platform::SingleInstance firstCopy("QlxInstaller.exe");
+  StartWizard();
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+}
+
+// AutoCAD is refused before any process is stopped or older release asked about.
+TEST_F(PreInstallChecksTest, AutoCadRefusedBeforeOtherChecks) {
   headless::SetRunningProcesses({"acad.exe"});
   ConfigureList("卸载旧版", "旧版-0=QLX3.0|$(CurDirPth)\\xpbutton.ocx\n");
   StartWizard();

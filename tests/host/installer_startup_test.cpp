@@ -41,41 +41,42 @@ TEST_F(StartupTest, MissingConfigurationEndsBeforeAnyPage) {
 // The button control is copied into the SysWOW64 form of the system folder only when
 // missing there, and registered there at every start; a failed registration is told
 // with "提示" and start-up goes on.
-TEST_F(StartupTest, ButtonControlCopiedWhenMissingAndRegisteredEveryStart) {
-  const struct {
-    const char* label;
-    bool alreadyInSystem;
-    bool inSetup;
-    headless::FakeExport entry;
-    bool registered;
-  } cases[] = {
-      {"copied", false, true, headless::FakeExport::Succeeds, true},
-      {"already there", true, true, headless::FakeExport::Succeeds, true},
-      {"entry fails in time", true, false, headless::FakeExport::Fails, true},
-      {"missing everywhere", false, false, headless::FakeExport::Succeeds, false},
-      {"entry blocks", true, true, headless::FakeExport::Blocks, false},
-  };
-  for (const auto& c : cases) {
-    SetUp();
-    if (c.alreadyInSystem) headless::PutFile(kSystemButtonControl, "old control");
-    if (!c.inSetup) platform::DeleteFileAt("C:\\Setup\\xpbutton.ocx");
-    headless::ResetLibraries();
-    if (c.alreadyInSystem || c.inSetup) headless::AddFakeLibrary(kSystemButtonControl, {{"DllRegisterServer", c.entry}});
-    StartWizard();
-    EXPECT_FALSE(headless::ProgramEnded()) << c.label;
-    EXPECT_EQ(VisibleName(), "Form1") << c.label;
-    const std::optional<std::string> expectedBytes =
-        c.alreadyInSystem ? std::optional<std::string>("old control")
-                          : c.inSetup ? std::optional<std::string>("control") : std::nullopt;
-    EXPECT_EQ(platform::ReadFileBytes(kSystemButtonControl), expectedBytes) << c.label;
-    const std::vector<std::string> expected =
-        c.registered ? std::vector<std::string>{}
-                     : std::vector<std::string>{"控件：xpbutton.ocx注册失败，可能影响程序运行，请手动注册！"};
-    EXPECT_EQ(MessageTexts(), expected) << c.label;
-    for (const auto& box : headless::MessageBoxes()) EXPECT_EQ(box.title, "提示") << c.label;
-    TearDown();
-  }
+struct ButtonControlCase {
+  const char* label;
+  bool alreadyInSystem;
+  bool inSetup;
+  headless::FakeExport entry;
+  bool registered;
+};
+class ButtonControlTest : public WizardFixture, public ::testing::WithParamInterface<ButtonControlCase> {};
+
+TEST_P(ButtonControlTest, CopiedWhenMissingAndRegisteredEveryStart) {
+  const ButtonControlCase& c = GetParam();
+  if (c.alreadyInSystem) headless::PutFile(kSystemButtonControl, "old control");
+  if (!c.inSetup) platform::DeleteFileAt("C:\\Setup\\xpbutton.ocx");
+  headless::ResetLibraries();
+  if (c.alreadyInSystem || c.inSetup) headless::AddFakeLibrary(kSystemButtonControl, {{"DllRegisterServer", c.entry}});
+  StartWizard();
+  EXPECT_FALSE(headless::ProgramEnded());
+  EXPECT_EQ(VisibleName(), "Form1");
+  const std::optional<std::string> expectedBytes =
+      c.alreadyInSystem ? std::optional<std::string>("old control")
+                        : c.inSetup ? std::optional<std::string>("control") : std::nullopt;
+  EXPECT_EQ(platform::ReadFileBytes(kSystemButtonControl), expectedBytes);
+  const std::vector<std::string> expected =
+      c.registered ? std::vector<std::string>{}
+                   : std::vector<std::string>{"控件：xpbutton.ocx注册失败，可能影响程序运行，请手动注册！"};
+  EXPECT_EQ(MessageTexts(), expected);
+  for (const auto& box : headless::MessageBoxes()) EXPECT_EQ(box.title, "提示");
 }
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ButtonControlTest,
+    ::testing::Values(ButtonControlCase{"Copied", false, true, headless::FakeExport::Succeeds, true},
+                      ButtonControlCase{"AlreadyThere", true, true, headless::FakeExport::Succeeds, true},
+                      ButtonControlCase{"EntryFailsInTime", true, false, headless::FakeExport::Fails, true},
+                      ButtonControlCase{"MissingEverywhere", false, false, headless::FakeExport::Succeeds, false},
+                      ButtonControlCase{"EntryBlocks", true, true, headless::FakeExport::Blocks, false}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // On 32-bit Windows the system folder stays System32 and the control goes there.
 TEST_F(StartupTest, ThirtyTwoBitWindowsKeepsSystem32) {

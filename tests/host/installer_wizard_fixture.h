@@ -19,6 +19,7 @@
 #include "registry_fixture.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "headless_machine_fixture.h"
 
 namespace qlx::testing {
 
@@ -74,15 +75,10 @@ inline const char* const kItem2010 = "[Win32]For AutoCAD2010简体中文版";
 inline const char* const kItem2014 = "[Win64]For AutoCAD2014简体中文版(未装安此版CAD)";
 inline const char* const kItem2018 = "[Win64]For AutoCAD2018简体中文版";
 
-class WizardFixture : public ::testing::Test {
+class WizardFixture : public qlx::testing::HeadlessMachineTest {
  protected:
   void SetUp() override {
-    headless::ResetUi();
-    headless::ResetFileSystem();
-    headless::ResetRegistry();
-    headless::ResetSystemInfo();
-    headless::ResetProcesses();
-    headless::ResetLibraries();
+    HeadlessMachineTest::SetUp();
     headless::SetProgramFilePath(kInstallerPath);
     WriteConfig(kSampleConfig);
     headless::PutFile("C:\\Setup\\payload\\AutoCAD2010\\qlx.lsp", std::string(kMiB, 'a'));
@@ -99,7 +95,7 @@ class WizardFixture : public ::testing::Test {
 
   void TearDown() override {
     wizard.reset();
-    headless::ResetUi();
+    HeadlessMachineTest::TearDown();
   }
 
   // The sample configuration with one section's lines replaced (or the section added).

@@ -3,20 +3,14 @@
 #include "foundation/process_control.h"
 #include "platform/headless/process_control.h"
 #include "platform/headless/system_info_control.h"
+#include "headless_machine_fixture.h"
 
 using namespace qlx;
 namespace headless = qlx::platform::headless;
 
 namespace {
 
-class ProcessControlTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    headless::ResetProcesses();
-    headless::ResetSystemInfo();
-  }
-  void TearDown() override { headless::ResetProcesses(); }
-};
+using ProcessControlTest = qlx::testing::HeadlessMachineTest;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "foundation/register_server.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/library_control.h"
+#include "headless_machine_fixture.h"
 
 using namespace qlx;
 namespace headless = qlx::platform::headless;
@@ -13,17 +14,7 @@ namespace {
 
 constexpr const char* kControl = "C:\\Windows\\system32\\xpbutton.ocx";
 
-class RegisterServerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    headless::ResetLibraries();
-    headless::ResetFileSystem();
-  }
-  void TearDown() override {
-    headless::ResetLibraries();
-    headless::ResetFileSystem();
-  }
-};
+using RegisterServerTest = qlx::testing::HeadlessMachineTest;
 
 }  // namespace
 

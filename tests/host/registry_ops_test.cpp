@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/registry_control.h"
+#include "headless_machine_fixture.h"
 
 using namespace qlx;
 using platform::RegView;
@@ -10,15 +11,15 @@ namespace headless = qlx::platform::headless;
 
 namespace {
 
-class RegistryOpsTest : public ::testing::Test {
+class RegistryOpsTest : public qlx::testing::HeadlessMachineTest {
  protected:
   void SetUp() override {
-    headless::ResetRegistry();
+    HeadlessMachineTest::SetUp();
     SetWindows64Flag(true);
   }
   void TearDown() override {
     SetWindows64Flag(false);
-    headless::ResetRegistry();
+    HeadlessMachineTest::TearDown();
   }
 
   static void MakeKey(RegRoot root, const std::string& path, RegView view) {

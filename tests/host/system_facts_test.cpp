@@ -3,23 +3,14 @@
 #include "foundation/system_facts.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/system_info_control.h"
+#include "headless_machine_fixture.h"
 
 using namespace qlx;
 namespace headless = qlx::platform::headless;
 
 namespace {
 
-class SystemFactsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    headless::ResetSystemInfo();
-    headless::ResetFileSystem();
-  }
-  void TearDown() override {
-    headless::ResetSystemInfo();
-    headless::ResetFileSystem();
-  }
-};
+using SystemFactsTest = qlx::testing::HeadlessMachineTest;
 
 }  // namespace
 

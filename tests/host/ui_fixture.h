@@ -3,14 +3,15 @@
 
 #include "platform/headless/ui_control.h"
 #include "platform/ui.h"
+#include "headless_machine_fixture.h"
 
 namespace qlx::platform {
 
 // A fresh headless environment and one visible page window of the wizard's size.
-class UiTest : public ::testing::Test {
+class UiTest : public qlx::testing::HeadlessMachineTest {
  protected:
   void SetUp() override {
-    headless::ResetUi();
+    HeadlessMachineTest::SetUp();
     page.Show();
   }
 

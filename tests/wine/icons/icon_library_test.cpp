@@ -9,43 +9,17 @@
 #include <string>
 
 #include "icons/generator/icon_catalog.h"
+#include "platform/unique_resource.h"
+#include "platform/win32/ui_handles.h"
 
 namespace {
 
 using qlx::icons::IconEntry;
 using qlx::icons::ToolbarIcons;
 
-class UniqueModule {
- public:
-  explicit UniqueModule(HMODULE module) : module_(module) {}
-  UniqueModule(UniqueModule&& other) noexcept : module_(other.module_) { other.module_ = nullptr; }
-  UniqueModule(const UniqueModule&) = delete;
-  UniqueModule& operator=(const UniqueModule&) = delete;
-  UniqueModule& operator=(UniqueModule&&) = delete;
-  ~UniqueModule() {
-    if (module_) FreeLibrary(module_);
-  }
-  HMODULE get() const { return module_; }
-
- private:
-  HMODULE module_;
-};
-
-class UniqueBitmap {
- public:
-  explicit UniqueBitmap(HANDLE bitmap) : bitmap_(static_cast<HBITMAP>(bitmap)) {}
-  UniqueBitmap(UniqueBitmap&& other) noexcept : bitmap_(other.bitmap_) { other.bitmap_ = nullptr; }
-  UniqueBitmap(const UniqueBitmap&) = delete;
-  UniqueBitmap& operator=(const UniqueBitmap&) = delete;
-  UniqueBitmap& operator=(UniqueBitmap&&) = delete;
-  ~UniqueBitmap() {
-    if (bitmap_) DeleteObject(bitmap_);
-  }
-  HBITMAP get() const { return bitmap_; }
-
- private:
-  HBITMAP bitmap_;
-};
+void UnloadModule(HMODULE module) { FreeLibrary(module); }
+using UniqueModule = qlx::platform::UniqueResource<HMODULE, UnloadModule>;
+using qlx::platform::BitmapHandle;
 
 std::wstring Widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
@@ -85,7 +59,8 @@ TEST_P(IconLibrary, YieldsEveryBitmapAtItsShape) {
     ASSERT_NE(resource, nullptr) << icon.code;
     EXPECT_EQ(SizeofResource(library.get(), resource), ResourceSizeOf(icon)) << icon.code;
 
-    UniqueBitmap bitmap(LoadImageW(library.get(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    BitmapHandle bitmap(
+        static_cast<HBITMAP>(LoadImageW(library.get(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     ASSERT_NE(bitmap.get(), nullptr) << icon.code;
     DIBSECTION section{};
     ASSERT_EQ(GetObjectW(bitmap.get(), sizeof section, &section), static_cast<int>(sizeof section)) << icon.code;

@@ -1,0 +1,21 @@
+#include "platform/headless/machine_control.h"
+
+#include "platform/headless/file_system_control.h"
+#include "platform/headless/library_control.h"
+#include "platform/headless/process_control.h"
+#include "platform/headless/registry_control.h"
+#include "platform/headless/system_info_control.h"
+#include "platform/headless/ui_control.h"
+
+namespace qlx::platform::headless {
+
+void ResetMachine() {
+  ResetRegistry();
+  ResetFileSystem();
+  ResetSystemInfo();
+  ResetProcesses();
+  ResetLibraries();
+  ResetUi();
+}
+
+}  // namespace qlx::platform::headless

@@ -1,0 +1,10 @@
+#pragma once
+// The whole headless machine at once, for tests: each test starts from the same
+// machine whatever the one before it changed.
+namespace qlx::platform::headless {
+
+// Resets the registry, file system, machine facts, process list, libraries and user
+// interface, as each part's own Reset does.
+void ResetMachine();
+
+}  // namespace qlx::platform::headless
