@@ -25,8 +25,8 @@ RegKey OpenExisting(RegRoot root, const std::string& keyPath, const std::string&
 }
 
 // The empty text is stored without data bytes; any other text with its terminator.
-RegValue StringValue(const std::string& text) {
-  RegValue value{platform::kRegSz, {}};
+RegValue StringValue(const std::string& text, platform::RegType type) {
+  RegValue value{type, {}};
   if (text.empty()) return value;
   const std::string bytes = platform::Utf16LeBytes(platform::Utf8ToUtf16(text) + u'\0');
   value.data.assign(bytes.begin(), bytes.end());
@@ -60,17 +60,29 @@ bool Windows64Flag() { return g_windows64; }
 
 void SetStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
                     const std::string& text, const std::string& view) {
-  SetValue(root, keyPath, valueName, StringValue(text), view);
+  SetValue(root, keyPath, valueName, StringValue(text, platform::kRegSz), view);
 }
 
 std::string GetStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
                            const std::string& view) {
-  if (keyPath.empty()) return "";
+  return GetTypedStringValue(root, keyPath, valueName, view).text;
+}
+
+TypedString GetTypedStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                                const std::string& view) {
+  if (keyPath.empty()) return {};
   RegKey key = OpenExisting(root, keyPath, view);
-  if (!key) return "";
+  if (!key) return {};
   auto value = platform::QueryRegValue(key, valueName);
-  if (!value || value->data.size() < 2) return "";
-  return TextOf(*value);
+  if (!value) return {};
+  const platform::RegType type = value->type == platform::kRegExpandSz ? platform::kRegExpandSz : platform::kRegSz;
+  if (value->data.size() < 2) return {"", type};
+  return {TextOf(*value), type};
+}
+
+void SetTypedStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                         const TypedString& value, const std::string& view) {
+  SetValue(root, keyPath, valueName, StringValue(value.text, value.type), view);
 }
 
 void SetDwordValue(RegRoot root, const std::string& keyPath, const std::string& valueName, int32_t value,
@@ -96,18 +108,18 @@ bool EnumSubKeys(RegRoot root, const std::string& keyPath, std::vector<std::stri
   return true;
 }
 
-// Opening the key for writing creates the missing levels first, so a key that did not
-// exist is created and removed again, leaving its parents behind.
+// Opening the key first keeps the view rule's access check: in an explicit view a key
+// the user may not write is left alone.
 void DeleteKey(RegRoot root, const std::string& keyPath, const std::string& view) {
   if (keyPath.empty()) return;
-  RegKey key = CreateKey(root, keyPath, view);
+  if (!OpenExisting(root, keyPath, view)) return;
   platform::DeleteRegKey(root, keyPath, ViewFor(root, view));
 }
 
 void DeleteValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
                  const std::string& view) {
   if (keyPath.empty()) return;
-  RegKey key = CreateKey(root, keyPath, view);
+  RegKey key = OpenExisting(root, keyPath, view);
   if (key) platform::DeleteRegValue(key, valueName);
 }
 

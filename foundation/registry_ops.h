@@ -22,11 +22,25 @@ void SetStringValue(RegRoot root, const std::string& keyPath, const std::string&
                     const std::string& text, const std::string& view);
 std::string GetStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
                            const std::string& view);
+// AutoCAD keeps some lists as REG_EXPAND_SZ; rewriting one must keep its type and its
+// %variables%. The text is read as GetStringValue reads it, never expanded; the type is
+// kRegExpandSz for an expandable string and kRegSz for anything else, a missing value too.
+struct TypedString {
+  std::string text;
+  platform::RegType type = platform::kRegSz;
+};
+TypedString GetTypedStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                                const std::string& view);
+// As SetStringValue, stored as kRegSz or kRegExpandSz.
+void SetTypedStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                         const TypedString& value, const std::string& view);
 void SetDwordValue(RegRoot root, const std::string& keyPath, const std::string& valueName, int32_t value,
                    const std::string& view);
 platform::RegKey CreateKey(RegRoot root, const std::string& keyPath, const std::string& view);
 bool EnumSubKeys(RegRoot root, const std::string& keyPath, std::vector<std::string>& names,
                  const std::string& view);
+// Both reach existing keys only: a missing key is nothing to delete from, and nothing
+// gets created.
 void DeleteKey(RegRoot root, const std::string& keyPath, const std::string& view);
 void DeleteValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
                  const std::string& view);

@@ -50,18 +50,37 @@ TEST_F(RegistryOpsConformance, ViewTexts) {
             "thirty-two");
 }
 
-// DeleteKey of a missing key leaves its parents made; DeleteValue under a missing key
-// leaves that key made; a key with sub-keys survives DeleteKey.
-TEST_F(RegistryOpsConformance, DeletionTraces) {
+// DeleteKey and DeleteValue on a missing key create nothing; a key with sub-keys
+// survives DeleteKey.
+TEST_F(RegistryOpsConformance, DeletionLeavesNoTraces) {
+  CreateKey(RegRoot::LocalMachine, std::string(kBase) + "\\Key", "Win64");
   DeleteKey(RegRoot::LocalMachine, std::string(kBase) + "\\Made\\Leaf", "Win64");
-  std::vector<std::string> names;
-  EXPECT_TRUE(EnumSubKeys(RegRoot::LocalMachine, std::string(kBase) + "\\Made", names, "Win64"));
-  EXPECT_TRUE(names.empty());
   DeleteValue(RegRoot::LocalMachine, std::string(kBase) + "\\Absent", "v", "Win64");
-  EXPECT_EQ(CountSubKeys(RegRoot::LocalMachine, kBase, "Win64"), 2);
+  DeleteValue(RegRoot::LocalMachine, std::string(kBase) + "\\Absent", "v", "");
+  std::vector<std::string> names;
+  EXPECT_TRUE(EnumSubKeys(RegRoot::LocalMachine, kBase, names, "Win64"));
+  EXPECT_EQ(names, std::vector<std::string>{"Key"});
+  EXPECT_FALSE(EnumSubKeys(RegRoot::LocalMachine, kBase, names, "Win32"));
   DeleteKey(RegRoot::LocalMachine, kBase, "Win64");
-  EXPECT_EQ(CountSubKeys(RegRoot::LocalMachine, kBase, "Win64"), 2);
-  EXPECT_EQ(CountSubKeys(RegRoot::LocalMachine, kBase, "Win32"), 0);
+  EXPECT_EQ(CountSubKeys(RegRoot::LocalMachine, kBase, "Win64"), 1);
+}
+
+// An expandable folder list goes through the typed read and write with its type and
+// its %variables% as written.
+TEST_F(RegistryOpsConformance, ExpandableListKeepsTypeAndText) {
+  const std::string key = std::string(kBase) + "\\Key";
+  CreateKey(RegRoot::LocalMachine, key, "Win64");
+  const std::string list = "%SystemRoot%\\Fonts;C:\\产品\\Support;";
+  SetTypedStringValue(RegRoot::LocalMachine, key, "ACAD", {list, platform::kRegExpandSz}, "Win64");
+  TypedString read = GetTypedStringValue(RegRoot::LocalMachine, key, "ACAD", "Win64");
+  EXPECT_EQ(read.text, list);
+  EXPECT_EQ(read.type, platform::kRegExpandSz);
+  read.text += "D:\\Added;";
+  SetTypedStringValue(RegRoot::LocalMachine, key, "ACAD", read, "Win64");
+  const auto raw = platform::QueryRegValue(platform::OpenRegKey(RegRoot::LocalMachine, key, platform::RegView::Explicit64), "ACAD");
+  ASSERT_TRUE(raw);
+  EXPECT_EQ(raw->type, platform::kRegExpandSz);
+  EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, key, "ACAD", "Win64"), list + "D:\\Added;");
 }
 
 // HKEY_USERS lists the loaded hives whatever the view text; a value written in the

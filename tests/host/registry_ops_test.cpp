@@ -100,6 +100,23 @@ TEST_F(RegistryOpsTest, StringRoundTrip) {
   EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kKey, "installpath", ""), "C:\\产品");
 }
 
+// The typed read keeps an expandable string's %variables% and its type; the typed write
+// stores the type it is given. Any other value, or none, reads as REG_SZ.
+TEST_F(RegistryOpsTest, TypedStringKeepsExpandableType) {
+  MakeKey(RegRoot::LocalMachine, kKey, RegView::Explicit64);
+  SetTypedStringValue(RegRoot::LocalMachine, kKey, "list", {"%ProgramFiles%\\A;", platform::kRegExpandSz}, "Win64");
+  auto raw = RawValue(RegRoot::LocalMachine, kKey, "list", RegView::Explicit64);
+  ASSERT_TRUE(raw);
+  EXPECT_EQ(raw->type, platform::kRegExpandSz);
+  const TypedString read = GetTypedStringValue(RegRoot::LocalMachine, kKey, "list", "Win64");
+  EXPECT_EQ(read.text, "%ProgramFiles%\\A;");
+  EXPECT_EQ(read.type, platform::kRegExpandSz);
+  EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kKey, "list", "Win64"), "%ProgramFiles%\\A;");
+  SetDwordValue(RegRoot::LocalMachine, kKey, "n", 0x41, "Win64");
+  EXPECT_EQ(GetTypedStringValue(RegRoot::LocalMachine, kKey, "n", "Win64").type, platform::kRegSz);
+  EXPECT_EQ(GetTypedStringValue(RegRoot::LocalMachine, kKey, "missing", "Win64").type, platform::kRegSz);
+}
+
 // Reads give "" for a missing value, a missing key and an empty key path; the data
 // type is not examined (a DWORD reads as its bytes up to the first zero).
 TEST_F(RegistryOpsTest, ReadsOfWhatIsNotThere) {
@@ -144,8 +161,8 @@ TEST_F(RegistryOpsTest, EnumSubKeys) {
   EXPECT_EQ(names, (std::vector<std::string>{".DEFAULT", headless::kCurrentUserSid}));
 }
 
-// DeleteKey leaves a key with sub-keys; a missing key's levels are created and the last
-// one removed again.
+// DeleteKey leaves a key with sub-keys; a missing key is nothing to do, no level of it
+// is created.
 TEST_F(RegistryOpsTest, DeleteKey) {
   MakeKey(RegRoot::LocalMachine, "SOFTWARE\\Qlx\\Parent\\Child", RegView::Default);
   DeleteKey(RegRoot::LocalMachine, "SOFTWARE\\Qlx\\Parent", "");
@@ -153,19 +170,23 @@ TEST_F(RegistryOpsTest, DeleteKey) {
   DeleteKey(RegRoot::LocalMachine, "SOFTWARE\\Qlx\\Parent\\Child", "");
   EXPECT_FALSE(KeyExists(RegRoot::LocalMachine, "SOFTWARE\\Qlx\\Parent\\Child", RegView::Default));
 
+  const std::string before = headless::DumpRegistry();
   DeleteKey(RegRoot::LocalMachine, "SOFTWARE\\New\\Level\\Leaf", "Win64");
-  EXPECT_TRUE(KeyExists(RegRoot::LocalMachine, "SOFTWARE\\New\\Level", RegView::Explicit64));
-  EXPECT_FALSE(KeyExists(RegRoot::LocalMachine, "SOFTWARE\\New\\Level\\Leaf", RegView::Explicit64));
+  DeleteKey(RegRoot::Users, std::string(headless::kCurrentUserSid) + "\\Software\\Gone", "");
+  EXPECT_EQ(headless::DumpRegistry(), before);
 }
 
-// DeleteValue removes the value; under a missing key it leaves that key created, empty.
+// DeleteValue removes the value, in any letter case; under a missing key it creates
+// nothing.
 TEST_F(RegistryOpsTest, DeleteValue) {
   MakeKey(RegRoot::LocalMachine, kKey, RegView::Default);
   SetStringValue(RegRoot::LocalMachine, kKey, "v", "x", "");
   DeleteValue(RegRoot::LocalMachine, kKey, "V", "");
   EXPECT_FALSE(RawValue(RegRoot::LocalMachine, kKey, "v", RegView::Default));
   DeleteValue(RegRoot::LocalMachine, "SOFTWARE\\Qlx\\Absent", "v", "");
-  EXPECT_TRUE(KeyExists(RegRoot::LocalMachine, "SOFTWARE\\Qlx\\Absent", RegView::Default));
+  DeleteValue(RegRoot::LocalMachine, "SOFTWARE\\Qlx\\Absent", "v", "Win64");
+  EXPECT_FALSE(KeyExists(RegRoot::LocalMachine, "SOFTWARE\\Qlx\\Absent", RegView::Default));
+  EXPECT_FALSE(KeyExists(RegRoot::LocalMachine, "SOFTWARE\\Qlx\\Absent", RegView::Explicit64));
 }
 
 // CountSubKeys counts in the view asked for; a missing key counts 0.

@@ -1,0 +1,89 @@
+#include "engine/profile_cleanup.h"
+
+#include <vector>
+
+#include "config/autocad_host.h"
+#include "config/folder_list.h"
+#include "engine/profile_walk.h"
+#include "foundation/registry_ops.h"
+#include "platform/text.h"
+
+namespace qlx::engine {
+
+namespace {
+
+// Every profile of every user is cleaned; a list keeps its stored type.
+bool RemoveFolderFromProfiles(RegRoot root, const std::string& profilesKey, const std::string& leaf,
+                              const std::string& listName, const std::string& folder, const std::string& view) {
+  return WalkProfiles(root, profilesKey, leaf, view, [&](const std::string& leafKey) {
+    TypedString list = GetTypedStringValue(root, leafKey, listName, view);
+    list.text = GetTrueStr(list.text);
+    if (list.text.empty()) return true;
+    list.text = autocad::RemoveFromFolderList(list.text, folder);
+    SetTypedStringValue(root, leafKey, listName, list, view);
+    return true;
+  });
+}
+
+std::string MenuGroupValueName(const std::string& prefix, int number) { return prefix + std::to_string(number); }
+
+// Entries prefix1, prefix2, ... up to the first empty one, never beyond the last number.
+std::vector<std::string> ReadMenuGroups(RegRoot root, const std::string& menusKey, const std::string& prefix,
+                                        const std::string& view) {
+  std::vector<std::string> groups;
+  for (int number = 1; number <= autocad::kLastMenuGroupNumber; ++number) {
+    std::string group = GetTrueStr(GetStringValue(root, menusKey, MenuGroupValueName(prefix, number), view));
+    if (group.empty()) break;
+    groups.push_back(std::move(group));
+  }
+  return groups;
+}
+
+// Entry `number` goes and the later ones move up one place, numbered without a gap.
+void TakeOutMenuGroup(RegRoot root, const std::string& menusKey, const std::string& prefix,
+                      const std::vector<std::string>& groups, int number, const std::string& view) {
+  const int count = static_cast<int>(groups.size());
+  for (int l = number; l <= count; ++l) qlx::DeleteValue(root, menusKey, MenuGroupValueName(prefix, l), view);
+  for (int l = number; l < count; ++l) {
+    SetStringValue(root, menusKey, MenuGroupValueName(prefix, l), groups[static_cast<size_t>(l)], view);
+  }
+}
+
+}  // namespace
+
+bool DeleteSupportPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                       const std::string& psSptPth, const std::string& psSys) {
+  return RemoveFolderFromProfiles(plKey, psKey, autocad::kSupportPathLeaf, psSubKey, psSptPth, psSys);
+}
+
+bool DeleteTrustPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                     const std::string& psTstPth, const std::string& psSys) {
+  return RemoveFolderFromProfiles(plKey, psKey, autocad::kTrustedPathLeaf, psSubKey, psTstPth, psSys);
+}
+
+// A profile without any menu group ends the whole operation: later profiles and users
+// keep the group.
+bool DeleteMenuGroup(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                     const std::string& MnuGrpStr, const std::string& psSys) {
+  return WalkProfiles(plKey, psKey, autocad::kMenuGroupLeaf, psSys, [&](const std::string& menusKey) {
+    if (MnuGrpStr.empty()) return true;
+    const std::vector<std::string> groups = ReadMenuGroups(plKey, menusKey, psSubKey, psSys);
+    if (groups.empty()) return false;
+    for (size_t i = 0; i < groups.size(); ++i) {
+      if (platform::EqualsIgnoreCase(groups[i], MnuGrpStr)) {
+        TakeOutMenuGroup(plKey, menusKey, psSubKey, groups, static_cast<int>(i) + 1, psSys);
+        break;
+      }
+    }
+    return true;
+  });
+}
+
+bool DeleteStartupPath(RegRoot plKey, const std::string& psKey, const std::string& psSys) {
+  qlx::DeleteKey(plKey, psKey, psSys);
+  return false;
+}
+
+std::string GetTrueStr(const std::string& text) { return TrimAtNul(text); }
+
+}  // namespace qlx::engine
