@@ -16,7 +16,11 @@ std::string SystemErrorText(uint32_t code) {
   std::string text = length ? FromWide(buffer, length) : "";
   LocalFree(buffer);
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
-  if (text.empty()) text = "Error " + std::to_string(code);
+  if (text.empty()) {
+    // Appended rather than concatenated: GCC 12 warns falsely on "literal" + string.
+    text = "Error ";
+    text += std::to_string(code);
+  }
   return text;
 }
 
