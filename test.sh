@@ -8,7 +8,7 @@ if [ "$(id -u)" = 0 ]; then
   scripts/install-deps.sh || { echo "dependency installation failed"; exit 1; }
 fi
 
-for preset in host win64 win32; do
+for preset in host host-asan win64 win32; do
   echo "== build $preset"
   cmake --preset "$preset" >/dev/null || { echo "configure $preset failed"; echo "0 passed, 1 failed"; exit 1; }
   cmake --build --preset "$preset" || { echo "build $preset failed"; echo "0 passed, 1 failed"; exit 1; }
@@ -35,6 +35,7 @@ run_ctest() {
 }
 
 run_ctest host -j2
+run_ctest host-asan -j2
 run_ctest win32
 run_ctest win64
 

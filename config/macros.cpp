@@ -17,23 +17,45 @@ std::array<const std::string*, 8> ValuesInTokenOrder(const MacroValues& v) {
           &v.installFolder,      &v.platformSystem, &v.platformName, &v.registryKeyText};
 }
 
-// Left to right; the inserted value is not searched again for the same token.
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The longest start of text within limit bytes that does not end inside a character.
+std::string_view CutAtCharacter(std::string_view text, size_t limit) {
+  if (text.size() <= limit) return text;
+  while (limit > 0 && IsContinuationByte(text[limit])) --limit;
+  return text.substr(0, limit);
+}
+
+// Appends text up to the cap; false once the result is full.
+bool AppendCapped(std::string& result, std::string_view text) {
+  const size_t room = kExpandedLengthLimit - result.size();
+  result.append(CutAtCharacter(text, room));
+  return text.size() < room;
+}
+
+// Left to right; the inserted value is not searched again for the same token. Stops
+// at the cap, so each pass costs at most the cap whatever the values hold.
 void ReplaceAll(std::string& text, std::string_view token, const std::string& value) {
   size_t at = text.find(token);
   if (at == std::string::npos) return;
   std::string result;
   size_t from = 0;
+  const std::string_view whole = text;
   for (; at != std::string::npos; at = text.find(token, from)) {
-    result.append(text, from, at - from).append(value);
+    if (!AppendCapped(result, whole.substr(from, at - from)) || !AppendCapped(result, value)) {
+      text = std::move(result);
+      return;
+    }
     from = at + token.size();
   }
-  text = result.append(text, from, std::string::npos);
+  AppendCapped(result, whole.substr(from));
+  text = std::move(result);
 }
 
 }  // namespace
 
 std::string ExpandMacros(const std::string& text, const MacroValues& values) {
-  std::string result = text;
+  std::string result(CutAtCharacter(text, kExpandedLengthLimit));
   const auto valuesInOrder = ValuesInTokenOrder(values);
   for (size_t i = 0; i < kTokensInOrder.size(); ++i) {
     if (!valuesInOrder[i]->empty()) ReplaceAll(result, kTokensInOrder[i], *valuesInOrder[i]);

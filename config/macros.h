@@ -1,6 +1,7 @@
 #pragma once
 // Value macros: the $(Name) tokens a configuration value uses for folders and keys
 // that are known only on the target machine or while one AutoCAD version is worked on.
+#include <cstddef>
 #include <string>
 
 namespace qlx {
@@ -19,8 +20,13 @@ struct MacroValues {
   std::string registryKeyText;     // $(RegKeyStr): "注册项值" of the current platform
 };
 
+// No Windows path or registry key is longer; values that bring in later tokens would
+// otherwise multiply (four levels of 32 tokens each make a gigabyte).
+inline constexpr size_t kExpandedLengthLimit = 32767;
+
 // Replaces the tokens one after the other in the order above, every occurrence, exact
-// and case-sensitive. Text a token brings in is scanned only for later tokens.
+// and case-sensitive. Text a token brings in is scanned only for later tokens. The
+// result is cut after kExpandedLengthLimit bytes; later tokens only search what is kept.
 std::string ExpandMacros(const std::string& text, const MacroValues& values);
 
 // True when one of the eight tokens is still in the text, i.e. the text was expanded

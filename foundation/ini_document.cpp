@@ -53,7 +53,7 @@ IniDocument::Line IniDocument::MakeEntry(const std::string& key, const std::stri
   return ParseLine(Trim(key) + "=" + TrimStart(value));
 }
 
-IniDocument IniDocument::Parse(const std::string& utf8Text) {
+IniDocument IniDocument::Parse(const std::string& utf8Text, const std::vector<std::string>& lineBytes) {
   IniDocument document;
   size_t start = 0;
   while (start < utf8Text.size()) {
@@ -63,6 +63,9 @@ IniDocument IniDocument::Parse(const std::string& utf8Text) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     document.lines_.push_back(ParseLine(raw));
     start = end + 1;
+  }
+  if (lineBytes.size() == document.lines_.size()) {
+    for (size_t i = 0; i < lineBytes.size(); ++i) document.lines_[i].fileBytes = lineBytes[i];
   }
   document.firstSection_.emplace();
   for (size_t i = 0; i < document.lines_.size(); ++i) {
@@ -78,6 +81,27 @@ std::string IniDocument::Text() const {
   std::string text;
   for (const Line& line : lines_) text += line.text + "\r\n";
   return text;
+}
+
+std::string IniDocument::Encode(IniEncoding encoding) const {
+  const std::string lineEnd = EncodeIniPiece("\r\n", encoding);
+  std::string bytes = ByteOrderMark(encoding);
+  std::string edited;  // a run of edited lines, encoded in one go
+  const auto flushEdited = [&] {
+    if (edited.empty()) return;
+    bytes += EncodeIniPiece(edited, encoding);
+    edited.clear();
+  };
+  for (const Line& line : lines_) {
+    if (!line.fileBytes) {
+      edited += line.text + "\r\n";
+      continue;
+    }
+    flushEdited();
+    bytes += *line.fileBytes + lineEnd;
+  }
+  flushEdited();
+  return bytes;
 }
 
 size_t IniDocument::FindSection(const std::string& section, size_t from) const {
@@ -178,26 +202,41 @@ bool IniDocument::RemoveSection(const std::string& section) {
   return true;
 }
 
+// One pass: the section's entries are dropped as the lines are copied, and the new
+// ones go in right after the first header of the name.
 bool IniDocument::ReplaceSection(const std::string& section, const std::vector<std::string>& entries) {
   firstSection_.reset();
-  bool changed = false;
-  for (size_t header = FindSection(section); header != kNone; header = FindSection(section, header + 1)) {
-    const size_t end = SectionEnd(header);
-    for (size_t i = end; i-- > header + 1;) {
-      if (lines_[i].kind != Kind::Entry) continue;
-      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
-      changed = true;
-    }
-  }
-  size_t header = FindSection(section);
+  std::vector<Line> newEntries;
   for (const std::string& entry : entries) {
     const size_t equals = entry.find('=');
-    if (equals == kNone) continue;
-    if (header == kNone) header = AppendSection(section);
-    InsertEntry(header, MakeEntry(entry.substr(0, equals), entry.substr(equals + 1)));
-    changed = true;
+    if (equals != kNone) newEntries.push_back(MakeEntry(entry.substr(0, equals), entry.substr(equals + 1)));
   }
-  return changed;
+  const std::string name = Trim(section);
+  std::vector<Line> kept;
+  kept.reserve(lines_.size() + newEntries.size());
+  bool changed = false;
+  bool inSection = false;
+  bool filled = false;
+  for (Line& line : lines_) {
+    const Kind kind = line.kind;
+    if (kind == Kind::Section) inSection = !line.name.empty() && platform::EqualsIgnoreCase(line.name, name);
+    if (inSection && kind == Kind::Entry) {
+      changed = true;
+      continue;
+    }
+    kept.push_back(std::move(line));
+    if (inSection && kind == Kind::Section && !filled) {
+      kept.insert(kept.end(), newEntries.begin(), newEntries.end());
+      filled = true;
+    }
+  }
+  lines_ = std::move(kept);
+  if (newEntries.empty()) return changed;
+  if (!filled) {
+    AppendSection(section);
+    lines_.insert(lines_.end(), newEntries.begin(), newEntries.end());
+  }
+  return true;
 }
 
 }  // namespace qlx

@@ -13,15 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ini_text.h"
 #include "platform/text.h"
 
 namespace qlx {
 
 class IniDocument {
  public:
-  static IniDocument Parse(const std::string& utf8Text);
+  // lineBytes, when given, holds each line as the file holds it (IniText::lineBytes);
+  // Encode gives those lines back unchanged while no edit touches them.
+  static IniDocument Parse(const std::string& utf8Text, const std::vector<std::string>& lineBytes = {});
   // Lines joined with CR LF, ending with one.
   std::string Text() const;
+  // Text() as a file in the given encoding, byte-order mark first; lines read from a
+  // file and not edited since are their bytes as read.
+  std::string Encode(IniEncoding encoding) const;
 
   // The entry's value as stored, or nullopt when the section, the key or its '=' is
   // missing.
@@ -47,6 +53,7 @@ class IniDocument {
     Kind kind = Kind::Blank;
     std::string name;                  // section name, or entry key
     std::optional<std::string> value;  // entries with '=' only
+    std::optional<std::string> fileBytes;  // as read, for a line no edit has touched
   };
 
   static Line ParseLine(const std::string& raw);

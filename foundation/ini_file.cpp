@@ -80,7 +80,7 @@ struct IniFile::Impl {
     const auto bytes = platform::ReadFileBytes(path);
     if (!bytes) return cachedDocument;
     const IniText text = DecodeIniBytes(*bytes);
-    cachedDocument = IniDocument::Parse(text.utf8);
+    cachedDocument = IniDocument::Parse(text.utf8, text.lineBytes);
     cachedEncoding = text.encoding;
     cachedStamp = stamp;
     return cachedDocument;
@@ -93,7 +93,7 @@ struct IniFile::Impl {
     IniDocument document = Current();
     const IniEncoding encoding = cachedEncoding;
     if (!edit(document)) return;
-    platform::WriteFileBytes(path, EncodeIniText(document.Text(), encoding));
+    platform::WriteFileBytes(path, document.Encode(encoding));
     cachedStamp.reset();
   }
 };

@@ -7,7 +7,8 @@
 // The file is decoded from code page 936 unless a UTF-8 or UTF-16LE byte-order mark
 // says otherwise. Every read sees the file as it is on disk now; an unchanged file
 // is not parsed again. Writes rewrite the file in its own encoding (code page 936 for
-// a new one) and keep the lines they do not touch; a write whose section, key or value
+// a new one) and keep the lines they do not touch byte for byte, bytes that do not
+// decode included (only their line ends become CR LF); a write whose section, key or value
 // holds a line break is refused, as it would add entries of its own.
 #include <memory>
 #include <string>

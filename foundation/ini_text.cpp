@@ -1,5 +1,7 @@
 #include "foundation/ini_text.h"
 
+#include <string_view>
+
 #include "platform/text.h"
 
 namespace qlx {
@@ -21,50 +23,72 @@ size_t Cp936LengthOfCharacter(std::string_view utf8Character) {
   return platform::Utf8ToCp936(utf8Character).size();
 }
 
-std::string Utf16LeBytesToUtf8(const std::string& bytes, size_t start) {
-  std::u16string wide;
-  wide.reserve(bytes.size() / 2);
-  for (size_t i = start; i + 1 < bytes.size(); i += 2) {
-    wide += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+// The lines of a file body whose characters are unitSize bytes wide; LF and CR are
+// those characters' ASCII values. Splits the way IniDocument::Parse splits the decoded
+// text: at each LF, a CR before it dropped, no line after a final LF.
+std::vector<std::string> SplitLines(std::string_view body, size_t unitSize) {
+  const auto isUnit = [&](size_t at, char c) {
+    return body[at] == c && (unitSize == 1 || body[at + 1] == '\0');
+  };
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < body.size()) {
+    size_t end = start;
+    while (end < body.size() && !isUnit(end, '\n')) end += unitSize;
+    size_t lineEnd = end;
+    if (lineEnd > start && isUnit(lineEnd - unitSize, '\r')) lineEnd -= unitSize;
+    lines.emplace_back(body.substr(start, lineEnd - start));
+    start = end + unitSize;
   }
-  return platform::Utf16ToUtf8(wide);
-}
-
-std::string Utf8ToUtf16LeBytes(const std::string& utf8) {
-  std::string bytes;
-  for (char16_t unit : platform::Utf8ToUtf16(utf8)) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return bytes;
+  return lines;
 }
 
 }  // namespace
 
 IniText DecodeIniBytes(const std::string& bytes) {
-  if (StartsWith(bytes, kUtf8Bom)) return {IniEncoding::Utf8, bytes.substr(3)};
-  if (StartsWith(bytes, kUtf16LeBom)) return {IniEncoding::Utf16Le, Utf16LeBytesToUtf8(bytes, 2)};
-  return {IniEncoding::Cp936, platform::Cp936ToUtf8(bytes)};
+  IniText text;
+  std::string_view body = bytes;
+  if (StartsWith(bytes, kUtf8Bom)) {
+    text.encoding = IniEncoding::Utf8;
+    body.remove_prefix(3);
+    text.utf8 = std::string(body);
+  } else if (StartsWith(bytes, kUtf16LeBom)) {
+    text.encoding = IniEncoding::Utf16Le;
+    body.remove_prefix(2);
+    body.remove_suffix(body.size() % 2);  // an odd last byte is no character
+    text.utf8 = platform::Utf16ToUtf8(platform::FromUtf16LeBytes(body));
+  } else {
+    text.utf8 = platform::Cp936ToUtf8(body);
+  }
+  text.lineBytes = SplitLines(body, text.encoding == IniEncoding::Utf16Le ? 2 : 1);
+  return text;
 }
 
-std::string EncodeIniText(const std::string& utf8, IniEncoding encoding) {
+std::string ByteOrderMark(IniEncoding encoding) {
   switch (encoding) {
-    case IniEncoding::Utf8: return kUtf8Bom + utf8;
-    case IniEncoding::Utf16Le: return kUtf16LeBom + Utf8ToUtf16LeBytes(utf8);
+    case IniEncoding::Utf8: return kUtf8Bom;
+    case IniEncoding::Utf16Le: return kUtf16LeBom;
+    case IniEncoding::Cp936: break;
+  }
+  return "";
+}
+
+std::string EncodeIniPiece(const std::string& utf8, IniEncoding encoding) {
+  switch (encoding) {
+    case IniEncoding::Utf8: return utf8;
+    case IniEncoding::Utf16Le: return platform::Utf16LeBytes(platform::Utf8ToUtf16(utf8));
     case IniEncoding::Cp936: break;
   }
   return platform::Utf8ToCp936(utf8);
 }
 
-size_t Cp936Length(const std::string& utf8) {
-  size_t total = 0;
-  for (size_t i = 0; i < utf8.size();) {
-    size_t n = Utf8SequenceLength(static_cast<unsigned char>(utf8[i]));
-    total += Cp936LengthOfCharacter(utf8.substr(i, n));
-    i += n;
-  }
-  return total;
+std::string EncodeIniText(const std::string& utf8, IniEncoding encoding) {
+  return ByteOrderMark(encoding) + EncodeIniPiece(utf8, encoding);
 }
+
+// Characters code page 936 cannot hold become one '?' each, so the converted text is
+// exactly as long as the file would hold it.
+size_t Cp936Length(const std::string& utf8) { return platform::Utf8ToCp936(utf8).size(); }
 
 std::string TruncateToCp936Bytes(std::string_view utf8, size_t maxBytes) {
   // No character is longer in code page 936 than in UTF-8.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qlx {
 
@@ -13,11 +14,18 @@ enum class IniEncoding { Cp936, Utf8, Utf16Le };
 struct IniText {
   IniEncoding encoding = IniEncoding::Cp936;
   std::string utf8;  // without the byte-order mark
+  // Each line of utf8 (split at LF, a CR before it dropped) as the file holds it, so
+  // that a write can give back lines it does not touch byte for byte, even bytes
+  // that do not decode.
+  std::vector<std::string> lineBytes;
 };
 
 IniText DecodeIniBytes(const std::string& bytes);
 // With the byte-order mark the encoding calls for.
 std::string EncodeIniText(const std::string& utf8, IniEncoding encoding);
+// The same without the byte-order mark: a piece of a file.
+std::string EncodeIniPiece(const std::string& utf8, IniEncoding encoding);
+std::string ByteOrderMark(IniEncoding encoding);
 
 // Number of bytes the text takes in code page 936 (characters it cannot hold count as
 // the one-byte '?' they become).

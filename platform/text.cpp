@@ -24,19 +24,49 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Decodes one code point starting at text[i]; advances i. Malformed input gives U+FFFD.
+// The allowed range of the byte after a lead byte; the narrower ranges after E0, ED,
+// F0 and F4 exclude overlong forms, surrogates and code points beyond U+10FFFF.
+struct SecondByteRange {
+  unsigned char low;
+  unsigned char high;
+};
+
+// Sequence length for a lead byte, 0 when the byte cannot start a sequence (C0 and C1
+// could only start overlong forms, F5 and above only code points beyond U+10FFFF).
+size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+SecondByteRange SecondByteRangeAfter(unsigned char lead) {
+  switch (lead) {
+    case 0xE0: return {0xA0, 0xBF};
+    case 0xED: return {0x80, 0x9F};
+    case 0xF0: return {0x90, 0xBF};
+    case 0xF4: return {0x80, 0x8F};
+    default: return {0x80, 0xBF};
+  }
+}
+
+// Decodes one code point starting at text[i]; advances i. A malformed sequence gives
+// one U+FFFD for its longest valid start (at least one byte), the practice Unicode
+// recommends.
 char32_t NextCodePoint(std::string_view text, size_t& i) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char lead = byte(i);
-  size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || i + length > text.size()) {
+  const size_t length = SequenceLength(lead);
+  if (length <= 1) {
     ++i;
-    return 0xFFFD;
+    return length == 1 ? lead : 0xFFFD;
   }
-  char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+  char32_t cp = lead & (0x7F >> length);
   for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) {
-      ++i;
+    const SecondByteRange range = k == 1 ? SecondByteRangeAfter(lead) : SecondByteRange{0x80, 0xBF};
+    if (i + k >= text.size() || byte(i + k) < range.low || byte(i + k) > range.high) {
+      i += k;
       return 0xFFFD;
     }
     cp = (cp << 6) | (byte(i + k) & 0x3F);

@@ -1,6 +1,7 @@
 // Host stand-in for Windows' code page 936 tables: glibc's iconv knows GBK.
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -24,9 +25,10 @@ class IconvHandle {
   iconv_t cd_;
 };
 
-// Converts as much as possible; an unconvertible input sequence of `skip` bytes is
-// replaced by `replacement`.
-std::string Convert(const char* to, const char* from, std::string_view input, size_t skip,
+// Converts as much as possible with one descriptor; an unconvertible input sequence
+// of skipLength(its first byte) bytes is replaced by `replacement`.
+template <typename SkipLength>
+std::string Convert(const char* to, const char* from, std::string_view input, SkipLength skipLength,
                     std::string_view replacement) {
   IconvHandle cd(to, from);
   std::string out;
@@ -39,7 +41,7 @@ std::string Convert(const char* to, const char* from, std::string_view input, si
     size_t rc = iconv(cd.get(), &in, &inLeft, &outPtr, &outLeft);
     out.append(buffer, outPtr - buffer);
     if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
-      size_t n = std::min(skip, inLeft);
+      size_t n = std::min(skipLength(static_cast<unsigned char>(*in)), inLeft);
       in += n;
       inLeft -= n;
       out += replacement;
@@ -53,22 +55,17 @@ size_t Utf8SequenceLength(unsigned char lead) {
   return lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
 }
 
+size_t OneByte(unsigned char) { return 1; }
+
 }  // namespace
 
 std::string Cp936ToUtf8(std::string_view cp936) {
-  return Convert("UTF-8", "CP936", cp936, 1, "\xEF\xBF\xBD");
+  return Convert("UTF-8", "CP936", cp936, OneByte, "\xEF\xBF\xBD");
 }
 
+// Unconvertible characters are skipped whole, one UTF-8 sequence at a time.
 std::string Utf8ToCp936(std::string_view utf8) {
-  // Unconvertible characters are skipped whole, one UTF-8 sequence at a time.
-  std::string out;
-  for (size_t i = 0; i < utf8.size();) {
-    size_t n = Utf8SequenceLength(static_cast<unsigned char>(utf8[i]));
-    std::string_view one = utf8.substr(i, n);
-    out += Convert("CP936", "UTF-8", one, one.size(), "?");
-    i += n;
-  }
-  return out;
+  return Convert("CP936", "UTF-8", utf8, Utf8SequenceLength, "?");
 }
 
 }  // namespace qlx::platform

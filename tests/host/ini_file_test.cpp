@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "foundation/ini_text.h"
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
@@ -194,6 +196,46 @@ TEST_F(IniFileTest, WritesKeepEncodingAndLayout) {
     EXPECT_EQ(written.encoding, encoding);
     EXPECT_EQ(written.utf8, "; 配置\r\n[s]\r\nk = 1\r\nnew=值\r\n\r\n[t]\r\nx=y\r\n");
   }
+}
+
+// Bytes that do not decode stay as they were in every line a write does not touch, in
+// each encoding; the edited line is written anew.
+TEST_F(IniFileTest, WritesKeepUntouchedLinesByteForByte) {
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"code page 936", "[s]\r\nk=\xFF\x81\x30\r\n", "[s]\r\nk=\xFF\x81\x30\r\nt=2\r\n"},
+      {"LF line ends", "[s]\nk=\x81\n", "[s]\r\nk=\x81\r\nt=2\r\n"},
+      {"UTF-8", "\xEF\xBB\xBF[s]\r\nk=\xC0\xAF\r\n", "\xEF\xBB\xBF[s]\r\nk=\xC0\xAF\r\nt=2\r\n"},
+      {"UTF-16 lone surrogate", std::string("\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0\x00\xD8\r\0\n\0", 22),
+       std::string("\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0\x00\xD8\r\0\n\0t\0=\0\x32\0\r\0\n\0", 32)},
+  };
+  for (const Case& c : cases) {
+    headless::PutFile(kPath, c.before);
+    ini.WriteString("s", "t", "1");
+    ini.WriteString("s", "t", "2");
+    EXPECT_EQ(platform::ReadFileBytes(kPath).value_or(""), c.after) << c.name;
+  }
+  headless::PutFile(kPath, "[s]\r\nk=\xFF\x81\x30\r\n");
+  ini.WriteString("t", "a", "1");
+  EXPECT_EQ(platform::ReadFileBytes(kPath).value_or(""), "[s]\r\nk=\xFF\x81\x30\r\n\r\n[t]\r\na=1\r\n");
+}
+
+// Writing a large section is one pass over the file, not one per entry.
+TEST_F(IniFileTest, LargeSectionWriteIsQuick) {
+  PutCp936("[s]\r\nold=1\r\n[t]\r\nkeep=1\r\n");
+  std::string entries;
+  for (int i = 0; i < 16000; ++i) entries += "键" + std::to_string(i) + "=值|";
+  const auto start = std::chrono::steady_clock::now();
+  ini.WriteSection("s", entries, "|");
+  ini.WriteSection("s", entries, "|");
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(elapsed, std::chrono::seconds(1));
+  EXPECT_EQ(ini.ReadString("s", "键15999", ""), "值");
+  EXPECT_EQ(ini.ReadString("s", "old", "gone"), "gone");
+  EXPECT_EQ(ini.ReadString("t", "keep", ""), "1");
 }
 
 // A line break in a name or value would add entries of its own; such writes are refused.

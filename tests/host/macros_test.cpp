@@ -55,3 +55,21 @@ TEST(ExpandMacros, OrderDecidesWhatInsertedTextBecomes) {
   v.registryKeyText = "$(ModAppPlf)";
   EXPECT_EQ(ExpandMacros("$(RegKeyStr)", v), "$(ModAppPlf)");
 }
+
+// A result never grows beyond the cap: the expansion stops there, never inside a
+// character, and what it keeps is the start of the full expansion.
+TEST(ExpandMacros, ResultStopsAtTheCap) {
+  MacroValues v;
+  v.productEnglishName = std::string(1000, 'p') + "$(IstDirPth)";
+  v.installFolder = "汉" + std::string(1000, 'i');
+  std::string text;
+  for (int i = 0; i < 64; ++i) text += "$(PrdEnName)";
+  const std::string expanded = ExpandMacros(text, v);
+  const std::string unit = std::string(1000, 'p') + "汉" + std::string(1000, 'i');
+  ASSERT_LE(expanded.size(), kExpandedLengthLimit);
+  EXPECT_GT(expanded.size(), kExpandedLengthLimit - 3);
+  std::string full;
+  while (full.size() < expanded.size()) full += unit;
+  EXPECT_EQ(expanded, full.substr(0, expanded.size()));
+  EXPECT_EQ(ExpandMacros(std::string(40000, 'x'), v).size(), kExpandedLengthLimit);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 #include "config/config_lists.h"
@@ -232,4 +233,30 @@ TEST_F(DetectionTest, Win64SectionOn32BitWindows) {
 TEST_F(DetectionTest, LocationIsCutAtNul) {
   RegisterCad("R24.0\\ACAD-4101:804", std::string("C:\\CAD\\2021\0C:\\gone", 20), RegView::Explicit64, false);
   EXPECT_EQ(Describe(Detect({Acad2021(0)})), Lines({"0|1|[Win64]For AutoCAD2021中文版"}));
+}
+
+// Values that bring in later tokens multiply (here 32 at each of four levels, a
+// gigabyte); each expansion stops at the cap instead, so detection stays quick.
+TEST_F(DetectionTest, ChainedMacrosStopAtTheCap) {
+  const auto times32 = [](const std::string& token) {
+    std::string text;
+    for (int i = 0; i < 32; ++i) text += token;
+    return text;
+  };
+  Section chained = Acad(0, "", "", "");
+  chained.name = times32("$(RegKeyStr)");
+  chained.system = times32("$(ModAppPlf)");
+  chained.release = std::string(1023, 'R');
+  chained.cadEntry = "HKEY_LOCAL_MACHINE|" + times32("$(PrdEnName)") + "|AcadLocation|Win64";
+  WriteConfig(Text(chained));
+  DetectionInputs inputs;
+  inputs.programValues.productEnglishName = times32("$(ModPlfSys)");
+  inputs.programValues.programFolder = kSetupFolder;
+  inputs.productKeyPath = kProductKey;
+  inputs.variant = kUninstallerDetection;  // no source test: the key is expanded
+  const auto start = std::chrono::steady_clock::now();
+  const DetectionResult result = DetectPlatforms(ini, inputs, current);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  ASSERT_EQ(result.items.size(), 1u);
+  EXPECT_FALSE(result.items[0].selectable);
 }

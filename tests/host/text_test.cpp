@@ -18,3 +18,28 @@ TEST(Text, Utf16RoundTrip) {
   EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(utf8)), utf8);
   EXPECT_EQ(Utf8ToUtf16(utf8).size(), 4u);
 }
+
+// Every malformed UTF-8 sequence decodes to U+FFFD, one for each longest valid start,
+// so no overlong form, surrogate or out-of-range code point smuggles in a character.
+TEST(Text, MalformedUtf8BecomesReplacementCharacter) {
+  struct Case { const char* name; std::string utf8; std::u16string expected; };
+  const Case cases[] = {
+      {"overlong NUL", "\xC0\x80", u"\uFFFD\uFFFD"},
+      {"overlong slash", "a\xC0\xAF" "b", u"a\uFFFD\uFFFDb"},
+      {"overlong backslash", "\xC1\x9C", u"\uFFFD\uFFFD"},
+      {"overlong dot", "\xE0\x80\xAE", u"\uFFFD\uFFFD\uFFFD"},
+      {"overlong four bytes", "\xF0\x80\x80\xAF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"encoded high surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+      {"encoded low surrogate", "\xED\xBF\xBF", u"\uFFFD\uFFFD\uFFFD"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"lead F5", "\xF5\x80", u"\uFFFD\uFFFD"},
+      {"lone continuation", "\x80x", u"\uFFFDx"},
+      {"truncated at end", "x\xE4\xB8", u"x\uFFFD"},
+      {"truncated before ASCII", "\xE4\xB8y", u"\uFFFDy"},
+      {"truncated four bytes", "\xF0\x9F\x98", u"\uFFFD"},
+      {"last before surrogates", "\xED\x9F\xBF", u"\uD7FF"},
+      {"smallest three bytes", "\xE0\xA0\x80", u"\u0800"},
+      {"largest code point", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8ToUtf16(c.utf8), c.expected) << c.name;
+}
