@@ -23,18 +23,21 @@ HKEY RootHandle(RegRoot root) {
   return nullptr;
 }
 
-REGSAM ViewFlag(RegView view) {
+// File types live in HKEY_CLASSES_ROOT, which Windows 7 and later share between the
+// views; a 32-bit program writes them there without redirection. Wine redirects the
+// whole of Classes in the 32-bit view, so the 64-bit build asks for no view at all.
+REGSAM ViewFlag(RegRoot root, RegView view) {
   switch (view) {
     case RegView::Explicit32: return KEY_WOW64_32KEY;
     case RegView::Explicit64: return KEY_WOW64_64KEY;
     case RegView::Default: break;
   }
-  return kIs64BitBuild ? KEY_WOW64_32KEY : 0;
+  return kIs64BitBuild && root != RegRoot::ClassesRoot ? KEY_WOW64_32KEY : 0;
 }
 
 // RegOpenKey and RegCreateKey ask for whatever access is allowed.
-REGSAM AccessFor(RegView view) {
-  return (view == RegView::Default ? MAXIMUM_ALLOWED : kExplicitViewAccess) | ViewFlag(view);
+REGSAM AccessFor(RegRoot root, RegView view) {
+  return (view == RegView::Default ? MAXIMUM_ALLOWED : kExplicitViewAccess) | ViewFlag(root, view);
 }
 
 HKEY Handle(const RegKey& key) { return static_cast<HKEY>(key.get()); }
@@ -45,13 +48,13 @@ void CloseRegKey(void* handle) { RegCloseKey(static_cast<HKEY>(handle)); }
 
 RegKey OpenRegKey(RegRoot root, const std::string& path, RegView view) {
   HKEY key = nullptr;
-  if (RegOpenKeyExW(RootHandle(root), ToWide(path).c_str(), 0, AccessFor(view), &key) != ERROR_SUCCESS) return RegKey();
+  if (RegOpenKeyExW(RootHandle(root), ToWide(path).c_str(), 0, AccessFor(root, view), &key) != ERROR_SUCCESS) return RegKey();
   return RegKey(key);
 }
 
 RegKey CreateRegKey(RegRoot root, const std::string& path, RegView view) {
   HKEY key = nullptr;
-  if (RegCreateKeyExW(RootHandle(root), ToWide(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, AccessFor(view),
+  if (RegCreateKeyExW(RootHandle(root), ToWide(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, AccessFor(root, view),
                       nullptr, &key, nullptr) != ERROR_SUCCESS) {
     return RegKey();
   }
@@ -100,7 +103,7 @@ std::optional<std::string> EnumRegSubKey(const RegKey& key, uint32_t index) {
 
 bool DeleteRegKey(RegRoot root, const std::string& path, RegView view) {
   if (path.empty()) return false;
-  return RegDeleteKeyExW(RootHandle(root), ToWide(path).c_str(), ViewFlag(view), 0) == ERROR_SUCCESS;
+  return RegDeleteKeyExW(RootHandle(root), ToWide(path).c_str(), ViewFlag(root, view), 0) == ERROR_SUCCESS;
 }
 
 }  // namespace qlx::platform

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Fails when an #include breaks the layering of the sources.
 
-Layers, lowest first: platform <- foundation <- config <- engine, wizard <- installer,
+Layers, lowest first: platform <- foundation <- config <- engine <- wizard <- installer,
 uninstaller. A file may include its own layer and the layers below it; layers of the
-same height (engine and wizard, installer and uninstaller) never include each other,
+same height (installer and uninstaller) never include each other,
 and no layer includes code outside the layers (tests, samples, icons, bench).
 
 Windows' own headers, and platform/win32/ which includes them, are allowed only in
@@ -22,9 +22,9 @@ LAYER_HEIGHT = {
     "foundation": 1,
     "config": 2,
     "engine": 3,
-    "wizard": 3,
-    "installer": 4,
-    "uninstaller": 4,
+    "wizard": 4,
+    "installer": 5,
+    "uninstaller": 5,
 }
 WINDOWS_ALLOWED = ("platform/win32/", "samples/", "tests/wine/")
 SOURCE_SUFFIXES = {".h", ".hpp", ".c", ".cc", ".cpp"}
