@@ -192,3 +192,28 @@ TEST_F(WizardTest, WebLinkAndPictureOpenAddresses) {
   EXPECT_EQ(headless::OpenedWebAddresses(), expected);
   EXPECT_EQ(VisibleName(), "Form2");
 }
+
+// Walking through the pages installs the ticked versions and records the installation;
+// the version that is not on the machine gets nothing.
+TEST_F(WizardTest, WalkThroughThePagesInstalls) {
+  StartWizard();
+  WalkToFolderPage();
+  const std::string folder = Control<platform::TextBox>("Form7", "Text1").Text();
+  ASSERT_TRUE(Click("Form7", "command2"));
+  ASSERT_EQ(VisibleName(), "Form6");
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(GetStringValue(platform::RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "InstallPath", "Win32"), folder);
+  EXPECT_EQ(GetStringValue(platform::RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win32]AutoCAD2010简体中文版",
+                           "Win32"),
+            "Y");
+  EXPECT_EQ(GetStringValue(platform::RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2014简体中文版",
+                           "Win32"),
+            "");
+  EXPECT_TRUE(platform::PathExists(folder + "\\AutoCAD2010\\qlx.lsp"));
+  EXPECT_TRUE(platform::PathExists(folder + "\\AutoCAD2018\\sub\\more.dat"));
+  EXPECT_FALSE(platform::PathExists(folder + "\\AutoCAD2014"));
+  EXPECT_TRUE(platform::PathExists(folder + "\\QLX Shared\\readme.txt"));
+  EXPECT_EQ(GetStringValue(platform::RegRoot::LocalMachine,
+                           "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QLX", "DisplayName", "Win32"),
+            "青龙建筑QLX4.0");
+}
