@@ -144,7 +144,7 @@ qlx_walk_contact_sheet() {
 
 # Kept by design after the removal: the file type, the registered control (outside the
 # snapshot) and the control file in the system folders.
-QLX_KEPT_BY_DESIGN=$'^\\+reg\tHKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Classes\\\\(\\.qlx|QLX\\.Drawing)(\\\\|\t|$)|^\\+file\tC:\\\\windows\\\\(system32|syswow64)\txpbutton\\.ocx\t'
+QLX_KEPT_BY_DESIGN=$'^\\+reg\tHKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\(Wow6432Node\\\\)?Classes\\\\(Wow6432Node\\\\)?(\\.qlx|QLX\\.Drawing)(\\\\|\t|$)|^\\+file\tC:\\\\windows\\\\(system32|syswow64)\txpbutton\\.ocx\t'
 
 qlx_walk_kept_by_design() {
   local before=$1 after=$2 also=${3:-}

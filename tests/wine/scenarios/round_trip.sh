@@ -104,7 +104,7 @@ for version in 'R18.0|AutoCAD2010' 'R22.0|AutoCAD2018' 'R15.0|AutoCAD200i'; do
 done
 check "the Chinese profiles keep REG_EXPAND_SZ" '^6$' \
   "$(grep -cE "<<未命名配置>>\\\\General${tab}ACAD${tab}REG_EXPAND_SZ${tab}.*%APPDATA%.*QLX4\\.0" <<<"$after")"
-check_not "AutoCAD 2021 (not installable) is untouched" 'R24\.0' "$(qlx_machine_state_diff "$state.0" "$state.1")"
+check_not "AutoCAD 2021 (not installable) is untouched" 'R24\.0' "$(qlx_machine_state_diff "$state.0" "$state.1" | grep -E '^[-+](reg|file)')"
 
 acad32="$hklm32\\Autodesk\\AutoCAD"
 acad64="$hklm64\\Autodesk\\AutoCAD"
@@ -117,6 +117,7 @@ check_line "start-up 2000i form: REGPATH" "reg$tab$r15\\Applications\\QLX${tab}R
 check_line "start-up 2000i form: Loader" "reg$tab$r15\\AutodeskApps\\QLX\\Loader${tab}MODULE${tab}REG_SZ${tab}$installed\\AutoCAD200i\\qlx.lsp" "$after"
 check_line "start-up 2000i form: Name" "reg$tab$r15\\AutodeskApps\\QLX\\Name${tab}QLX${tab}REG_SZ${tab}QLX" "$after"
 
+# The shell (64-bit) must see the file type: Windows shares file types between the views.
 classes="$hklm64\\Classes"
 check_line "file type: extension" "reg$tab$classes\\.qlx$tab@${tab}REG_SZ${tab}QLX.Drawing" "$after"
 check_line "file type: description" "reg$tab$classes\\QLX.Drawing$tab@${tab}REG_SZ${tab}青龙建筑图纸" "$after"
