@@ -47,14 +47,20 @@ _qlx_walk_reach() {
   return 1
 }
 
-# The progress page may be gone before a screenshot can be taken; try, without a check.
+# The progress page may come and go within a second: watch for it from before the chord
+# that opens it (_qlx_walk_progress_watch PAGE LABEL, the chord, _qlx_walk_progress_shot).
+_qlx_walk_progress_watch() {
+  local page=$1 label=$2 file
+  qlx_walk_shots=$((qlx_walk_shots + 1))
+  file="$QLX_WALK_SHOTS/$(printf '%02d' "$qlx_walk_shots")-$label.png"
+  mkdir -p "$QLX_WALK_SHOTS"
+  { ud wait -w "$page" -t 8000 >/dev/null && import -window root "$file" 2>/dev/null; } &
+  _qlx_walk_watcher=$!
+  _qlx_walk_watched=$label
+}
+
 _qlx_walk_progress_shot() {
-  local page=$1 label=$2
-  if ud wait -w "$page" -t 3000 >/dev/null; then
-    _qlx_walk_shot "$label" 0
-  else
-    echo "($label: the page had gone before it could be captured)"
-  fi
+  wait "$_qlx_walk_watcher" || echo "($_qlx_walk_watched: the page had gone before it could be captured)"
 }
 
 _qlx_walk_items() { ud list -w "$1" | grep "^item List1 "; }
@@ -104,9 +110,9 @@ qlx_walk_installer() {
   _qlx_walk_reach Form7 "installer: the install folder page" || return 1
   qlx_walk_install_folder=$(ud text -w Form7 -c Text1)
   _qlx_walk_shot installer-folder
+  _qlx_walk_progress_watch Form5 installer-progress
   ud chord -w Form7 N >/dev/null
-
-  _qlx_walk_progress_shot Form5 installer-progress
+  _qlx_walk_progress_shot
   _qlx_walk_reach Form6 "installer: the installation ends on the finish page" 180000 || return 1
   ud click -w Form6 -c Check1 >/dev/null  # no browser in the prefix
   _qlx_walk_shot installer-finish
@@ -123,9 +129,9 @@ qlx_walk_uninstaller() {
   _qlx_walk_reach Form7 "uninstaller: the version page" || return 1
   _qlx_walk_tick_versions Form7 "$keep"
   _qlx_walk_shot uninstaller-versions
+  _qlx_walk_progress_watch Form9 uninstaller-progress
   ud chord -w Form7 N >/dev/null
-
-  _qlx_walk_progress_shot Form9 uninstaller-progress
+  _qlx_walk_progress_shot
   _qlx_walk_reach Form8 "uninstaller: the removal ends on the finish page" 180000 || return 1
   ud click -w Form8 -c Check1 >/dev/null
   _qlx_walk_shot uninstaller-finish
