@@ -143,9 +143,15 @@ qlx_walk_uninstaller() {
 }
 
 qlx_walk_contact_sheet() {
-  local out=$1
-  montage -label '%t' -pointsize 14 "$QLX_WALK_SHOTS"/*.png -tile 4x -geometry 512x384+6+6 \
+  local out=$1 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf pages shot
+  [ -f "$font" ] || font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
+  pages=$(mktemp -d "${QLX_WINE_DIR:-/tmp}/pages.XXXXXX")
+  for shot in "$QLX_WALK_SHOTS"/*.png; do  # the windows only: the desktop around them is black
+    convert "$shot" -trim +repage "$pages/$(basename "$shot")" 2>/dev/null
+  done
+  montage -font "$font" -label '%t' -pointsize 14 "$pages"/*.png -tile 4x -geometry 512x384+6+6 \
     -background '#d8d8d8' "$out" 2>/dev/null
+  rm -rf "$pages"
 }
 
 # Kept by design after the removal: the file type, the registered control (outside the
