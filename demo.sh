@@ -1,70 +1,144 @@
 #!/usr/bin/env bash
-# Runs the sample product's installer in a Wine prefix that simulates a machine with
-# two AutoCAD versions, walks the wizard page by page with the UI driver, keeps a
-# screenshot of every page in artifacts/demo/ and shows what the run left behind.
+# The sample product's installation and removal on a simulated machine with four AutoCAD
+# versions (Wine prefix, two users, two profiles each).
+#
+#   ./demo.sh                 install dependencies, build, walk both programs headless
+#   ./demo.sh --show          the same in a window on $DISPLAY, clicked through by you
+#                             (the default when DISPLAY is set)
+#   ./demo.sh --headless      walk headless even when DISPLAY is set
+#   --no-deps, --no-build     skip those steps (the CTest run uses both)
+#
+# Headless, Xvfb is started and both programs are walked through every page with the
+# keyboard chords a user presses: the installer with every version it can install, then
+# the installed uninstaller twice (AutoCAD 2010 first, then the rest). Every page's
+# screenshot and one contact sheet of them all land in artifacts/demo/ (or $QLX_ARTIFACTS),
+# with both programs' logs. The exit status is 1 when any step failed.
 set -uo pipefail
 cd "$(dirname "$0")"
 root=$PWD
 
-if [ "$(id -u)" = 0 ]; then
+deps=1 build=1 show=0
+[ -n "${DISPLAY:-}" ] && show=1
+for option in "$@"; do
+  case $option in
+    --show) show=1 ;;
+    --headless) show=0 ;;
+    --no-deps) deps=0 ;;
+    --no-build) build=0 ;;
+    *) echo "usage: $0 [--show|--headless] [--no-deps] [--no-build]" >&2; exit 2 ;;
+  esac
+done
+if [ $show = 1 ] && [ -z "${DISPLAY:-}" ]; then
+  echo "--show needs a display (DISPLAY is not set)" >&2
+  exit 2
+fi
+
+if [ $deps = 1 ] && [ "$(id -u)" = 0 ]; then
   scripts/install-deps.sh || { echo "dependency installation failed"; exit 1; }
 fi
-echo "== building the Windows programs (win64 preset)"
-cmake --preset win64 >/dev/null && cmake --build --preset win64 >/dev/null || { echo "build failed"; exit 1; }
+if [ $build = 1 ]; then
+  echo "== building the Windows programs (win64 preset)"
+  { cmake --preset win64 && cmake --build --preset win64; } >/dev/null || { echo "build failed"; exit 1; }
+fi
 
-export QLX_BUILD_DIR="$root/build/win64" QLX_SOURCE_DIR="$root"
-export QLX_ARTIFACTS="$root/artifacts/demo"
+export QLX_BUILD_DIR="${QLX_BUILD_DIR:-$root/build/win64}" QLX_SOURCE_DIR="$root"
+export QLX_ARTIFACTS="${QLX_ARTIFACTS:-$root/artifacts/demo}"
+export QLX_USE_DISPLAY=$show
 rm -rf "$QLX_ARTIFACTS"
 source tests/wine/harness.sh
 source tests/wine/simulate-autocad.sh
+source tests/wine/machine-state.sh
+QLX_WALK_SHOTS="$QLX_ARTIFACTS/pages"
 qlx_wine_begin
 source tests/wine/installer-scenario.sh
+source tests/wine/walk-product.sh
+state="$QLX_ARTIFACTS/state"
+tab=$'\t'
 
 step() { echo; echo "== $*"; }
-show_page() {
-  local page=$1 shot=$2
-  ud wait -w "$page" -t 30000 >/dev/null
-  sleep 0.4
-  qlx_screenshot "$shot"
-  echo "-- $page (screenshot artifacts/demo/$shot.png)"
-  ud list -w "$page" | grep -E 'text=.' | sed -E 's/^.*(name=[^ ]+).* text=/   \1: /'
+abort() { echo "$*"; qlx_checks_summary demo; exit 1; }
+
+# Snapshot lines as "  key  name = data (type)", the common key stem cut off.
+shown() {
+  sed -E "s/^[-+]//; s/^reg$tab([^$tab]*)$tab([^$tab]*)$tab([^$tab]*)$tab(.*)$/  \\1  \\2 = \\4 (\\3)/;
+          s/^file$tab([^$tab]*)$tab([^$tab]*)$tab(.*)$/  \\1\\\\\\2 (\\3)/;
+          s/HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\/HKLM\\\\/; s/HKEY_USERS\\\\/HKU\\\\/;
+          s/\\\\Software\\\\Autodesk\\\\AutoCAD\\\\/\\\\…\\\\/; s/\\\\Autodesk\\\\AutoCAD\\\\/\\\\…AutoCAD\\\\/"
+}
+# The lines of a snapshot change that match PATTERN, shown under a TITLE.
+section() {
+  local title=$1 pattern=$2 lines
+  lines=$(grep -E -- "$pattern" <<<"$changes" | grep -vE "^[-+]reg$tab[^$tab]*$" | shown)
+  [ -n "$lines" ] || return 0
+  echo "-- $title"
+  echo "$lines"
 }
 
-step "a machine with AutoCAD 2010 (32-bit) and AutoCAD 2018 (64-bit)"
+step "a machine with AutoCAD 2010 (32-bit), 2018 (64-bit), 2000i (32-bit) and 2021 (64-bit)"
 qlx_installer_setup
-qlx_simulate_autocad \
-  '32|R18.0\ACAD-8001:804|C:\Program Files (x86)\AutoCAD 2010' \
-  '64|R22.0\ACAD-1001:804|C:\Program Files\Autodesk\AutoCAD 2018' || exit 1
+qlx_simulate_sample_machine || abort "the simulated machine could not be prepared"
+qlx_machine_state "$state.0" || abort "no snapshot"
 echo "sample product in C:\\Setup:"; ls "$QLX_SETUP_DIR" | sed 's/^/   /'
 
-step "QlxInstaller.exe, driven with Shift+letter chords as a user would press them"
-qlx_start_installer
-show_page Form1 01-welcome
-ud chord -w Form1 N >/dev/null
-show_page Form2 02-licence
-ud click -w Form2 -c Option1 >/dev/null
-ud chord -w Form2 N >/dev/null
-show_page Form3 03-user-information
-ud type -w Form3 -c Text1 '张三' >/dev/null
-ud type -w Form3 -c Text2 '青龙设计院' >/dev/null
-ud chord -w Form3 N >/dev/null
-show_page Form4 04-versions
-ud chord -w Form4 N >/dev/null
-show_page Form7 05-install-folder
-ud chord -w Form7 N >/dev/null
-ud wait -w Form6 -t 60000 >/dev/null
-show_page Form6 06-finish
-ud click -w Form6 -c Check1 >/dev/null
-ud chord -w Form6 F >/dev/null
-ud gone -w Form6 >/dev/null
-wait "$qlx_installer_pid"
-echo "installer exit status: $?"
+if [ $show = 1 ]; then
+  step "QlxInstaller.exe in a window on $DISPLAY: click through it; the demo goes on when it ends"
+  wine 'C:\Setup\QlxInstaller.exe' >/dev/null 2>&1
+  qlx_machine_state "$state.1" || abort "no snapshot"
+  step "the installed uninstaller ($QLX_INSTALLED_UNINSTALLER): click through it"
+  wine "$QLX_INSTALLED_UNINSTALLER" >/dev/null 2>&1
+  sleep 2
+  cp "$state.1" "$state.2"
+else
+  step "QlxInstaller.exe, walked with the keyboard chords (headless, Xvfb $DISPLAY)"
+  qlx_walk_installer || abort "the installer's walk stopped"
+  qlx_machine_state "$state.1" || abort "no snapshot"
+  step "the installed uninstaller: AutoCAD 2010 only"
+  qlx_walk_uninstaller 'AutoCAD2010' || abort "the uninstaller's walk stopped"
+  qlx_machine_state "$state.2" || abort "no snapshot"
+  step "the installed uninstaller again: the rest"
+  qlx_walk_uninstaller '.' || abort "the uninstaller's walk stopped"
+  sleep 2  # the self-removal batch
+fi
+wineserver -w
+qlx_machine_state "$state.3" || abort "no snapshot"
 
-step "what the installation left behind"
-echo "(the progress page does not run an install engine yet: only the folder chosen on the install folder page is created)"
-echo "-- product key:"
-qlx_reg_query 'HKLM\SOFTWARE\青龙系列\QLX' /reg:32 | iconv -f GBK -t UTF-8 -c | sed 's/^/   /'
-echo "-- install folder:"
-(cd "$WINEPREFIX/drive_c/Program Files" 2>/dev/null && find 青龙系列 2>/dev/null | head -20 | sed 's/^/   /')
-echo
-echo "Screenshots: $QLX_ARTIFACTS"
+step "what the installation wrote"
+mapfile -t installed < <(grep -oE "\\]AutoCAD[^$tab]*${tab}REG_SZ${tab}Y$" "$state.1" | cut -d"$tab" -f1 | tr -d ']')
+echo "versions installed: ${installed[*]:-none}"
+changes=$(qlx_machine_state_diff "$state.0" "$state.1" | grep '^+')
+section "product key (32-bit view)" '\\青龙系列\\QLX'
+section "uninstall entry (32-bit view)" '\\Uninstall\\QLX'
+section "support paths, every profile of both users" "\\\\General${tab}ACAD$tab"
+section "trusted paths, every profile of both users" "\\\\Variables${tab}TRUSTEDPATHS$tab"
+section "start-up keys (plain and 2000i form)" '\\(Applications|AutodeskApps)\\QLX'
+section "file type" '\\Classes\\'
+section "files" "^\\+file$tab"
+
+step "what the uninstallation removed"
+changes=$(qlx_machine_state_diff "$state.1" "$state.2" | grep '^-')
+echo "first run (AutoCAD 2010): $(grep -c . <<<"$changes") values and files"
+section "" "AutoCAD2010|R18\\.0" | sed -n '2,7p'
+[ "$(grep -c . <<<"$changes")" -gt 6 ] && echo "  ..."
+changes=$(qlx_machine_state_diff "$state.2" "$state.3" | grep '^-')
+echo "second run (the rest): $(grep -c . <<<"$changes") values and files, among them"
+section "" '\\Uninstall\\QLX|\\青龙系列\\QLX|QLX4\.0Uninstall|青龙系列'"${tab}QLX(4\\.0)?$tab" | sed 1d
+autocad=$(qlx_machine_state_diff "$state.0" "$state.3" | grep -E '^[-+](reg|file)' | grep -E 'Autodesk|AutoCAD 20|ACAD2000i')
+check "AutoCAD's own data is as it was" '^$' "$autocad"
+[ -z "$autocad" ] && echo "AutoCAD's own data is as it was: $(grep -cE 'Autodesk|AutoCAD 20|ACAD2000i' "$state.0") values and files compared"
+leftovers=$(qlx_walk_kept_by_design "$state.0" "$state.3")
+check "nothing of the product is left but what stays by design" '^$' "$leftovers"
+echo "left by design (file type, registered control, control file):"
+qlx_machine_state_diff "$state.0" "$state.3" | grep -E '^\+(reg|file)' | grep -v "^+reg$tab[^$tab]*$" | shown
+[ -z "$leftovers" ] || { echo "left besides:"; shown <<<"$leftovers"; }
+
+step "pictures and logs"
+for log in $(find "$WINEPREFIX/drive_c/users" -name 'QLX4.0-*.log' 2>/dev/null | sort); do
+  cp "$log" "$QLX_ARTIFACTS/"
+done
+if [ $show = 0 ]; then
+  qlx_walk_contact_sheet "$QLX_ARTIFACTS/pages.png"
+  echo "pages: $QLX_WALK_SHOTS/ ($qlx_walk_shots screenshots); all of them on one sheet: $QLX_ARTIFACTS/pages.png"
+fi
+echo "logs:  $(ls "$QLX_ARTIFACTS"/QLX4.0-*.log 2>/dev/null | tr '\n' ' ')"
+echo "snapshots of the machine: $state.0 (before) .. $state.3 (after)"
+qlx_checks_summary demo

@@ -2,7 +2,8 @@
 # display, and clean-up of exactly what the test started.
 #
 #   source tests/wine/harness.sh
-#   qlx_wine_begin            # prefix in $WINEPREFIX, display in $DISPLAY
+#   qlx_wine_begin            # prefix in $WINEPREFIX, display in $DISPLAY (a private
+#                             # Xvfb, or the display in use when QLX_USE_DISPLAY=1)
 #   qlx_wine prog.exe args    # runs a 64-bit program, waits for it
 #   qlx_wine_end              # also runs on exit
 #
@@ -70,7 +71,11 @@ qlx_wine_begin() {
   export WINEPREFIX="$QLX_WINE_DIR/prefix"
   cp -a "$QLX_WINE_TEMPLATE" "$WINEPREFIX"
   _qlx_unlink_home_folders "$WINEPREFIX"
-  _qlx_xvfb_start
+  if [ "${QLX_USE_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then
+    qlx_log "using the display $DISPLAY"
+  else
+    _qlx_xvfb_start
+  fi
   mkdir -p "$QLX_ARTIFACTS"
   trap qlx_wine_end EXIT
 }

@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# The sample product's whole life on the simulated machine, driven through the real
+# windows with the keyboard chords: QlxInstaller installs every version it can, and
+# everything it writes is read back (product key, uninstall entry, every profile of both
+# users, start-up keys in both forms, the file type, files, shortcuts, the control, the
+# log); the installed uninstaller then removes one version, and on a second run the
+# rest, after AutoCAD 2018's registration has gone, with a foreign shortcut in the
+# series' Start menu folder and the uninstaller made read-only. At the end the machine
+# differs from the one before only by what the product keeps by design.
+set -u
+source "$QLX_SOURCE_DIR/tests/wine/harness.sh"
+source "$QLX_SOURCE_DIR/tests/wine/simulate-autocad.sh"
+source "$QLX_SOURCE_DIR/tests/wine/machine-state.sh"
+QLX_WALK_SHOTS="$QLX_ARTIFACTS/round_trip"
+qlx_wine_begin
+source "$QLX_SOURCE_DIR/tests/wine/installer-scenario.sh"
+source "$QLX_SOURCE_DIR/tests/wine/walk-product.sh"
+rm -rf "$QLX_WALK_SHOTS"
+
+installed='C:\Program Files\青龙系列\QLX4.0'
+shared="$installed\\QLX Shared"
+system='C:\windows\SysWOW64'
+programs='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\青龙系列'
+hklm32='HKEY_LOCAL_MACHINE\SOFTWARE\Wow6432Node'
+hklm64='HKEY_LOCAL_MACHINE\SOFTWARE'
+product_key="$hklm32\\青龙系列\\QLX"
+uninstall_key="$hklm32\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QLX"
+state="$QLX_WINE_DIR/state"
+
+# Text as an extended regular expression that matches exactly it.
+literal() { sed -E 's/[][\\.*^$(){}?+|]/\\&/g' <<<"$1"; }
+# check_line DESCRIPTION LINE TEXT: TEXT holds LINE as a whole line.
+check_line() { check "$1" "^$(literal "$2")$" "$3"; }
+tab=$'\t'
+
+# The profile values an installation for PLATFORM makes of the ones in STATE under
+# RELEASE: the support path gains the version's folder and the shared folder, the
+# trusted paths the version's folder; each keeps its type.
+expected_profiles() {
+  python3 - "$1" "$2" "$installed\\$3" "$shared" <<'EOF'
+import sys
+state, release, folder, shared = sys.argv[1:]
+for line in open(state, encoding="utf-8").read().splitlines():
+    parts = line.split("\t")
+    if len(parts) != 5 or "\\" + release + "\\Profiles\\" not in parts[1]:
+        continue
+    if parts[1].endswith("\\General") and parts[2] == "ACAD":
+        parts[4] += folder + ";" + shared + ";"
+    elif parts[1].endswith("\\Variables") and parts[2] == "TRUSTEDPATHS":
+        parts[4] += folder + ";"
+    else:
+        continue
+    print("\t".join(parts))
+EOF
+}
+
+# check_lines DESCRIPTION EXPECTED TEXT: every line of EXPECTED is a line of TEXT.
+check_lines() {
+  local missing
+  missing=$(grep -vxF -f <(printf '%s\n' "$3") <<<"$2")
+  check "$1 ($(wc -l <<<"$2") values)" '^$' "$missing"
+}
+
+release_lines() { grep -F "\\$1\\" "$2" | grep -v $'^file\t'; }
+
+read_shortcut() { wine "$QLX_BUILD_DIR/tests/wine/shortcut/qlx_read_shortcut.exe" "$@" 2>/dev/null | tr -d '\r'; }
+
+# ---- the machine and the setup folder
+qlx_installer_setup
+qlx_simulate_sample_machine || exit 1
+qlx_machine_state "$state.0" || exit 1
+
+# ---- installation
+qlx_walk_installer || { qlx_checks_summary round_trip; exit 1; }
+check "the versions ticked: 2010, 2018 and 200i, not 2021 whose language ends in \")\"" \
+  '^\[Win32\]For AutoCAD2010简体中文版 \[Win64\]For AutoCAD2018简体中文版 \[Win32\]For AutoCAD200i简体中文版$' \
+  "${qlx_walk_versions[*]}"
+check_line "the default install folder" "$installed" "$qlx_walk_install_folder"
+qlx_machine_state "$state.1" || exit 1
+after=$(cat "$state.1")
+
+for line in "Version${tab}REG_SZ${tab}4.0" "InstallPath${tab}REG_SZ${tab}$installed" \
+  "UserName${tab}REG_SZ${tab}张三" "Company${tab}REG_SZ${tab}青龙设计院" \
+  "[Win32]AutoCAD2010简体中文版${tab}REG_SZ${tab}Y" "[Win64]AutoCAD2018简体中文版${tab}REG_SZ${tab}Y" \
+  "[Win32]AutoCAD200i简体中文版${tab}REG_SZ${tab}Y"; do
+  check_line "product key: ${line%%$tab*}" "reg$tab$product_key$tab$line" "$after"
+done
+check_not "no marker for 2021 nor 2014" 'AutoCAD20(21|14)' "$(grep -F "$product_key" <<<"$after")"
+check_not "the product key is in the 32-bit view only" "^reg$tab$(literal "$hklm64\\青龙系列")" "$after"
+
+for line in "DisplayName${tab}REG_SZ${tab}青龙建筑QLX4.0" \
+  "UninstallString${tab}REG_SZ${tab}$system\\QLX4.0Uninstall.exe" "DisplayVersion${tab}REG_SZ${tab}4.0" \
+  "Publisher${tab}REG_SZ${tab}青龙软件工作室" "InstallLocation${tab}REG_SZ${tab}$installed" \
+  "URLInfoAbout${tab}REG_SZ${tab}http://www.example.com/qlx" "DisplayIcon${tab}REG_SZ${tab}$system\\QLX4.0Uninstall.exe" \
+  "NoModify${tab}REG_DWORD${tab}0x00000001" "NoRepair${tab}REG_DWORD${tab}0x00000001"; do
+  check_line "uninstall entry: ${line%%$tab*}" "reg$tab$uninstall_key$tab$line" "$after"
+done
+check "uninstall entry: EstimatedSize in KB, not 0" \
+  "^reg$tab$(literal "$uninstall_key")${tab}EstimatedSize${tab}REG_DWORD${tab}0x0*[1-9a-f][0-9a-f]*$" "$after"
+
+for version in 'R18.0|AutoCAD2010' 'R22.0|AutoCAD2018' 'R15.0|AutoCAD200i'; do
+  check_lines "support and trusted paths of ${version#*|} in every profile of both users" \
+    "$(expected_profiles "$state.0" "${version%|*}" "${version#*|}")" "$after"
+done
+check "the Chinese profiles keep REG_EXPAND_SZ" '^6$' \
+  "$(grep -cE "<<未命名配置>>\\\\General${tab}ACAD${tab}REG_EXPAND_SZ${tab}.*%APPDATA%.*QLX4\\.0" <<<"$after")"
+check_not "AutoCAD 2021 (not installable) is untouched" 'R24\.0' "$(qlx_machine_state_diff "$state.0" "$state.1" | grep -E '^[-+](reg|file)')"
+
+acad32="$hklm32\\Autodesk\\AutoCAD"
+acad64="$hklm64\\Autodesk\\AutoCAD"
+check_line "start-up 2010: LOADCTRLS" "reg$tab$acad32\\R18.0\\ACAD-8001:804\\Applications\\QLX${tab}LOADCTRLS${tab}REG_DWORD${tab}0x00000002" "$after"
+check_line "start-up 2010: LOADER" "reg$tab$acad32\\R18.0\\ACAD-8001:804\\Applications\\QLX${tab}LOADER${tab}REG_SZ${tab}$installed\\AutoCAD2010\\qlx.lsp" "$after"
+check_line "start-up 2018 in the 64-bit view" "reg$tab$acad64\\R22.0\\ACAD-1001:804\\Applications\\QLX${tab}LOADER${tab}REG_SZ${tab}$installed\\AutoCAD2018\\qlx.lsp" "$after"
+r15="$acad32\\R15.0\\ACAD-2:804"
+check_line "start-up 2000i form: LOADCTRLS" "reg$tab$r15\\Applications\\QLX${tab}LOADCTRLS${tab}REG_DWORD${tab}0x00000002" "$after"
+check_line "start-up 2000i form: REGPATH" "reg$tab$r15\\Applications\\QLX${tab}REGPATH${tab}REG_SZ${tab}\\\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Autodesk\\AutoCAD\\R15.0\\ACAD-2:804\\AutodeskApps\\QLX" "$after"
+check_line "start-up 2000i form: Loader" "reg$tab$r15\\AutodeskApps\\QLX\\Loader${tab}MODULE${tab}REG_SZ${tab}$installed\\AutoCAD200i\\qlx.lsp" "$after"
+check_line "start-up 2000i form: Name" "reg$tab$r15\\AutodeskApps\\QLX\\Name${tab}QLX${tab}REG_SZ${tab}QLX" "$after"
+
+# The shell (64-bit) must see the file type: Windows shares file types between the views.
+classes="$hklm64\\Classes"
+check_line "file type: extension" "reg$tab$classes\\.qlx$tab@${tab}REG_SZ${tab}QLX.Drawing" "$after"
+check_line "file type: description" "reg$tab$classes\\QLX.Drawing$tab@${tab}REG_SZ${tab}青龙建筑图纸" "$after"
+check_line "file type: icon" "reg$tab$classes\\QLX.Drawing\\DefaultIcon$tab@${tab}REG_SZ${tab}$shared\\qlx.ico" "$after"
+check_line "file type: verb" "reg$tab$classes\\QLX.Drawing\\Shell\\read$tab@${tab}REG_SZ${tab}用记事本打开" "$after"
+check "file type: Notepad opens it" "^reg$tab$(literal "$classes\\QLX.Drawing\\Shell\\read\\Command")$tab@${tab}REG_SZ${tab}.*notepad" "$after"
+
+payload="$QLX_SETUP_DIR/payload"
+for file in AutoCAD2010/qlx.lsp AutoCAD2018/qlx.lsp AutoCAD200i/qlx.lsp; do
+  check_line "copied: $file" "file${tab}C:\\Program Files\\青龙系列${tab}QLX4.0/$file$tab$(stat -c %s "$payload/$file")" "$after"
+done
+for file in qlx.ico readme.txt 青龙建筑帮助.htm; do
+  check_line "copied: QLX Shared/$file" "file${tab}C:\\Program Files\\青龙系列${tab}QLX4.0/QLX Shared/$file$tab$(stat -c %s "$payload/Shared/$file")" "$after"
+done
+check_not "no folder for 2014 nor 2021" 'QLX4\.0/AutoCAD20(14|21)' "$after"
+check_line "the uninstaller in the system folder" "file${tab}C:\\windows\\syswow64${tab}QLX4.0Uninstall.exe$tab$(stat -c %s "$QLX_SETUP_DIR/Uninstall.exe")" "$after"
+check_line "its configuration beside it" "file${tab}C:\\windows\\syswow64${tab}QLX4.0Uninstall.ini$tab$(stat -c %s "$QLX_SETUP_DIR/Uninstall.ini")" "$after"
+check_line "the control in the system folder" "file${tab}C:\\windows\\syswow64${tab}xpbutton.ocx$tab$(stat -c %s "$QLX_SETUP_DIR/xpbutton.ocx")" "$after"
+check "the control's class is registered" 'REG_SZ +C:\\windows\\SysWOW64\\xpbutton\.ocx$' \
+  "$(qlx_reg_query 'HKCR\CLSID\{E2DB728F-09C0-465B-B21C-26A67CF7EAA5}\InprocServer32' /ve)"
+
+shortcuts=$(read_shortcut "$programs\\QLX\\卸载青龙建筑.lnk" "$programs\\QLX\\青龙建筑帮助.lnk")
+check_line "shortcut to the uninstaller, with the product icon" \
+  "$programs\\QLX\\卸载青龙建筑.lnk${tab}target=$system\\QLX4.0Uninstall.exe${tab}icon=$shared\\qlx.ico,0" "$shortcuts"
+check_line "shortcut to the help page, no icon of its own" \
+  "$programs\\QLX\\青龙建筑帮助.lnk${tab}target=$shared\\青龙建筑帮助.htm${tab}icon=,0" "$shortcuts"
+
+log=$(find "$WINEPREFIX/drive_c/users" -name 'QLX4.0-*.log' 2>/dev/null | head -1)
+check "the installation's log in the temporary folder" '/Temp/QLX4\.0-[0-9]{8}-[0-9]{6}\.log$' "$log"
+check "the log names the steps" 'create shortcut .*卸载青龙建筑\.lnk' "$(cat "$log" 2>/dev/null)"
+[ -n "$log" ] && cp "$log" "$QLX_ARTIFACTS/round_trip_install.log"
+
+# ---- AutoCAD loads the product's menu group; then the uninstaller removes 2010 only
+qlx_simulate_menu_group_loaded QLX || exit 1
+qlx_machine_state "$state.1b" || exit 1
+qlx_walk_uninstaller 'AutoCAD2010' || { qlx_checks_summary round_trip; exit 1; }
+check "uninstaller: one version ticked" '^\[Win32\]For AutoCAD2010简体中文版$' "${qlx_walk_versions[*]}"
+qlx_machine_state "$state.2" || exit 1
+changes=$(qlx_machine_state_diff "$state.1b" "$state.2" | grep -E '^[-+](reg|file)')
+check "2010's folder went" "^-file${tab}C:\\\\Program Files\\\\青龙系列${tab}QLX4\\.0/AutoCAD2010${tab}dir$" "$changes"
+check "2010's marker went" "^-reg$tab$(literal "$product_key")$tab\\[Win32\\]AutoCAD2010" "$changes"
+check "2010's data is as before the installation, menu group included" '^$' \
+  "$(diff <(release_lines R18.0 "$state.0") <(release_lines R18.0 "$state.2"))"
+check_not "nothing else changed" 'FILTERED' "$(grep -vE 'R18\.0|AutoCAD2010' <<<"$changes" | sed 's/^/FILTERED /')"
+check "the uninstaller keeps itself while versions remain" 'QLX4\.0Uninstall\.(exe|ini)' \
+  "$(ls "$(qlx_prefix_path "$system")")"
+
+# ---- AutoCAD 2018 uninstalled meanwhile, a foreign shortcut, a read-only uninstaller
+wine reg delete 'HKLM\SOFTWARE\Autodesk\AutoCAD\R22.0\ACAD-1001:804' /v AcadLocation /f /reg:64 >/dev/null 2>&1
+cp "$(qlx_prefix_path "$programs\\QLX\\青龙建筑帮助.lnk")" "$(qlx_prefix_path "$programs\\其他产品.lnk")"
+uninstaller_file=$(qlx_prefix_path "$system\\QLX4.0Uninstall.exe")
+chmod a-w "$uninstaller_file"
+check "the uninstaller is read-only for Wine" 'R' "$(wine cmd /c attrib "$system\\QLX4.0Uninstall.exe" 2>/dev/null | tr -d '\r' | cut -c1-12)"
+
+qlx_walk_uninstaller '.' || { qlx_checks_summary round_trip; exit 1; }
+check "uninstaller: 200i ticked, 2018 no longer found" '^\[Win32\]For AutoCAD200i简体中文版$' "${qlx_walk_versions[*]}"
+for _ in $(seq 50); do
+  [ -e "$uninstaller_file" ] || [ -e "$(qlx_prefix_path "$system\\DelMe.bat")" ] || break
+  sleep 0.2
+done
+left=$(ls "$(qlx_prefix_path "$system")" | grep -E '^(QLX4\.0Uninstall\.(exe|ini)|DelMe\.bat)$')
+check "DelMe.bat removed the read-only uninstaller, its configuration and itself within 10 s" '^$' "$left"
+wineserver -k; wineserver -w  # a batch that loops on a file it cannot delete ends here
+qlx_machine_state "$state.3" || exit 1
+final=$(cat "$state.3")
+check_not "no uninstall entry" "$(literal "$uninstall_key")" "$final"
+check_not "no product key nor series key" "$(literal "$hklm32\\青龙系列")" "$final"
+check_not "no install folder, no series folder" $'^file\tC:\\\\Program Files\\\\青龙系列' "$final"
+check_not "no shortcut folder" "^file$tab$(literal "$programs")${tab}QLX" "$final"
+check_line "the foreign shortcut stays, and so its series folder" "file$tab$programs${tab}其他产品.lnk$tab$(stat -c %s "$(qlx_prefix_path "$programs\\其他产品.lnk")")" "$final"
+check "the registered control stays" 'xpbutton\.ocx' \
+  "$(qlx_reg_query 'HKCR\CLSID\{E2DB728F-09C0-465B-B21C-26A67CF7EAA5}\InprocServer32' /ve)"
+# 2018 was not listed as installed, so its profiles and start-up key keep the product's
+# entries (only the versions ticked are cleaned) and its AcadLocation is gone (the test).
+leftovers=$(qlx_walk_kept_by_design "$state.0" "$state.3" \
+  "^[-+]file$tab$(literal "$programs")$tab(${tab}dir|其他产品\\.lnk$tab)|R22\\.0\\\\ACAD-1001:804")
+check "nothing else of the product is left" '^$' "$leftovers"
+check "2018's leftovers are its profile entries and start-up key" "Applications\\\\QLX${tab}LOADER" \
+  "$(qlx_machine_state_diff "$state.0" "$state.3" | grep R22.0)"
+qlx_machine_state_diff "$state.0" "$state.3" >"$QLX_ARTIFACTS/round_trip_left.diff"
+qlx_walk_contact_sheet "$QLX_ARTIFACTS/round_trip_pages.png"
+
+qlx_checks_summary round_trip
