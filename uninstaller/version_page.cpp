@@ -1,6 +1,7 @@
 #include "uninstaller/version_page.h"
 
 #include "config/program_configuration.h"
+#include "engine/plan.h"
 #include "foundation/system_facts.h"
 #include "foundation/registry_ops.h"
 #include "platform/file_system.h"
@@ -17,7 +18,7 @@ using platform::TwipsRect;
 VersionPage::VersionPage(Uninstaller& uninstaller)
     : wizard::WizardPage("Form7", wizard::kPageSize, wizard::kUninstallerTexts),
       uninstaller_(uninstaller),
-      buttons_(wizard::AddMiddlePageFrame(Window(), std::string(62, ' ') + "选择卸载", "   请选择您要卸载的版本。",
+      buttons_(wizard::AddMiddlePageFrame(Window(), engine::HeadingText("选择卸载"), "   请选择您要卸载的版本。",
                                           uninstaller.Context().product.companyWebAddress)),
       list_(Window().AddCheckList("List1", TwipsRect{240, 1005, 6945, 3240})) {
   Window().SetTitle("UnInstallCaption");
