@@ -50,6 +50,9 @@ std::optional<VersionItem> DetectSection(const PlatformEntry& entry, const Detec
   }
   current.registryKeyText = entry.registryKeyText;
   if (current.registryKeyText.empty()) return std::nullopt;
+  if (inputs.variant.markerOutranksCad && InstallMarkerSet(inputs.productKeyPath, current)) {
+    return item(inputs.variant.installedSuffix, true);
+  }
 
   const std::optional<CadLocationEntry> location =
       ParseCadLocationEntry(entry.cadLocationEntry, MacrosNow(inputs, current));

@@ -32,13 +32,16 @@ struct DetectionResult {
 struct DetectionVariant {
   bool testsProductSource;  // reads "产品路径" and needs its source to exist
   bool testsCadFolder;      // needs the registered AutoCAD folder to exist
+  // A set install marker lists the version as installed whatever AutoCAD's own records
+  // say: what was installed can still be removed after AutoCAD itself has gone.
+  bool markerOutranksCad;
   const char* installedSuffix;     // marker set
   const char* notInstalledSuffix;  // marker not set
 };
 // Installer: lists what can be installed; an installed version is shown but locked.
-inline constexpr DetectionVariant kInstallerDetection{true, true, kSuffixAlreadyInstalled, ""};
+inline constexpr DetectionVariant kInstallerDetection{true, true, false, kSuffixAlreadyInstalled, ""};
 // Uninstaller: lists what can be removed; only an installed version can be ticked.
-inline constexpr DetectionVariant kUninstallerDetection{false, false, "", kSuffixProductNotInstalled};
+inline constexpr DetectionVariant kUninstallerDetection{false, false, true, "", kSuffixProductNotInstalled};
 
 struct DetectionInputs {
   MacroValues programValues;   // its platform values are replaced section by section

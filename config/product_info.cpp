@@ -24,4 +24,8 @@ std::string TitleStem(const ProductInfo& info) {
 
 std::string ProductAndVersion(const ProductInfo& info) { return info.productEnglishName + info.productVersion; }
 
+std::string SharedFolderOf(const std::string& installFolder, const ProductInfo& info) {
+  return installFolder + "\\" + info.productEnglishName + " Shared";
+}
+
 }  // namespace qlx

@@ -27,5 +27,7 @@ std::string TitleStem(const ProductInfo& info);
 
 // English name + version, the form page texts, records and file names use.
 std::string ProductAndVersion(const ProductInfo& info);
+// install folder + "\" + English name + " Shared": what the versions share.
+std::string SharedFolderOf(const std::string& installFolder, const ProductInfo& info);
 
 }  // namespace qlx

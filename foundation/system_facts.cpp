@@ -68,4 +68,17 @@ std::string FileNameOf(const std::string& path) {
   return backslash == std::string::npos ? path : path.substr(backslash + 1);
 }
 
+std::string Wow64SystemFolder(const std::string& systemFolder, bool windows64) {
+  if (!windows64) return systemFolder;
+  static const std::string kFrom = "SYSTEM32";
+  const std::string upper = platform::AsciiUpper(systemFolder);
+  std::string result;
+  size_t copied = 0;
+  for (size_t at = upper.find(kFrom); at != std::string::npos; at = upper.find(kFrom, at + kFrom.size())) {
+    result += systemFolder.substr(copied, at - copied) + "SysWOW64";
+    copied = at + kFrom.size();
+  }
+  return result + systemFolder.substr(copied);
+}
+
 }  // namespace qlx

@@ -14,6 +14,9 @@ bool IsAdministrator();
 bool Is64BitWindows();
 // The system folder without surrounding blanks or a trailing backslash.
 std::string SystemFolder();
+// The system folder in the form $(SysDirPth) has: on 64-bit Windows every "System32",
+// in any letter case, becomes "SysWOW64", where a 32-bit program's system files live.
+std::string Wow64SystemFolder(const std::string& systemFolder, bool windows64);
 // "" when Windows does not know the folder.
 std::string SpecialFolder(int32_t csidl);
 // The display name of the Windows version the program is told it runs on;

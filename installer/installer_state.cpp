@@ -1,6 +1,5 @@
 #include "installer/installer_state.h"
 
-#include "platform/text.h"
 #include "wizard/program_texts.h"
 
 namespace qlx::installer {
@@ -23,23 +22,6 @@ std::string WelcomeLine(const ProductInfo& product) {
 
 std::string ProductFolderSuffix(const ProductInfo& product) {
   return "\\" + product.seriesName + "\\" + ProductAndVersion(product);
-}
-
-std::string SharedFolderOf(const std::string& installFolder, const ProductInfo& product) {
-  return installFolder + "\\" + product.productEnglishName + " Shared";
-}
-
-std::string InstallerSystemFolder(const std::string& systemFolder, bool windows64) {
-  if (!windows64) return systemFolder;
-  static const std::string kFrom = "SYSTEM32";
-  const std::string upper = platform::AsciiUpper(systemFolder);
-  std::string result;
-  size_t copied = 0;
-  for (size_t at = upper.find(kFrom); at != std::string::npos; at = upper.find(kFrom, at + kFrom.size())) {
-    result += systemFolder.substr(copied, at - copied) + "SysWOW64";
-    copied = at + kFrom.size();
-  }
-  return result + systemFolder.substr(copied);
 }
 
 }  // namespace qlx::installer

@@ -34,10 +34,4 @@ std::string WindowTitle(const std::string& titleStem);
 std::string WelcomeLine(const ProductInfo& product);
 // "\" + series + "\" + English name + version: every accepted install folder ends so.
 std::string ProductFolderSuffix(const ProductInfo& product);
-// install folder + "\" + English name + " Shared".
-std::string SharedFolderOf(const std::string& installFolder, const ProductInfo& product);
-// The system folder as $(SysDirPth) has it: on 64-bit Windows every "System32", in any
-// letter case, becomes "SysWOW64", where a 32-bit program's system files live.
-std::string InstallerSystemFolder(const std::string& systemFolder, bool windows64);
-
 }  // namespace qlx::installer

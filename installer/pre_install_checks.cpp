@@ -1,9 +1,8 @@
 #include "installer/pre_install_checks.h"
 
-#include "config/autocad_host.h"
 #include "config/config_lists.h"
+#include "config/program_configuration.h"
 #include "config/product_key.h"
-#include "foundation/process_control.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 #include "installer/welcome_page.h"
@@ -11,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/process.h"
 #include "platform/ui.h"
+#include "wizard/startup_checks.h"
 
 namespace qlx::installer {
 
@@ -20,23 +20,12 @@ using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-[[noreturn]] void RefuseAndEnd(const std::string& text) {
-  platform::ShowMessageBox(text, "警告", MessageIcon::None, MessageButtons::Ok);
-  platform::EndProgram();
-}
-
 void EndUnlessAdministratorOrAccepted() {
   if (IsAdministrator()) return;
   const MessageAnswer answer =
       platform::ShowMessageBox("您不具备当前计算机管理员身份，安装可能受限，是否继续安装？", "提示",
                                MessageIcon::Question, MessageButtons::YesNo);
   if (answer != MessageAnswer::Yes) platform::EndProgram();
-}
-
-void StopConfiguredProcesses(const IniFile& ini, const InstallerState& state) {
-  for (const ListEntry& entry : ReadNumberedList(ini, lists::KillProcesses(), state.Macros())) {
-    StopProcess(entry[0]);
-  }
 }
 
 bool IsExistingFile(const std::string& path) {
@@ -76,7 +65,7 @@ void SetDefaultFolders(InstallerState& state) {
 void EndIfSourceMissing(const IniFile& ini, const InstallerState& state) {
   for (const ListEntry& entry : ReadNumberedList(ini, lists::SourceChecks(), state.Macros())) {
     if (!platform::PathExists(entry[0])) {
-      RefuseAndEnd("安装源文件‘" + entry[0] + "’可能被非法移动或删除，安装被迫中止！");
+      wizard::RefuseAndEnd("安装源文件‘" + entry[0] + "’可能被非法移动或删除，安装被迫中止！");
     }
   }
 }
@@ -86,10 +75,10 @@ void EndIfSourceMissing(const IniFile& ini, const InstallerState& state) {
 void RunPreInstallChecks(Wizard& wizard) {
   if (wizard.AnotherCopyRunning()) platform::EndProgram();
   EndUnlessAdministratorOrAccepted();
-  if (IsProcessRunning(autocad::kProcessName)) RefuseAndEnd("AutoCAD正在运行，请先将其关闭！");
+  wizard::EndIfAutoCadRunning();
   const IniFile& ini = wizard.Ini();
   InstallerState& state = wizard.State();
-  StopConfiguredProcesses(ini, state);
+  StopConfiguredProcesses(ini, state.Macros());
   wizard.Welcome().Window().MakeTopmost();
   EndIfOlderReleaseInstalled(ini, state);
   SetDefaultFolders(state);

@@ -1,6 +1,7 @@
 #include "installer/startup.h"
 
 #include "config/product_info.h"
+#include "config/program_configuration.h"
 #include "foundation/register_server.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
@@ -8,18 +9,6 @@
 #include "platform/ui.h"
 
 namespace qlx::installer {
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('\\');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-std::string ConfigurationPathFor(const std::string& programFilePath) {
-  const std::string fileName = FileNameOf(programFilePath);
-  const size_t dot = fileName.rfind('.');
-  const std::string stem = dot == std::string::npos ? fileName : fileName.substr(0, dot);
-  return FolderOf(programFilePath) + "\\" + stem + ".ini";
-}
 
 namespace {
 
@@ -45,7 +34,7 @@ bool LoadInstallConfiguration(InstallerState& state, IniFile& ini) {
 
 void ReadMachineFacts(InstallerState& state) {
   SetWindows64(state);
-  state.systemFolder = InstallerSystemFolder(SystemFolder(), state.windows64);
+  state.systemFolder = Wow64SystemFolder(SystemFolder(), state.windows64);
   state.installerFolder = FolderOf(platform::ProgramFilePath());
 }
 

@@ -8,12 +8,6 @@
 
 namespace qlx::installer {
 
-// The folder part of a path, without the trailing "\" ("C:" for "C:\x.exe").
-std::string FolderOf(const std::string& path);
-
-// Program folder + "\" + program file name without extension + ".ini".
-std::string ConfigurationPathFor(const std::string& programFilePath);
-
 // The version page's load up to detection: 64-bit flag, installer folder, the
 // configuration file and the product identity. False, with nothing read, when the
 // configuration file is missing.

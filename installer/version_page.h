@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "wizard/wizard_frame.h"
+#include "wizard/version_list.h"
 #include "wizard/wizard_page.h"
 
 namespace qlx::installer {
@@ -21,16 +22,11 @@ class VersionPage : public wizard::WizardPage {
   void Load() override;
   void Activate() override { StartPoll(); }
   void FillList();
-  void KeepStatusItemUnticked(int index);
   void Next();
 
   Wizard& wizard_;
   wizard::ButtonRow buttons_;
-  platform::CheckList& list_;
-  std::vector<int> sections_;  // platform section of each list item
+  wizard::VersionList list_;
 };
-
-// An item whose text ends in ")" carries a status suffix and can never be ticked.
-bool IsTickable(const std::string& itemText);
 
 }  // namespace qlx::installer

@@ -2,11 +2,10 @@
 // The installer's wizard: the run's state and configuration, its seven pages (each
 // created at its first use and kept for the run) and the moves between them.
 #include <memory>
-#include <optional>
 
 #include "foundation/ini_file.h"
 #include "installer/installer_state.h"
-#include "platform/single_instance.h"
+#include "wizard/startup_checks.h"
 
 namespace qlx::wizard {
 class WizardPage;
@@ -59,7 +58,7 @@ class Wizard {
   // Declared before the pages, so the pages that refer to them go first.
   InstallerState state_;
   IniFile ini_;
-  std::optional<platform::SingleInstance> singleInstance_;
+  wizard::OneCopyAtATime oneCopy_;
   std::unique_ptr<VersionPage> versions_;
   std::unique_ptr<WelcomePage> welcome_;
   std::unique_ptr<LicencePage> licence_;

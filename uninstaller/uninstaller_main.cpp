@@ -1,11 +1,12 @@
 // Program entry of Uninstall: start-up runs as the first event, then the pages' events
-// run on this one thread until a page ends the program. Until the pages exist start-up
-// ends the program at once, rather than leave a process with no window running.
+// run on this one thread until a page ends the program.
 #include "platform/ui.h"
 #include "platform/ui_native.h"
+#include "uninstaller/uninstaller.h"
 
 int wmain() {
-  qlx::platform::native::RunAtBoundary([] { qlx::platform::EndProgram(); });
+  qlx::uninstaller::Uninstaller uninstaller;
+  qlx::platform::native::RunAtBoundary([&uninstaller] { uninstaller.Start(); });
   qlx::platform::RunMessageLoop();
   return 0;
 }

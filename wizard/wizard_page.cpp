@@ -77,4 +77,12 @@ void WizardPage::ConfirmCancel() {
   StartPoll();
 }
 
+void MoveBetween(WizardPage& from, WizardPage& to) {
+  from.StopPoll();
+  from.Hide();
+  to.EnsureLoaded();
+  to.StartPoll();
+  to.Show();
+}
+
 }  // namespace qlx::wizard

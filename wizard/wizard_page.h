@@ -64,4 +64,8 @@ class WizardPage {
   std::vector<bool> chordsDown_;
 };
 
+// Leaves `from` for `to`: from's poll stops and it hides; `to` is loaded if it has not
+// been, gets its poll started and is shown.
+void MoveBetween(WizardPage& from, WizardPage& to);
+
 }  // namespace qlx::wizard

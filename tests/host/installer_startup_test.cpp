@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/program_configuration.h"
 #include "installer/startup.h"
 #include "installer_wizard_fixture.h"
 
@@ -14,10 +15,10 @@ class StartupTest : public WizardFixture {};
 
 // The configuration is the program's own name with ".ini", beside it.
 TEST(StartupPaths, ConfigurationBesideProgram) {
-  EXPECT_EQ(installer::ConfigurationPathFor("C:\\Setup\\QlxInstaller.exe"), "C:\\Setup\\QlxInstaller.ini");
-  EXPECT_EQ(installer::ConfigurationPathFor("D:\\a.b\\Setup"), "D:\\a.b\\Setup.ini");
-  EXPECT_EQ(installer::ConfigurationPathFor("E:\\x.y.exe"), "E:\\x.y.ini");
-  EXPECT_EQ(installer::FolderOf("E:\\x.y.exe"), "E:");
+  EXPECT_EQ(ConfigurationPathFor("C:\\Setup\\QlxInstaller.exe"), "C:\\Setup\\QlxInstaller.ini");
+  EXPECT_EQ(ConfigurationPathFor("D:\\a.b\\Setup"), "D:\\a.b\\Setup.ini");
+  EXPECT_EQ(ConfigurationPathFor("E:\\x.y.exe"), "E:\\x.y.ini");
+  EXPECT_EQ(FolderOf("E:\\x.y.exe"), "E:");
 }
 
 // Without its configuration the installer shows the error before any page, and ends

@@ -34,14 +34,6 @@ TEST(InstallerTexts, FolderSuffixAndSharedFolder) {
   EXPECT_EQ(SharedFolderOf("D:\\Apps", product), "D:\\Apps\\QLX Shared");
 }
 
-// On 64-bit Windows every System32, in any case, becomes SysWOW64; 32-bit keeps it.
-TEST(InstallerTexts, SystemFolderOn64BitWindows) {
-  EXPECT_EQ(InstallerSystemFolder("C:\\Windows\\system32", true), "C:\\Windows\\SysWOW64");
-  EXPECT_EQ(InstallerSystemFolder("C:\\SYSTEM32\\System32", true), "C:\\SysWOW64\\SysWOW64");
-  EXPECT_EQ(InstallerSystemFolder("C:\\Windows\\system32", false), "C:\\Windows\\system32");
-  EXPECT_EQ(InstallerSystemFolder("C:\\WinNT\\System", true), "C:\\WinNT\\System");
-}
-
 // The macro values come from the state's folders, product and current platform.
 TEST(InstallerState, MacrosFollowFields) {
   InstallerState state;

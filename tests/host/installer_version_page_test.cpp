@@ -44,8 +44,6 @@ TEST_F(VersionPageTest, StatusItemsCannotBeTicked) {
   EXPECT_EQ(Items(), (ItemList{{kItem2010, true}, {kItem2014, false}, {kItem2018, false}}));
   headless::UserTick(List(), 2, true);
   EXPECT_TRUE(List().IsTicked(2));
-  EXPECT_FALSE(installer::IsTickable("x(已安装本产品)"));
-  EXPECT_TRUE(installer::IsTickable(""));
 }
 
 // Leaving with nothing ticked reaches the finish page, clears the selection flag and

@@ -139,6 +139,24 @@ TEST_F(DetectionTest, UninstallerVariantOfTheSameLoop) {
   EXPECT_TRUE(result.alreadyInstalled);
 }
 
+// A version the product was installed for stays removable after AutoCAD has gone (not
+// registered, registered elsewhere, a malformed location); the installer keeps telling
+// AutoCAD's absence.
+TEST_F(DetectionTest, UninstallerListsMarkedVersionWithoutAutoCad) {
+  SetMarker("[Win32]AutoCAD2014中文版", "Y");
+  SetMarker("[Win64]AutoCAD2018中文版", "Y");
+  Section malformed = Acad2019(2);
+  malformed.cadEntry = "hkey_local_machine|x|y|z";
+  SetMarker("[Win64]AutoCAD2019中文版", "Y");
+  const std::vector<Section> sections{Acad2014(0), Acad2018(1), malformed};
+  EXPECT_EQ(Describe(Detect(sections, kUninstallerDetection)),
+            Lines({"0|1|[Win32]For AutoCAD2014中文版", "1|1|[Win64]For AutoCAD2018中文版",
+                   "2|1|[Win64]For AutoCAD2019中文版"}));
+  EXPECT_EQ(Describe(Detect(sections)), Lines({"0|0|[Win32]For AutoCAD2014中文版(未装安此版CAD)",
+                                               "1|0|[Win64]For AutoCAD2018中文版(未装安此版CAD)",
+                                               "2|0|[Win64]For AutoCAD2019中文版(未装安此版CAD)"}));
+}
+
 // How one section's keys decide between no item, a suffix and a selectable item.
 TEST_F(DetectionTest, SectionKeysDecideTheItem) {
   MakeDirectories(kSetupFolder + "\\$(IstDirPth)");

@@ -95,3 +95,11 @@ TEST(FileNameOf, TakesTextAfterLastBackslash) {
   };
   for (const auto& c : cases) EXPECT_EQ(FileNameOf(c.path), c.name) << c.path;
 }
+
+// On 64-bit Windows every System32, in any case, becomes SysWOW64; 32-bit keeps it.
+TEST(SystemFacts, Wow64SystemFolder) {
+  EXPECT_EQ(Wow64SystemFolder("C:\\Windows\\system32", true), "C:\\Windows\\SysWOW64");
+  EXPECT_EQ(Wow64SystemFolder("C:\\SYSTEM32\\System32", true), "C:\\SysWOW64\\SysWOW64");
+  EXPECT_EQ(Wow64SystemFolder("C:\\Windows\\system32", false), "C:\\Windows\\system32");
+  EXPECT_EQ(Wow64SystemFolder("C:\\WinNT\\System", true), "C:\\WinNT\\System");
+}
