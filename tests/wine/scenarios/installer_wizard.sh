@@ -90,7 +90,7 @@ ud chord -w Form4 N >/dev/null
 check "the install folder page" "name=Form7 visible=1 .*client=493x360 $title" "$(ud wait -w Form7)"
 page=$(ud list -w Form7)
 check "folder header" "name=Label2 .*text= {59}安装文件夹$" "$page"
-check "default folder" 'name=Text1 .*enabled=1 .*text=C:\\Program Files\\青龙系列\\QLX4\.0$' "$page"
+check "default folder" 'name=Text1 .*enabled=1 .*text=C:\\Program Files \(x86\)\\青龙系列\\QLX4\.0$' "$page"
 check "3 GB counted in 64 bits" "name=Label7 .*text=3072\.0$" "$page"
 check "free space shown" "name=Label8 .*text=[0-9]*\.[0-9]{1,3}$" "$page"
 check "Change button" "name=command4 .*enabled=1 .*text=更改\(H\)\.\.\.$" "$page"
@@ -130,7 +130,7 @@ check "the program ends with status 0" "^0$" "$?"
 
 check_not "no product key" "QLX" "$(qlx_reg_query 'HKLM\SOFTWARE\青龙系列' /reg:32 /s)"
 check_not "no uninstall entry" "QLX" "$(qlx_reg_query 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\QLX' /reg:32)"
-check_not "no install folder" "." "$(ls "$WINEPREFIX/drive_c/Program Files/青龙系列" 2>/dev/null)"
+check_not "no install folder" "." "$(ls "$WINEPREFIX/drive_c/Program Files (x86)/青龙系列" 2>/dev/null)"
 check_not "no Start menu folder" "." "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name '青龙系列' 2>/dev/null)"
 
 qlx_checks_summary installer_wizard
