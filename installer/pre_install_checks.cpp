@@ -84,7 +84,6 @@ void EndIfSourceMissing(const IniFile& ini, const InstallerState& state) {
 }  // namespace
 
 void RunPreInstallChecks(Wizard& wizard) {
-  if (wizard.AnotherCopyRunning()) platform::EndProgram();
   EndUnlessAdministratorOrAccepted();
   if (IsProcessRunning(autocad::kProcessName)) RefuseAndEnd("AutoCAD正在运行，请先将其关闭！");
   const IniFile& ini = wizard.Ini();

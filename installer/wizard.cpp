@@ -1,6 +1,5 @@
 #include "installer/wizard.h"
 
-#include "foundation/system_facts.h"
 #include "installer/finish_page.h"
 #include "installer/folder_page.h"
 #include "installer/licence_page.h"
@@ -8,7 +7,6 @@
 #include "installer/user_info_page.h"
 #include "installer/version_page.h"
 #include "installer/welcome_page.h"
-#include "platform/file_system.h"
 
 namespace qlx::installer {
 
@@ -40,11 +38,6 @@ void Wizard::MoveTo(WizardPage& from, WizardPage& to) {
   to.EnsureLoaded();
   to.StartPoll();
   to.Show();
-}
-
-bool Wizard::AnotherCopyRunning() {
-  singleInstance_.emplace(FileNameOf(platform::ProgramFilePath()));
-  return singleInstance_->AnotherCopyRunning();
 }
 
 }  // namespace qlx::installer

@@ -2,11 +2,9 @@
 // The installer's wizard: the run's state and configuration, its seven pages (each
 // created at its first use and kept for the run) and the moves between them.
 #include <memory>
-#include <optional>
 
 #include "foundation/ini_file.h"
 #include "installer/installer_state.h"
-#include "platform/single_instance.h"
 
 namespace qlx::installer {
 
@@ -45,10 +43,6 @@ class Wizard {
   // not been, gets its poll started and is shown.
   void MoveTo(WizardPage& from, WizardPage& to);
 
-  // Takes this program's single-instance marker for the rest of the run; true when
-  // another copy holds it already.
-  bool AnotherCopyRunning();
-
  private:
   template <class Page>
   Page& Lazy(std::unique_ptr<Page>& page);
@@ -56,7 +50,6 @@ class Wizard {
   // Declared before the pages, so the pages that refer to them go first.
   InstallerState state_;
   IniFile ini_;
-  std::optional<platform::SingleInstance> singleInstance_;
   std::unique_ptr<VersionPage> versions_;
   std::unique_ptr<WelcomePage> welcome_;
   std::unique_ptr<LicencePage> licence_;

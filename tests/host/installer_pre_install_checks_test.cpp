@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "installer_wizard_fixture.h"
-#include "platform/single_instance.h"
 
 using namespace qlx;
 using namespace qlx::testing;
@@ -35,14 +34,6 @@ class PreInstallChecksTest : public WizardFixture {
 const char* const kOldReleaseQuestion = "您已经安装过旧版本QLX3.0,是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？";
 
 }  // namespace
-
-// A second copy ends at once, without a message; the first copy is unaffected.
-TEST_F(PreInstallChecksTest, SecondCopyEndsSilently) {
-  platform::SingleInstance firstCopy("QlxInstaller.exe");
-  StartWizard();
-  ExpectEndedWithoutPage();
-  EXPECT_TRUE(headless::MessageBoxes().empty());
-}
 
 // Without administrator rights the user is asked; No ends, Yes goes on.
 TEST_F(PreInstallChecksTest, NonAdministratorAsked) {
@@ -144,17 +135,8 @@ TEST_F(PreInstallChecksTest, SourceFilesVerified) {
   }
 }
 
-// The checks run in their order: a second copy ends before the rights question, and
 // AutoCAD is refused before any process is stopped or older release asked about.
 TEST_F(PreInstallChecksTest, ChecksRunInOrder) {
-  headless::SetAdministrator(false);
-  {
-    platform::SingleInstance firstCopy("QlxInstaller.exe");
-    StartWizard();
-    EXPECT_TRUE(headless::MessageBoxes().empty());
-  }
-  TearDown();
-  SetUp();
   headless::SetRunningProcesses({"acad.exe"});
   ConfigureList("卸载旧版", "旧版-0=QLX3.0|$(CurDirPth)\\xpbutton.ocx\n");
   StartWizard();
