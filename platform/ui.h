@@ -232,8 +232,14 @@ class TextBox : public Control {
 // A list with a tick box per item.
 class CheckList : public Control {
  public:
+  struct Item {
+    std::string text;
+    bool ticked = false;
+  };
   CheckList(Window& parent, std::string name, TwipsRect bounds);
   int AddItem(const std::string& text);  // returns its position
+  // Replaces every item at once (one rebuild of the drawn list, no OnItemCheck).
+  void SetItems(std::vector<Item> items);
   void Clear();
   int Count() const { return static_cast<int>(items_.size()); }
   const std::string& ItemText(int index) const;
@@ -246,10 +252,6 @@ class CheckList : public Control {
   void SetCurrentIndex(int index);
 
  private:
-  struct Item {
-    std::string text;
-    bool ticked = false;
-  };
   const Item& At(int index) const;
   std::vector<Item> items_;
   int current_ = -1;
