@@ -12,15 +12,13 @@ namespace qlx::installer {
 
 using platform::TwipsRect;
 
-bool IsTickable(const std::string& itemText) { return itemText.empty() || itemText.back() != ')'; }
-
 VersionPage::VersionPage(Wizard& wizard)
     : WizardPage("Form4", kPageSize),
       wizard_(wizard),
       buttons_(AddMiddlePageFrame(Window(), "                                                           选择安装",
                                   "   请选择您要安装的版本。", wizard.State().product.companyWebAddress)),
       list_(Window().AddCheckList("List1", TwipsRect{240, 1005, 6945, 3240})) {
-  list_.OnItemCheck([this](int index) { KeepStatusItemUnticked(index); });
+  list_.OnItemCheck([this](int index) { KeepUnselectableItemUnticked(index); });
   buttons_.back.OnClick([this] { wizard_.MoveTo(*this, wizard_.UserInfo()); });
   buttons_.next.OnClick([this] { Next(); });
   buttons_.cancel.OnClick([this] { ConfirmCancel(); });
@@ -46,24 +44,15 @@ void VersionPage::FillList() {
   inputs.variant = kInstallerDetection;
   const DetectionResult detected = DetectPlatforms(wizard_.Ini(), inputs, state.current);
   state.alreadyInstalled = detected.alreadyInstalled;
-  for (const VersionItem& item : detected.items) {
-    list_.AddItem(item.text);
-    sections_.push_back(item.sectionNumber);
-  }
-  for (int i = 0; i < list_.Count(); ++i) list_.SetTicked(i, IsTickable(list_.ItemText(i)));
+  versions_ = VersionList(detected.items);
+  list_.SetItems(versions_.WithFirstTicks());
 }
 
-void VersionPage::KeepStatusItemUnticked(int index) {
-  if (list_.IsTicked(index) && !IsTickable(list_.ItemText(index))) list_.SetTicked(index, false);
+void VersionPage::KeepUnselectableItemUnticked(int index) {
+  if (list_.IsTicked(index) && !versions_.IsSelectable(index)) list_.SetTicked(index, false);
 }
 
-std::vector<int> VersionPage::TickedSections() const {
-  std::vector<int> ticked;
-  for (int i = 0; i < list_.Count(); ++i) {
-    if (list_.IsTicked(i)) ticked.push_back(sections_[static_cast<size_t>(i)]);
-  }
-  return ticked;
-}
+std::vector<int> VersionPage::TickedSections() const { return versions_.TickedSections(list_); }
 
 void VersionPage::Next() {
   StopPoll();

@@ -3,6 +3,7 @@
 // start-up, because its load reads the configuration and fills the version list.
 #include <vector>
 
+#include "installer/version_list.h"
 #include "installer/wizard_frame.h"
 #include "installer/wizard_page.h"
 
@@ -21,16 +22,13 @@ class VersionPage : public WizardPage {
   void Load() override;
   void Activate() override { StartPoll(); }
   void FillList();
-  void KeepStatusItemUnticked(int index);
+  void KeepUnselectableItemUnticked(int index);
   void Next();
 
   Wizard& wizard_;
   ButtonRow buttons_;
   platform::CheckList& list_;
-  std::vector<int> sections_;  // platform section of each list item
+  VersionList versions_;
 };
-
-// An item whose text ends in ")" carries a status suffix and can never be ticked.
-bool IsTickable(const std::string& itemText);
 
 }  // namespace qlx::installer
