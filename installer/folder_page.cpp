@@ -68,7 +68,10 @@ void FolderPage::Load() {
   Window().SetTitle(WindowTitle(state.titleStem));
   folderBox_.SetText(state.installFolder);
   if (state.alreadyInstalled) {
-    folderBox_.SetText(GetStringValue(platform::RegRoot::LocalMachine, ProductKeyPath(state.product), "InstallPath", ""));
+    // The product always goes into its existing folder, as recorded, suffix or not.
+    settledText_ = NormalizeFolderPath(
+        GetStringValue(platform::RegRoot::LocalMachine, ProductKeyPath(state.product), "InstallPath", ""));
+    folderBox_.SetText(settledText_);
     folderBox_.SetEnabled(false);
     change_.SetEnabled(false);
   }
@@ -93,9 +96,10 @@ bool FolderPage::RefreshFreeSpace() {
 }
 
 void FolderPage::OnFolderChanged() {
-  const std::string suffix = Suffix();
-  if (!EndsWith(folderBox_.Text(), suffix)) folderBox_.SetText(folderBox_.Text() + suffix);
-  folderBox_.SetText(NormalizeFolderPath(folderBox_.Text()));
+  if (folderBox_.Text() != settledText_) {
+    settledText_ = SettledFolderText(folderBox_.Text(), Suffix());
+    folderBox_.SetText(settledText_);
+  }
   RefreshFreeSpace();
 }
 

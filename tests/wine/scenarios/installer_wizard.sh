@@ -98,6 +98,8 @@ ud type -w Form7 -c Text1 D >/dev/null
 check "a typed drive letter gets the product folders" '^D\\青龙系列\\QLX4\.0$' "$(ud text -w Form7 -c Text1)"
 ud type -w Form7 -c Text1 'C://Apps\\\\Tools' >/dev/null
 check "the folder is normalized" '^C:\\Apps\\Tools\\青龙系列\\QLX4\.0$' "$(ud text -w Form7 -c Text1)"
+ud type -w Form7 -c Text1 '\\server\share' >/dev/null
+check "a network path keeps one leading backslash" '^\\server\\share\\青龙系列\\QLX4\.0$' "$(ud text -w Form7 -c Text1)"
 qlx_page_screenshot installer_form7
 
 # ---- back to the version page: nothing ticked leads to the finish page
