@@ -17,7 +17,8 @@ check "missing configuration" "^message .*title=错误 text=安装配置文件�
 check_not "no page was visible before it" "name=Form" "$qlx_windows_seen"
 wait "$qlx_installer_pid"
 check "the program ends" "^0$" "$?"
-check_not "the button control is not put in place" "xpbutton" "$(ls "$WINEPREFIX/drive_c/windows/system32")"
+# On 64-bit Windows the control goes to SysWOW64, the folder the wizard scenario finds it in.
+check_not "the button control is not put in place" "xpbutton" "$(ls "$WINEPREFIX/drive_c/windows/syswow64")"
 mv "$QLX_SETUP_DIR/QlxInstaller.ini.away" "$QLX_SETUP_DIR/QlxInstaller.ini"
 
 # ---- a second copy

@@ -22,6 +22,9 @@ qlx_start_installer
 # ---- welcome page
 check "the welcome page opens first" "name=Form1 visible=1 foreground=1 client=495x362 $title" \
   "$(ud wait -w Form1 -t 30000)"
+check "the button control is copied to SysWOW64" "^xpbutton\.ocx$" "$(ls "$WINEPREFIX/drive_c/windows/syswow64")"
+check "and its class registered from there" "syswow64\\\\xpbutton\.ocx" \
+  "$(qlx_reg_query 'HKCR\CLSID\{E2DB728F-09C0-465B-B21C-26A67CF7EAA5}\InprocServer32' | tr 'A-Z' 'a-z')"
 page=$(ud list)
 check_not "no other page is visible" "name=Form[2-7] " "$page"
 check "welcome title" "name=Label1 .*text=欢迎$" "$page"
