@@ -53,6 +53,7 @@ FolderPage::FolderPage(Wizard& wizard)
   buttons_.next.OnClick([this] { Next(); });
   buttons_.cancel.OnClick([this] { ConfirmCancel(); });
   SetChords({{'B', &buttons_.back}, {'N', &buttons_.next}, {'C', &buttons_.cancel}, {'H', &change_}});
+  SetFirstFocus(buttons_.next);
 }
 
 // The suffix as the normalization leaves it, so that a suffix with an empty series

@@ -27,6 +27,7 @@ LicencePage::LicencePage(Wizard& wizard)
   buttons_.next.OnClick([this] { wizard_.MoveTo(*this, wizard_.UserInfo()); });
   buttons_.cancel.OnClick([this] { ConfirmCancel(); });
   SetChords({{'B', &buttons_.back}, {'N', &buttons_.next}, {'C', &buttons_.cancel}});
+  SetFirstFocus(decline_);
 }
 
 void LicencePage::Load() {

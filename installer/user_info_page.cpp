@@ -31,6 +31,7 @@ UserInfoPage::UserInfoPage(Wizard& wizard)
   buttons_.next.OnClick([this] { wizard_.MoveTo(*this, wizard_.Versions()); });
   buttons_.cancel.OnClick([this] { ConfirmCancel(); });
   SetChords({{'B', &buttons_.back}, {'N', &buttons_.next}, {'C', &buttons_.cancel}});
+  SetFirstFocus(buttons_.next);
 }
 
 void UserInfoPage::Load() {

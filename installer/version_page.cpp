@@ -23,6 +23,7 @@ VersionPage::VersionPage(Wizard& wizard)
   buttons_.next.OnClick([this] { Next(); });
   buttons_.cancel.OnClick([this] { ConfirmCancel(); });
   SetChords({{'B', &buttons_.back}, {'N', &buttons_.next}, {'C', &buttons_.cancel}});
+  SetFirstFocus(buttons_.next);
 }
 
 void VersionPage::Load() {

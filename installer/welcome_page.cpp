@@ -35,6 +35,7 @@ WelcomePage::WelcomePage(Wizard& wizard)
   buttons_.next.OnClick([this] { wizard_.MoveTo(*this, wizard_.Licence()); });
   buttons_.cancel.OnClick([this] { ConfirmCancel(); });
   SetChords({{'N', &buttons_.next}, {'C', &buttons_.cancel}});
+  SetFirstFocus(buttons_.next);
 }
 
 void WelcomePage::Load() {

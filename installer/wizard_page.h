@@ -36,6 +36,10 @@ class WizardPage {
   };
   // Chords in the order they are tested; without chords the page has no poll.
   void SetChords(std::vector<Chord> chords);
+  // Where the keyboard is when the page first appears: a button or the option chosen,
+  // never a text box, so that the chords work at once; the user's own Tab or click
+  // moves it on from there.
+  void SetFirstFocus(platform::Control& control) { window_.SetFocus(control); }
 
   virtual void Load() {}
   virtual void Activate() {}

@@ -74,12 +74,23 @@ page=$(ud list -w Form3)
 check "user information header" "name=Label2 .*text= {58}用户信息$" "$page"
 check "name label" "text=名称：$" "$page"
 check "company label" "text=公司：$" "$page"
+# Real key presses: capitals typed into a text box are letters, not chords.
+ud type -w Form3 -c Text1 '' >/dev/null
+ud keys -w Form3 -c Text1 Nancy >/dev/null
+check "Shift+N typed into the name box stays there" '^Nancy$' "$(ud text -w Form3 -c Text1)"
+ud type -w Form3 -c Text2 '' >/dev/null
+ud keys -w Form3 -c Text2 'Chen Bros' >/dev/null
+check "Shift+C and Shift+B typed into the company box stay there" '^Chen Bros$' "$(ud text -w Form3 -c Text2)"
+page=$(ud list)
+check "the page stays" "name=Form3 visible=1" "$page"
+check_not "nothing was pressed" "name=Form[24] visible=1|^message" "$page"
 ud type -w Form3 -c Text1 '张三' >/dev/null
 ud type -w Form3 -c Text2 '青龙设计院' >/dev/null
 qlx_page_screenshot installer_form3
 
-# ---- version page
-ud chord -w Form3 N >/dev/null
+# ---- version page: Tab leaves the company box, then Shift+N moves on
+ud tab -w Form3 >/dev/null
+ud chord N >/dev/null
 check "the version page" "name=Form4 visible=1 .*$title" "$(ud wait -w Form4)"
 page=$(ud list -w Form4)
 check "version header" "name=Label2 .*text= {59}选择安装$" "$page"
@@ -97,6 +108,14 @@ check "default folder" 'name=Text1 .*enabled=1 .*text=C:\\Program Files \(x86\)\
 check "3 GB counted in 64 bits" "name=Label7 .*text=3072\.0$" "$page"
 check "free space shown" "name=Label8 .*text=[0-9]*\.[0-9]{1,3}$" "$page"
 check "Change button" "name=command4 .*enabled=1 .*text=更改\(H\)\.\.\.$" "$page"
+ud type -w Form7 -c Text1 '' >/dev/null
+ud keys -w Form7 -c Text1 HBNC >/dev/null
+check "Shift+H, B, N and C typed into the folder box stay there" '^4$' \
+  "$(ud text -w Form7 -c Text1 | tr -cd HBNC | wc -c)"
+page=$(ud list)
+check "the folder page stays" "name=Form7 visible=1" "$page"
+check_not "nothing was pressed, no browser opened" "name=Form[46] visible=1|^message|title=浏览|选择目录" "$page"
+ud tab -w Form7 >/dev/null  # the chords below are for the page, not the box
 ud type -w Form7 -c Text1 D >/dev/null
 check "a typed drive letter gets the product folders" '^D\\青龙系列\\QLX4\.0$' "$(ud text -w Form7 -c Text1)"
 ud type -w Form7 -c Text1 'C://Apps\\\\Tools' >/dev/null
