@@ -33,9 +33,10 @@ void EndUnlessAdministratorOrAccepted() {
   if (answer != MessageAnswer::Yes) platform::EndProgram();
 }
 
-void StopConfiguredProcesses(const IniFile& ini, const InstallerState& state) {
+// A taskkill costs a process start: only for a configured process that runs.
+void StopConfiguredProcesses(const IniFile& ini, const InstallerState& state, const RunningProcesses& running) {
   for (const ListEntry& entry : ReadNumberedList(ini, lists::KillProcesses(), state.Macros())) {
-    StopProcess(entry[0]);
+    if (running.Include(entry[0])) StopProcess(entry[0]);
   }
 }
 
@@ -85,10 +86,11 @@ void EndIfSourceMissing(const IniFile& ini, const InstallerState& state) {
 
 void RunPreInstallChecks(Wizard& wizard) {
   EndUnlessAdministratorOrAccepted();
-  if (IsProcessRunning(autocad::kProcessName)) RefuseAndEnd("AutoCAD正在运行，请先将其关闭！");
+  const RunningProcesses running;
+  if (running.Include(autocad::kProcessName)) RefuseAndEnd("AutoCAD正在运行，请先将其关闭！");
   const IniFile& ini = wizard.Ini();
   InstallerState& state = wizard.State();
-  StopConfiguredProcesses(ini, state);
+  StopConfiguredProcesses(ini, state, running);
   wizard.Welcome().Window().MakeTopmost();
   EndIfOlderReleaseInstalled(ini, state);
   SetDefaultFolders(state);

@@ -58,10 +58,12 @@ TEST_F(PreInstallChecksTest, RunningAutoCadRefused) {
   ExpectEndedWithoutPage();
 }
 
-// Every configured process is stopped through taskkill, the name passed as written
-// (a blank included), up to the first empty key; the installer does not wait.
+// Every configured process that runs is stopped through taskkill, the name passed as
+// written (a blank included), up to the first empty key; the installer does not wait.
+// A configured process that does not run costs no taskkill.
 TEST_F(PreInstallChecksTest, ConfiguredProcessesStopped) {
-  ConfigureList("结束进程", "进程-0=qlx helper.exe\n进程-1=other.exe\n进程-3=never.exe\n");
+  ConfigureList("结束进程", "进程-0=qlx helper.exe\n进程-1=idle.exe\n进程-2=OTHER.exe\n进程-4=never.exe\n");
+  headless::SetRunningProcesses({"explorer.exe", "qlx helper.exe", "other.exe", "never.exe"});
   StartWizard();
   ASSERT_EQ(VisibleName(), "Form1");
   std::vector<std::string> stopped;
@@ -70,7 +72,7 @@ TEST_F(PreInstallChecksTest, ConfiguredProcessesStopped) {
     ASSERT_EQ(started.arguments.size(), 3u);
     stopped.push_back(started.arguments[2]);
   }
-  EXPECT_EQ(stopped, (std::vector<std::string>{"qlx helper.exe", "other.exe"}));
+  EXPECT_EQ(stopped, (std::vector<std::string>{"qlx helper.exe", "OTHER.exe"}));
 }
 
 // The first listed older release whose uninstaller file exists is asked about; Yes runs
