@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of QlxInstaller under Wine: time from its process start to the welcome page
 # on screen, against a minimal Win32 program that opens one window, in a fresh prefix
-# with two AutoCAD versions and the sample product. Prints every run and the medians;
-# asserts nothing. The figures are the probe's (tests/wine/startup/startup_probe.cpp).
+# with two AutoCAD versions: once with the sample product's configuration, once with a
+# generated one of 501 platform sections (the most detection reads), the sample's
+# sections repeated. Prints every run and the medians; asserts nothing. The figures are the probe's (tests/wine/startup/startup_probe.cpp).
 #
 #   QLX_BUILD_DIR=<win64 build folder> QLX_SOURCE_DIR=<sources> bench/startup_bench.sh [RUNS]
 set -u
@@ -22,6 +23,26 @@ qlx_simulate_autocad \
   '32|R18.0\ACAD-8001:804|C:\Program Files (x86)\AutoCAD 2010' \
   '64|R22.0\ACAD-1001:804|C:\Program Files\Autodesk\AutoCAD 2018' || exit 1
 
-echo "A = QlxInstaller.exe to its welcome page, B = a minimal one-window program"
-wine "$QLX_BUILD_DIR/tests/wine/startup/qlx_startup_probe.exe" "$runs" \
-  'C:\Setup\QlxInstaller.exe' 'C:\Setup\qlx_minimal_window.exe' 2>/dev/null | tr -d '\r'
+# The sample's header sections, then sections 0 ... 500, each a copy of sample section
+# (number modulo the sample's count).
+sample="$QLX_SOURCE_DIR/samples/product/QlxInstaller.ini.utf8"
+big="$WINEPREFIX/drive_c/Setup501"
+mkdir -p "$big"
+cp -r "$setup/." "$big/"
+awk '
+  /^\[[0-9]+\]/ { current = substr($0, 2, length($0) - 2); count++; next }
+  current == "" { print; next }
+  { body[current] = body[current] $0 "\n" }
+  END { for (i = 0; i <= 500; i++) printf "[%d]\n%s", i, body[i % count] }
+' "$sample" | iconv -f UTF-8 -t CP936 >"$big/QlxInstaller.ini"
+
+probe() {  # configuration folder
+  wine "$QLX_BUILD_DIR/tests/wine/startup/qlx_startup_probe.exe" "$runs" \
+    "$1\QlxInstaller.exe" 'C:\Setup\qlx_minimal_window.exe' 2>/dev/null | tr -d '\r'
+}
+echo "A = QlxInstaller.exe to its welcome page (sample configuration, 3 platform sections),"
+echo "B = a minimal one-window program"
+probe 'C:\Setup'
+echo
+echo "A = QlxInstaller.exe to its welcome page (501 platform sections), B = the same minimal program"
+probe 'C:\Setup501'

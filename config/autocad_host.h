@@ -10,7 +10,7 @@
 
 namespace qlx::autocad {
 
-// AutoCAD runs when a process's image name occurs, ignoring case, within this text.
+// AutoCAD runs when a running process's executable file name equals this, ignoring case.
 inline constexpr const char* kProcessName = "acad.exe";
 
 // Hive names of the configuration's registry entries, compared exactly.

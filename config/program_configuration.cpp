@@ -18,8 +18,10 @@ std::string ConfigurationPathFor(const std::string& programFilePath) {
   return FolderOf(programFilePath) + "\\" + stem + ".ini";
 }
 
-void StopConfiguredProcesses(const IniFile& ini, const MacroValues& macros) {
-  for (const ListEntry& entry : ReadNumberedList(ini, lists::KillProcesses(), macros)) StopProcess(entry[0]);
+void StopConfiguredProcesses(const IniFile& ini, const MacroValues& macros, const RunningProcesses& running) {
+  for (const ListEntry& entry : ReadNumberedList(ini, lists::KillProcesses(), macros)) {
+    if (running.Include(entry[0])) StopProcess(entry[0]);
+  }
 }
 
 }  // namespace qlx

@@ -60,6 +60,12 @@ std::string JoinWithinSectionLimit(const std::vector<std::string>& lines, const 
   return joined;
 }
 
+// The profile functions hand back the default without its trailing spaces.
+std::string AsReturnedDefault(std::string defaultValue) {
+  while (!defaultValue.empty() && defaultValue.back() == ' ') defaultValue.pop_back();
+  return TruncateToCp936Bytes(defaultValue, kValueLimit);
+}
+
 }  // namespace
 
 struct IniFile::Impl {
@@ -110,9 +116,8 @@ const std::string& IniFile::Path() const { return impl_->path; }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& keyName,
                                 const std::string& defaultValue) const {
-  if (keyName.empty()) return "";
-  const auto value = impl_->Current().Value(section, keyName);
-  if (!value) return TruncateToCp936Bytes(defaultValue, kValueLimit);
+  const auto value = keyName.empty() ? std::nullopt : impl_->Current().Value(section, keyName);
+  if (!value) return AsReturnedDefault(defaultValue);
   return TruncateToCp936Bytes(StripEnclosingQuotes(TrimAtNul(*value)), kValueLimit);
 }
 

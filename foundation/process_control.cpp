@@ -6,13 +6,17 @@
 
 namespace qlx {
 
-bool IsProcessRunning(const std::string& imageName) {
+RunningProcesses::RunningProcesses() : names_(platform::RunningProcessDescriptions()) {}
+
+bool RunningProcesses::Include(const std::string& imageName) const {
   if (imageName.empty()) return false;
-  for (const std::string& description : platform::RunningProcessDescriptions()) {
-    if (platform::EqualsIgnoreCase(description, imageName)) return true;
+  for (const std::string& name : names_) {
+    if (platform::EqualsIgnoreCase(name, imageName)) return true;
   }
   return false;
 }
+
+bool IsProcessRunning(const std::string& imageName) { return RunningProcesses().Include(imageName); }
 
 bool StopProcess(const std::string& imageName) {
   if (imageName.empty()) return false;

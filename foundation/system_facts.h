@@ -7,7 +7,10 @@ namespace qlx {
 
 // Shell folders the programs ask for.
 constexpr int32_t kCsidlCommonPrograms = 23;  // the Start menu's Programs folder shared by all users
-constexpr int32_t kCsidlProgramFiles = 38;
+// The Program Files folder the 32-bit release program is given. A 64-bit build asks for
+// the x86 folder by name, as its registry reads default to the 32-bit view too, so that
+// it sees the machine as the release program does.
+constexpr int32_t kCsidlProgramFiles = sizeof(void*) == 8 ? 42 : 38;  // CSIDL_PROGRAM_FILESX86 : CSIDL_PROGRAM_FILES
 
 bool IsAdministrator();
 // True when the SysWOW64 folder beside the system folder exists.

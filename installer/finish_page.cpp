@@ -21,6 +21,7 @@ FinishPage::FinishPage(Wizard& wizard)
   buttons_.cancel.SetEnabled(false);
   buttons_.next.OnClick([this] { Finish(); });
   SetChords({{'F', &buttons_.next}});
+  SetFirstFocus(buttons_.next);
 }
 
 void FinishPage::Load() {

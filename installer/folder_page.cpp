@@ -53,6 +53,7 @@ FolderPage::FolderPage(Wizard& wizard)
   buttons_.next.OnClick([this] { Next(); });
   buttons_.cancel.OnClick([this] { ConfirmCancel(); });
   SetChords({{'B', &buttons_.back}, {'N', &buttons_.next}, {'C', &buttons_.cancel}, {'H', &change_}});
+  SetFirstFocus(buttons_.next);
 }
 
 // The suffix as the normalization leaves it, so that a suffix with an empty series
@@ -68,7 +69,9 @@ void FolderPage::Load() {
   Window().SetTitle(WindowTitle(state.titleStem));
   folderBox_.SetText(state.installFolder);
   if (state.alreadyInstalled) {
-    folderBox_.SetText(RecordedInstallFolder(state.product));
+    // The product always goes into its existing folder, as recorded, suffix or not.
+    settledText_ = NormalizeFolderPath(RecordedInstallFolder(state.product));
+    folderBox_.SetText(settledText_);
     folderBox_.SetEnabled(false);
     change_.SetEnabled(false);
   }
@@ -93,9 +96,10 @@ bool FolderPage::RefreshFreeSpace() {
 }
 
 void FolderPage::OnFolderChanged() {
-  const std::string suffix = Suffix();
-  if (!EndsWith(folderBox_.Text(), suffix)) folderBox_.SetText(folderBox_.Text() + suffix);
-  folderBox_.SetText(NormalizeFolderPath(folderBox_.Text()));
+  if (folderBox_.Text() != settledText_) {
+    settledText_ = SettledFolderText(folderBox_.Text(), Suffix());
+    folderBox_.SetText(settledText_);
+  }
   RefreshFreeSpace();
 }
 

@@ -33,6 +33,8 @@ class FolderPage : public wizard::WizardPage {
   platform::PushButton& change_;
   platform::Label& requiredMB_;
   platform::Label& freeMB_;
+  // What the change handling last set: its own change event finds it and stops there.
+  std::string settledText_;
 };
 
 }  // namespace qlx::installer

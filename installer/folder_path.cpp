@@ -18,6 +18,10 @@ std::string NormalizeFolderPath(const std::string& text) {
   return collapsed;
 }
 
+std::string SettledFolderText(const std::string& text, const std::string& suffix) {
+  return NormalizeFolderPath(EndsWith(text, suffix) ? text : text + suffix);
+}
+
 void CreateNewDirectory(const std::string& newDirectory) {
   const std::string path = newDirectory + "\\";
   for (size_t slash = path.find('\\'); slash != std::string::npos; slash = path.find('\\', slash + 1)) {

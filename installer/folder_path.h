@@ -7,6 +7,11 @@ namespace qlx::installer {
 // "/" becomes "\", one leading "\" is dropped, every run of "\" collapses to one.
 std::string NormalizeFolderPath(const std::string& text);
 
+// The folder box's text once its change handling is done: the suffix appended when the
+// text does not end in it, then normalized. One pass, so a "\\server" path keeps one
+// leading "\" and an empty text gets the suffix once.
+std::string SettledFolderText(const std::string& text, const std::string& suffix);
+
 // Creates every missing level of a folder path, left to right; failures are ignored
 // because levels that exist already fail harmlessly.
 void CreateNewDirectory(const std::string& newDirectory);

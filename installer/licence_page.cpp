@@ -25,6 +25,7 @@ LicencePage::LicencePage(Wizard& wizard)
   decline_.OnSelected(followAgreement);
   WireButtons(buttons_, [this] { wizard_.MoveTo(*this, wizard_.Welcome()); },
               [this] { wizard_.MoveTo(*this, wizard_.UserInfo()); });
+  SetFirstFocus(decline_);
 }
 
 void LicencePage::Load() {

@@ -73,12 +73,12 @@ void EndIfSourceMissing(const IniFile& ini, const InstallerState& state) {
 }  // namespace
 
 void RunPreInstallChecks(Wizard& wizard) {
-  if (wizard.AnotherCopyRunning()) platform::EndProgram();
   EndUnlessAdministratorOrAccepted();
-  wizard::EndIfAutoCadRunning();
+  const RunningProcesses running;
+  wizard::EndIfAutoCadRunning(running);
   const IniFile& ini = wizard.Ini();
   InstallerState& state = wizard.State();
-  StopConfiguredProcesses(ini, state.Macros());
+  StopConfiguredProcesses(ini, state.Macros(), running);
   wizard.Welcome().Window().MakeTopmost();
   EndIfOlderReleaseInstalled(ini, state);
   SetDefaultFolders(state);

@@ -29,6 +29,7 @@ UserInfoPage::UserInfoPage(Wizard& wizard)
   Window().AddLabel("Label5", TwipsRect{1200, 2490, 840, 255}, "公司：");
   WireButtons(buttons_, [this] { wizard_.MoveTo(*this, wizard_.Licence()); },
               [this] { wizard_.MoveTo(*this, wizard_.Versions()); });
+  SetFirstFocus(buttons_.next);
 }
 
 void UserInfoPage::Load() {

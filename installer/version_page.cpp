@@ -19,6 +19,7 @@ VersionPage::VersionPage(Wizard& wizard)
                                   "   请选择您要安装的版本。", wizard.State().product.companyWebAddress)),
       list_(Window().AddCheckList("List1", TwipsRect{240, 1005, 6945, 3240})) {
   WireButtons(buttons_, [this] { wizard_.MoveTo(*this, wizard_.UserInfo()); }, [this] { Next(); });
+  SetFirstFocus(buttons_.next);
 }
 
 void VersionPage::Load() {

@@ -33,6 +33,7 @@ WelcomePage::WelcomePage(Wizard& wizard)
       welcomeLine_(AddWelcomeTexts(Window())) {
   buttons_.back.SetEnabled(false);
   WireButtons(buttons_, nullptr, [this] { wizard_.MoveTo(*this, wizard_.Licence()); });
+  SetFirstFocus(buttons_.next);
 }
 
 void WelcomePage::Load() {

@@ -36,8 +36,4 @@ void Wizard::MoveTo(wizard::WizardPage& from, wizard::WizardPage& to) {
   wizard::MoveBetween(from, to);
 }
 
-bool Wizard::AnotherCopyRunning() {
-  return oneCopy_.AnotherCopyRunning();
-}
-
 }  // namespace qlx::installer

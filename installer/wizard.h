@@ -5,7 +5,6 @@
 
 #include "foundation/ini_file.h"
 #include "installer/installer_state.h"
-#include "wizard/startup_checks.h"
 
 namespace qlx::wizard {
 class WizardPage;
@@ -47,10 +46,6 @@ class Wizard {
   // not been, gets its poll started and is shown.
   void MoveTo(wizard::WizardPage& from, wizard::WizardPage& to);
 
-  // Takes this program's single-instance marker for the rest of the run; true when
-  // another copy holds it already.
-  bool AnotherCopyRunning();
-
  private:
   template <class Page>
   Page& Lazy(std::unique_ptr<Page>& page);
@@ -58,7 +53,6 @@ class Wizard {
   // Declared before the pages, so the pages that refer to them go first.
   InstallerState state_;
   IniFile ini_;
-  wizard::OneCopyAtATime oneCopy_;
   std::unique_ptr<VersionPage> versions_;
   std::unique_ptr<WelcomePage> welcome_;
   std::unique_ptr<LicencePage> licence_;

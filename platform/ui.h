@@ -221,6 +221,8 @@ class TextBox : public Control {
  public:
   TextBox(Window& parent, std::string name, TwipsRect bounds, TextBoxStyle style);
   TextBoxStyle Style() const { return style_; }
+  // Whether the user types into it (the read-only multi-line box only shows a text).
+  bool IsEditable() const { return style_ == TextBoxStyle::SingleLine; }
   void OnChange(std::function<void()> handler) { on_change_ = std::move(handler); }
 
  private:
@@ -232,8 +234,14 @@ class TextBox : public Control {
 // A list with a tick box per item.
 class CheckList : public Control {
  public:
+  struct Item {
+    std::string text;
+    bool ticked = false;
+  };
   CheckList(Window& parent, std::string name, TwipsRect bounds);
   int AddItem(const std::string& text);  // returns its position
+  // Replaces every item at once (one rebuild of the drawn list, no OnItemCheck).
+  void SetItems(std::vector<Item> items);
   void Clear();
   int Count() const { return static_cast<int>(items_.size()); }
   const std::string& ItemText(int index) const;
@@ -246,10 +254,6 @@ class CheckList : public Control {
   void SetCurrentIndex(int index);
 
  private:
-  struct Item {
-    std::string text;
-    bool ticked = false;
-  };
   const Item& At(int index) const;
   std::vector<Item> items_;
   int current_ = -1;
@@ -351,6 +355,15 @@ class Window {
   bool IsForeground() const;
   // The Shift+key chord is down and this window is the foreground window.
   bool ShiftChordDown(int virtual_key) const;
+  // Gives the keyboard focus to one of this window's controls: at once if the window is
+  // active, else when it next becomes active. From then on the window keeps the focus
+  // where the user leaves it (Tab, a click) across hiding and showing.
+  void SetFocus(Control& control);
+  // The control with the keyboard focus while this window is the foreground window;
+  // null when the window is not, or when no control of it has the focus.
+  Control* FocusedControl() const;
+  // The keyboard focus is in an editable text box of this window: letters typed go there.
+  bool IsTypingInTextBox() const;
 
   Label& AddLabel(std::string name, TwipsRect bounds, std::string text = {});
   PushButton& AddPushButton(std::string name, TwipsRect bounds, std::string caption);

@@ -21,6 +21,12 @@ int CheckList::AddItem(const std::string& text) {
   return Count() - 1;
 }
 
+void CheckList::SetItems(std::vector<Item> items) {
+  items_ = std::move(items);
+  current_ = -1;
+  RefreshPeer(kAspectItems);
+}
+
 void CheckList::Clear() {
   items_.clear();
   current_ = -1;

@@ -29,6 +29,8 @@ class WindowPeer {
   // aspect: a WindowAspect.
   virtual void Refresh(int aspect) = 0;
   virtual bool IsForeground() const = 0;
+  virtual void Focus(Control& control) = 0;
+  virtual Control* FocusedControl() const = 0;
   // May return null where a kind needs nothing drawn.
   virtual std::unique_ptr<ControlPeer> CreateControlPeer(Control& control) = 0;
   virtual std::unique_ptr<TimerPeer> CreateTimerPeer(Timer& timer) = 0;

@@ -52,6 +52,17 @@ bool Window::ShiftChordDown(int virtual_key) const {
   return IsForeground() && platform::ShiftChordDown(virtual_key);
 }
 
+void Window::SetFocus(Control& control) {
+  if (peer_ && &control.Parent() == this) peer_->Focus(control);
+}
+
+Control* Window::FocusedControl() const { return peer_ ? peer_->FocusedControl() : nullptr; }
+
+bool Window::IsTypingInTextBox() const {
+  const auto* box = dynamic_cast<const TextBox*>(FocusedControl());
+  return box != nullptr && box->IsEditable();
+}
+
 template <class T, class... Args>
 T& Window::Adopt(Args&&... args) {
   auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);

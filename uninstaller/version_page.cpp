@@ -32,7 +32,8 @@ void VersionPage::Load() {
   SetWindows64Flag(context.windows64);
   if (uninstaller_.AnotherCopyRunning()) platform::EndProgram();
   if (!IsAdministrator()) wizard::RefuseAndEnd("您不具备当前计算机管理员身份，无权卸载！");
-  wizard::EndIfAutoCadRunning();
+  const RunningProcesses running;
+  wizard::EndIfAutoCadRunning(running);
   Window().MakeTopmost();
   ReadMachineFacts(context);
   const std::string configuration = context.ConfigurationPath();
@@ -42,7 +43,7 @@ void VersionPage::Load() {
   }
   IniFile& ini = uninstaller_.Ini();
   ini.SetPath(configuration);
-  StopConfiguredProcesses(ini, context.Macros());
+  StopConfiguredProcesses(ini, context.Macros(), running);
   ReadProductValues(context, ini);
   Window().SetTitle(context.WindowTitle());
   list_.Fill(DetectVersions(context, ini));

@@ -23,8 +23,8 @@ bool WarnIfAutoCadRunning() {
   return true;
 }
 
-void EndIfAutoCadRunning() {
-  if (WarnIfAutoCadRunning()) platform::EndProgram();
+void EndIfAutoCadRunning(const RunningProcesses& running) {
+  if (running.Include(autocad::kProcessName)) RefuseAndEnd(kAutoCadRunning);
 }
 
 bool OneCopyAtATime::AnotherCopyRunning() {

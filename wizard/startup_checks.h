@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/process_control.h"
 #include "platform/single_instance.h"
 
 namespace qlx::wizard {
@@ -13,8 +14,9 @@ namespace qlx::wizard {
 
 // When AutoCAD runs: tells the user to close it and returns true.
 bool WarnIfAutoCadRunning();
-// When AutoCAD runs: tells the user to close it and ends the program.
-void EndIfAutoCadRunning();
+// When AutoCAD is among the running processes: tells the user to close it and ends
+// the program.
+void EndIfAutoCadRunning(const RunningProcesses& running);
 
 // The running program's single-instance marker, taken at the first question and held
 // for the rest of the run.

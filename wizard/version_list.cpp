@@ -6,12 +6,18 @@ VersionList::VersionList(platform::CheckList& list) : list_(list) {
   list_.OnItemCheck([this](int index) { KeepUnselectableUnticked(index); });
 }
 
+// One rebuild of the drawn list for all items: hundreds of sections must not cost one
+// rebuild per item.
 void VersionList::Fill(const std::vector<VersionItem>& items) {
-  for (const VersionItem& item : items) {
-    items_.push_back(item);
-    list_.AddItem(item.text);
-  }
-  for (int i = 0; i < list_.Count(); ++i) list_.SetTicked(i, items_[static_cast<size_t>(i)].selectable);
+  items_ = items;
+  list_.SetItems(FirstRows(items));
+}
+
+std::vector<platform::CheckList::Item> VersionList::FirstRows(const std::vector<VersionItem>& items) {
+  std::vector<platform::CheckList::Item> rows;
+  rows.reserve(items.size());
+  for (const VersionItem& item : items) rows.push_back({item.text, item.selectable});
+  return rows;
 }
 
 void VersionList::KeepUnselectableUnticked(int index) {

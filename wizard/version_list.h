@@ -16,6 +16,8 @@ class VersionList {
 
   // Lists the items in order, the selectable ones ticked.
   void Fill(const std::vector<VersionItem>& items);
+  // The rows Fill shows: each item's text, ticked when it is selectable.
+  static std::vector<platform::CheckList::Item> FirstRows(const std::vector<VersionItem>& items);
 
   const std::vector<VersionItem>& Items() const { return items_; }
   bool IsTicked(int index) const { return list_.IsTicked(index); }

@@ -60,8 +60,9 @@ void WizardPage::PollKeyboard() {
   const std::vector<bool> down = ChordStates();
   const std::vector<bool> before = chordsDown_;
   chordsDown_ = down;
-  // Keys typed while another program has the keyboard are not for this page.
-  if (!window_.IsForeground()) return;
+  // Keys typed while another program has the keyboard are not for this page, nor are
+  // capital letters typed into one of its text boxes.
+  if (!window_.IsForeground() || window_.IsTypingInTextBox()) return;
   for (size_t i = 0; i < chords_.size(); ++i) {
     // Click() does nothing on a disabled button, so its chord lets the next one act.
     if (down[i] && !before[i] && chords_[i].button->Click()) return;

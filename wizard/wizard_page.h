@@ -45,6 +45,11 @@ class WizardPage {
 
   const ProgramTexts& Texts() const { return texts_; }
 
+  // Where the keyboard is when the page first appears: a button or the option chosen,
+  // never a text box, so that the chords work at once; the user's own Tab or click
+  // moves it on from there.
+  void SetFirstFocus(platform::Control& control) { window_.SetFocus(control); }
+
   virtual void Load() {}
   virtual void Activate() {}
 

@@ -11,7 +11,9 @@ struct Machine {
   std::string systemDirectory = "C:\\Windows\\system32";
   std::map<int32_t, std::string> specialFolders = {
       {23, "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs"},
+      // The machine as the 32-bit release program sees it on 64-bit Windows.
       {38, "C:\\Program Files (x86)"},
+      {42, "C:\\Program Files (x86)"},
   };
   bool administrator = true;
   std::optional<OsVersion> version = OsVersion{6, 1};

@@ -34,6 +34,9 @@ bool UserClick(Control& control);
 bool UserClick(Window& window, const std::string& control_name);
 bool UserType(TextBox& box, const std::string& text);
 bool UserTick(CheckList& list, int index, bool ticked);
+// Moves the keyboard focus to a control, as Tab or a click would. Clicking, typing and
+// ticking move it there too.
+bool UserFocus(Control& control);
 // Runs page code the way the program's entry point would (a page's load, say),
 // stopping where it ends the program.
 void RunAsEvent(const std::function<void()>& action);

@@ -63,6 +63,8 @@ class HeadlessWindowPeer : public native::WindowPeer {
       environment.foreground = nullptr;
   }
   bool IsForeground() const override { return Environment().foreground == &window_; }
+  void Focus(Control& control) override { focus_ = &control; }
+  Control* FocusedControl() const override { return IsForeground() ? focus_ : nullptr; }
   std::unique_ptr<native::ControlPeer> CreateControlPeer(Control&) override { return nullptr; }
   std::unique_ptr<native::TimerPeer> CreateTimerPeer(Timer& timer) override {
     return std::make_unique<HeadlessTimerPeer>(timer);
@@ -70,6 +72,7 @@ class HeadlessWindowPeer : public native::WindowPeer {
 
  private:
   Window& window_;
+  Control* focus_ = nullptr;
 };
 
 HeadlessTimerPeer* EarliestDueBy(int64_t deadline) {

@@ -21,8 +21,14 @@ bool Act(bool reachable, const std::function<void()>& action) {
 
 }  // namespace
 
+bool UserFocus(Control& control) {
+  if (!Reachable(control)) return false;
+  control.Parent().SetFocus(control);
+  return true;
+}
+
 bool UserClick(Control& control) {
-  return Act(Reachable(control), [&control] { control.Click(); });
+  return Act(UserFocus(control), [&control] { control.Click(); });
 }
 
 bool UserClick(Window& window, const std::string& control_name) {
@@ -32,13 +38,13 @@ bool UserClick(Window& window, const std::string& control_name) {
 }
 
 bool UserType(TextBox& box, const std::string& text) {
-  bool editable = box.Style() == TextBoxStyle::SingleLine && Reachable(box);
+  bool editable = box.IsEditable() && UserFocus(box);
   return Act(editable, [&box, &text] { box.SetText(text); });
 }
 
 bool UserTick(CheckList& list, int index, bool ticked) {
   bool exists = index >= 0 && index < list.Count();
-  return Act(exists && Reachable(list), [&list, index, ticked] {
+  return Act(exists && UserFocus(list), [&list, index, ticked] {
     list.SetCurrentIndex(index);
     list.SetTicked(index, ticked);
   });

@@ -35,6 +35,7 @@ class ControlPeerBase : public native::ControlPeer {
   // Every aspect, once the peer is complete.
   void RefreshAll();
   HWND Handle() const { return window_.get(); }
+  Control& Model() const { return control_; }
   static ControlPeerBase* FromHandle(HWND window);
 
   virtual void OnCommand(WORD /*code*/) {}

@@ -25,6 +25,8 @@ class WindowPeer : public native::WindowPeer {
 
   void Refresh(int aspect) override;
   bool IsForeground() const override { return GetForegroundWindow() == Handle(); }
+  void Focus(Control& control) override;
+  Control* FocusedControl() const override;
   std::unique_ptr<native::ControlPeer> CreateControlPeer(Control& control) override;
   std::unique_ptr<native::TimerPeer> CreateTimerPeer(Timer& timer) override;
 
@@ -33,6 +35,8 @@ class WindowPeer : public native::WindowPeer {
 
  private:
   static const wchar_t* ClassName();
+  // Our control drawn by a direct child window; null for a window that is none of ours.
+  ControlPeerBase* OwnChild(HWND child) const;
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
 
@@ -41,6 +45,9 @@ class WindowPeer : public native::WindowPeer {
   GlobalAtom name_atom_;
   std::map<UINT_PTR, Timer*> timers_;
   UINT_PTR next_timer_id_ = 1;
+  // Where the keyboard focus goes when the window becomes active: a plain window would
+  // otherwise take the focus itself, and no control would have it.
+  HWND focus_ = nullptr;
 };
 
 class TimerPeer : public native::TimerPeer {
@@ -127,6 +134,26 @@ void WindowPeer::Refresh(int aspect) {
   }
 }
 
+ControlPeerBase* WindowPeer::OwnChild(HWND child) const {
+  return child && GetParent(child) == Handle() ? ControlPeerBase::FromHandle(child) : nullptr;
+}
+
+void WindowPeer::Focus(Control& control) {
+  for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    ControlPeerBase* peer = OwnChild(child);
+    if (!peer || &peer->Model() != &control) continue;
+    focus_ = child;
+    if (GetActiveWindow() == Handle()) SetFocus(child);
+    return;
+  }
+}
+
+Control* WindowPeer::FocusedControl() const {
+  if (!IsForeground()) return nullptr;
+  ControlPeerBase* peer = OwnChild(GetFocus());
+  return peer ? &peer->Model() : nullptr;
+}
+
 std::unique_ptr<native::ControlPeer> WindowPeer::CreateControlPeer(Control& control) {
   switch (control.Kind()) {
     case ControlKind::Label: return CreateLabelPeer(static_cast<Label&>(control), Handle());
@@ -157,6 +184,14 @@ LRESULT CALLBACK WindowPeer::Procedure(HWND window, UINT message, WPARAM wparam,
 LRESULT WindowPeer::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_CLOSE: return 0;  // only the pages' own actions end the program
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        if (OwnChild(GetFocus())) focus_ = GetFocus();
+      } else if (focus_ && IsWindowEnabled(focus_) && IsWindowVisible(focus_)) {
+        SetFocus(focus_);
+        return 0;
+      }
+      break;
     case WM_SYSCOMMAND:
       if ((wparam & 0xFFF0) == SC_CLOSE) return 0;
       break;

@@ -41,6 +41,13 @@ TEST_F(IniFileTest, ReadStringFindsValueOrDefault) {
   EXPECT_EQ(ini.ReadString("其他", "产品英文名称", "dflt"), "dflt");
 }
 
+// An empty key name finds nothing; the default comes back without its trailing spaces.
+TEST_F(IniFileTest, EmptyKeyNameGivesTheTrimmedDefault) {
+  PutCp936("[基本信息]\r\n产品英文名称=Abc\r\n");
+  EXPECT_EQ(ini.ReadString("基本信息", "", " dflt \t  "), " dflt \t");
+  EXPECT_EQ(ini.ReadString("基本信息", "缺少", "dflt  "), "dflt");
+}
+
 // The profile rules, case by case.
 TEST_F(IniFileTest, ProfileReadRules) {
   PutCp936(
@@ -78,7 +85,7 @@ TEST_F(IniFileTest, ProfileReadRules) {
       {"Main", "top", "dflt"},               // lines before any section belong to none
       {"Padded", "k", "v"},                  // blanks inside the brackets are dropped
       {" Padded ", "k", "v"},
-      {"Main", "", ""},                      // an empty key name reads nothing
+      {"Main", "", "dflt"},                  // an empty key name finds nothing
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ini.ReadString(c.section, c.key, "dflt"), c.expected) << c.section << "/" << c.key;

@@ -35,20 +35,25 @@ TEST_F(FolderPageTest, ShowsDefaultFolderAndSpace) {
 }
 
 // Every change of the folder text keeps the product suffix at its end and the path
-// normalized, and follows the new drive's free space. Setting the text inside the
-// handling runs it again, so a UNC path loses both its leading backslashes.
+// normalized, in one pass: the handling that its own rewrite fires again leaves the
+// text alone (no second suffix, no second leading "\" dropped). The free space follows
+// the new drive.
 TEST_F(FolderPageTest, FolderChangesKeepSuffixAndNormalize) {
   headless::AddDrive('D', 2 * kMiB);
   StartWizard();
   WalkToFolderPage();
+  const std::string suffixed = std::string("青龙系列\\QLX4.0");
   const struct { std::string typed; std::string shown; const char* free; bool next; } cases[] = {
       {"D", std::string("D") + kSuffix, "2.0", false},
       {"E:\\Apps", std::string("E:\\Apps") + kSuffix, ".0", false},
       {std::string("C://X\\\\\\\\Y") + kSuffix, std::string("C:\\X\\Y") + kSuffix, "51200.0", true},
-      {"\\\\server\\share", std::string("server\\share") + kSuffix, ".0", false},
+      {"\\\\server\\share", std::string("\\server\\share") + kSuffix, ".0", false},
+      {"", suffixed, ".0", false},
+      {"\\", kSuffix, ".0", false},
+      {std::string("D:\\") + kSuffix, std::string("D:") + kSuffix, "2.0", false},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(headless::UserType(Box(), c.typed)) << c.typed;
+    headless::UserType(Box(), c.typed);
     EXPECT_EQ(Box().Text(), c.shown) << c.typed;
     EXPECT_EQ(Free(), c.free) << c.typed;
     EXPECT_EQ(NextEnabled(), c.next) << c.typed;
@@ -132,21 +137,29 @@ TEST_F(FolderPageTest, NextCreatesFolderOrReportsFailure) {
   EXPECT_EQ(VisibleName(), "Form6");
 }
 
-// A product already installed for some version keeps its recorded folder, which
-// cannot be changed by typing, browsing or Shift+H.
+// A product already installed for some version keeps its recorded folder as recorded
+// (normalized), suffix or not; it cannot be changed by typing, browsing or Shift+H.
 TEST_F(FolderPageTest, AlreadyInstalledFolderIsFixed) {
-  PutRegString(platform::RegRoot::LocalMachine, kProductKey, "[Win32]AutoCAD2010简体中文版", "Y",
-               platform::RegView::Default);
-  PutRegString(platform::RegRoot::LocalMachine, kProductKey, "InstallPath", std::string("C:\\Old") + kSuffix,
-               platform::RegView::Default);
-  StartWizard();
-  WalkToFolderPage();
-  EXPECT_EQ(Box().Text(), std::string("C:\\Old") + kSuffix);
-  EXPECT_FALSE(Box().IsEnabled());
-  EXPECT_FALSE(headless::UserType(Box(), "D"));
-  EXPECT_FALSE(Click("Form7", "command4"));
-  Chord('H');
-  EXPECT_TRUE(headless::FolderBrowserTitles().empty());
+  const struct { std::string recorded; std::string shown; } cases[] = {
+      {std::string("C:\\Old") + kSuffix, std::string("C:\\Old") + kSuffix},
+      {"C:\\Elsewhere\\QLX", "C:\\Elsewhere\\QLX"},
+      {"C:/Tools//QLX", "C:\\Tools\\QLX"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    PutRegString(platform::RegRoot::LocalMachine, kProductKey, "[Win32]AutoCAD2010简体中文版", "Y",
+                 platform::RegView::Default);
+    PutRegString(platform::RegRoot::LocalMachine, kProductKey, "InstallPath", c.recorded, platform::RegView::Default);
+    StartWizard();
+    WalkToFolderPage();
+    EXPECT_EQ(Box().Text(), c.shown) << c.recorded;
+    EXPECT_FALSE(Box().IsEnabled());
+    EXPECT_FALSE(headless::UserType(Box(), "D"));
+    EXPECT_FALSE(Click("Form7", "command4"));
+    Chord('H');
+    EXPECT_TRUE(headless::FolderBrowserTitles().empty());
+    TearDown();
+  }
 }
 
 // With an empty series name the suffix holds "\\", which normalizing collapses; the

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "installer_wizard_fixture.h"
-#include "platform/single_instance.h"
 
 using namespace qlx;
 using namespace qlx::testing;
@@ -39,14 +38,6 @@ const char* const kOldReleaseQuestion = "您已经安装过旧版本QLX3.0,是�
 
 }  // namespace
 
-// A second copy ends at once, without a message; the first copy is unaffected.
-TEST_F(PreInstallChecksTest, SecondCopyEndsSilently) {
-  platform::SingleInstance firstCopy("QlxInstaller.exe");
-  StartWizard();
-  ExpectEndedWithoutPage();
-  EXPECT_TRUE(headless::MessageBoxes().empty());
-}
-
 // Without administrator rights the user is asked; No ends, Yes goes on.
 using NonAdministratorTest = PreInstallAnswerTest;
 TEST_P(NonAdministratorTest, Asked) {
@@ -69,10 +60,12 @@ TEST_F(PreInstallChecksTest, RunningAutoCadRefused) {
   ExpectEndedWithoutPage();
 }
 
-// Every configured process is stopped through taskkill, the name passed as written
-// (a blank included), up to the first empty key; the installer does not wait.
+// Every configured process that runs is stopped through taskkill, the name passed as
+// written (a blank included), up to the first empty key; the installer does not wait.
+// A configured process that does not run costs no taskkill.
 TEST_F(PreInstallChecksTest, ConfiguredProcessesStopped) {
-  ConfigureList("结束进程", "进程-0=qlx helper.exe\n进程-1=other.exe\n进程-3=never.exe\n");
+  ConfigureList("结束进程", "进程-0=qlx helper.exe\n进程-1=idle.exe\n进程-2=OTHER.exe\n进程-4=never.exe\n");
+  headless::SetRunningProcesses({"explorer.exe", "qlx helper.exe", "other.exe", "never.exe"});
   StartWizard();
   ASSERT_EQ(VisibleName(), "Form1");
   std::vector<std::string> stopped;
@@ -81,7 +74,7 @@ TEST_F(PreInstallChecksTest, ConfiguredProcessesStopped) {
     ASSERT_EQ(started.arguments.size(), 3u);
     stopped.push_back(started.arguments[2]);
   }
-  EXPECT_EQ(stopped, (std::vector<std::string>{"qlx helper.exe", "other.exe"}));
+  EXPECT_EQ(stopped, (std::vector<std::string>{"qlx helper.exe", "OTHER.exe"}));
 }
 
 // The first listed older release whose uninstaller file exists is asked about; Yes runs
@@ -150,16 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, SourceFilesTest,
                                            SourceCase{"$(CurDirPth)\\lost.dll", "C:\\Setup\\lost.dll"},
                                            SourceCase{"$(ModAppPlf)\\x", "$(ModAppPlf)\\x"}));
 
-// The checks run in their order: a second copy ends before the rights question.
-TEST_F(PreInstallChecksTest, SecondCopyEndsBeforeRightsQuestion) {
-  headless::SetAdministrator(false);
-  platform::SingleInstance firstCopy("QlxInstaller.exe");
-  StartWizard();
-  EXPECT_TRUE(headless::MessageBoxes().empty());
-}
-
 // AutoCAD is refused before any process is stopped or older release asked about.
-TEST_F(PreInstallChecksTest, AutoCadRefusedBeforeOtherChecks) {
+TEST_F(PreInstallChecksTest, ChecksRunInOrder) {
   headless::SetRunningProcesses({"acad.exe"});
   ConfigureList("卸载旧版", "旧版-0=QLX3.0|$(CurDirPth)\\xpbutton.ocx\n");
   StartWizard();

@@ -46,6 +46,26 @@ TEST_F(VersionPageTest, StatusItemsCannotBeTicked) {
   EXPECT_TRUE(List().IsTicked(2));
 }
 
+// Detection, not the item text, says what may be ticked: a language that ends in ")"
+// is ticked at first, takes a tick again and its section is installed.
+TEST_F(VersionPageTest, LanguageEndingInParenthesisCanBeTicked) {
+  std::string config = kSampleConfig;
+  const size_t language = config.find("平台语言=简体中文版");
+  config.replace(language, std::string("平台语言=简体中文版").size(), "平台语言=中文版(64位)");
+  WriteConfig(config);
+  StartWizard();
+  WalkToVersionPage();
+  const std::string item = "[Win32]For AutoCAD2010中文版(64位)";
+  EXPECT_EQ(Items(), (ItemList{{item, true}, {kItem2014, false}, {kItem2018, true}}));
+  headless::UserTick(List(), 0, false);
+  EXPECT_TRUE(headless::UserTick(List(), 0, true));
+  headless::UserTick(List(), 2, false);
+  EXPECT_EQ(Items(), (ItemList{{item, true}, {kItem2014, false}, {kItem2018, false}}));
+  Click("Form4", "command2");
+  EXPECT_EQ(VisibleName(), "Form7");
+  EXPECT_EQ(wizard->Versions().TickedSections(), (std::vector<int>{0}));
+}
+
 // Leaving with nothing ticked reaches the finish page, clears the selection flag and
 // creates nothing.
 TEST_F(VersionPageTest, NothingTickedLeadsToFinish) {

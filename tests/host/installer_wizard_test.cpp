@@ -96,6 +96,48 @@ TEST_F(WizardTest, ChordsPressEachPagesButtons) {
   EXPECT_TRUE(headless::ProgramEnded());
 }
 
+// Each page opens with a button (the licence page with its chosen option) holding the
+// keyboard, so the chords work at once. Capital letters typed into a text box press
+// nothing; once Tab leaves the box the chords act again. The read-only agreement text
+// is no box to type into.
+TEST_F(WizardTest, TypingIntoTextBoxesPressesNothing) {
+  const auto focused = [this](const char* form) {
+    const platform::Control* control = Page(form).FocusedControl();
+    return control ? control->Name() : std::string("none");
+  };
+  const auto chordsPressNothing = [this](const char* form) {
+    for (char letter : {'B', 'N', 'C', 'H'}) Chord(letter);
+    EXPECT_EQ(VisibleName(), form);
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+    EXPECT_TRUE(headless::FolderBrowserTitles().empty());
+  };
+  StartWizard();
+  EXPECT_EQ(focused("Form1"), "command2");
+  Chord('N');
+  EXPECT_EQ(focused("Form2"), "Option2");
+  Click("Form2", "Option1");
+  headless::UserFocus(Control<platform::TextBox>("Form2", "Text1"));
+  Chord('N');
+  ASSERT_EQ(VisibleName(), "Form3");
+  EXPECT_EQ(focused("Form3"), "command2");
+  for (const char* box : {"Text1", "Text2"}) {
+    ASSERT_TRUE(headless::UserType(Control<platform::TextBox>("Form3", box), "Nancy CHEN"));
+    chordsPressNothing("Form3");
+  }
+  headless::UserFocus(Control<platform::PushButton>("Form3", "command2"));
+  Chord('N');
+  ASSERT_EQ(VisibleName(), "Form4");
+  EXPECT_EQ(focused("Form4"), "command2");
+  Chord('N');
+  ASSERT_EQ(VisibleName(), "Form7");
+  EXPECT_EQ(focused("Form7"), "command2");
+  ASSERT_TRUE(headless::UserType(Control<platform::TextBox>("Form7", "Text1"), "C:\\Bob"));
+  chordsPressNothing("Form7");
+  headless::UserFocus(Control<platform::PushButton>("Form7", "command4"));
+  Chord('B');
+  EXPECT_EQ(VisibleName(), "Form4");
+}
+
 // A chord held on across a page change presses only the first page's button; it acts
 // again only after being let go and pressed anew.
 TEST_F(WizardTest, HeldChordActsOnce) {

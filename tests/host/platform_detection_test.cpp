@@ -167,6 +167,8 @@ TEST_F(DetectionTest, SectionKeysDecideTheItem) {
   };
   const Case cases[] = {
       {"complete", [](Section&) {}, "0|1|[Win64]For AutoCAD2021中文版"},
+      {"language ending in \")\"", [](Section& s) { s.language = "中文版(64位)"; },
+       "0|1|[Win64]For AutoCAD2021中文版(64位)"},
       {"no 平台系统", [](Section& s) { s.system = ""; }, std::nullopt},
       {"no 平台语言", [](Section& s) { s.language = ""; }, std::nullopt},
       {"no 产品路径", [](Section& s) { s.productPath = ""; }, std::nullopt},

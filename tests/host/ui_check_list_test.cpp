@@ -24,6 +24,20 @@ TEST_F(UiTest, ItemCheckHandlerCanUndoTheTick) {
   EXPECT_EQ(events, 3);                   // tick, its undo, tick
 }
 
+// A whole list is set at once with its ticks, firing no tick event.
+TEST_F(UiTest, ListTakesAllItemsAtOnce) {
+  CheckList& versions = page.AddCheckList("List1", {});
+  versions.AddItem("old");
+  int events = 0;
+  versions.OnItemCheck([&](int) { ++events; });
+  versions.SetItems({{"a", true}, {"b(x)", false}});
+  ASSERT_EQ(versions.Count(), 2);
+  EXPECT_EQ(versions.ItemText(0), "a");
+  EXPECT_TRUE(versions.IsTicked(0));
+  EXPECT_FALSE(versions.IsTicked(1));
+  EXPECT_EQ(events, 0);
+}
+
 // Positions outside the list are refused, not read past the end.
 TEST_F(UiTest, ListRejectsPositionsOutsideIt) {
   CheckList& versions = page.AddCheckList("List1", {});

@@ -107,6 +107,7 @@ TEST_F(UninstallerPagesTest, NothingToChooseShowsFinishForFullRemoval) {
 // caption and header; the configured processes are stopped.
 TEST_F(UninstallerPagesTest, ListsVersionsAndGuardsTicks) {
   RecordInstallation();
+  headless::SetRunningProcesses({"explorer.exe", "qlxhelper.exe"});
   StartUninstaller();
   ASSERT_EQ(VisibleName(), "Form7");
   EXPECT_EQ(Page("Form7").Title(), "青龙建筑QLX4.0卸载程序");
@@ -156,7 +157,7 @@ TEST_F(UninstallerPagesTest, NothingTickedRemovesNothing) {
   Click("Form8", "command2");
   EXPECT_TRUE(headless::ProgramEnded());
   EXPECT_EQ(MachineState(), before);
-  EXPECT_EQ(headless::StartedPrograms().size(), 1u);  // the configured process only
+  EXPECT_TRUE(headless::StartedPrograms().empty());  // the configured process does not run
 }
 
 // AutoCAD started while the page waited: Next warns and stays.

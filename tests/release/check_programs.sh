@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the built programs as files, without running them (the i686 ones cannot run
-# here): the expected machine, no MinGW runtime DLL to ship beside them, and the
-# manifest that asks Windows for elevation before anything is written under HKLM.
+# here): the expected machine, stripped of symbols, no MinGW runtime DLL to ship beside
+# them, and the manifest that asks Windows for elevation before anything is written
+# under HKLM. Prints each program's size.
 # Usage: check_programs.sh OBJDUMP MACHINE PROGRAM...
 set -u
 objdump=$1 machine=$2
@@ -11,13 +12,16 @@ fail() { echo "FAILED: $*"; failed=1; }
 
 for program in "$@"; do
   headers=$("$objdump" -p "$program") || { fail "$program cannot be read"; continue; }
-  grep -q "file format $machine" <<<"$("$objdump" -f "$program")" || fail "$program is not $machine"
+  file_header=$("$objdump" -f "$program")
+  grep -q "file format $machine" <<<"$file_header" || fail "$program is not $machine"
+  grep -q "HAS_SYMS" <<<"$file_header" && fail "$program is not stripped"
+  grep -q '\.debug' <<<"$("$objdump" -h "$program")" && fail "$program carries debugging sections"
   imports=$(grep 'DLL Name:' <<<"$headers" | awk '{print tolower($3)}')
   grep -E 'libstdc|libgcc|libwinpthread|mingw' <<<"$imports" && fail "$program needs a MinGW runtime DLL"
   manifest=$(strings -e l "$program"; strings "$program")
   grep -q 'requireAdministrator' <<<"$manifest" || fail "$program does not ask for elevation"
   grep -q 'Microsoft.Windows.Common-Controls' <<<"$manifest" || fail "$program does not use common controls 6"
   grep -q 'supportedOS' <<<"$manifest" && fail "$program declares supported systems"
-  echo "ok: $(basename "$program") ($machine; imports: $(echo $imports))"
+  echo "ok: $(basename "$program") ($machine, $(stat -c %s "$program") bytes; imports: $(echo $imports))"
 done
 exit $failed

@@ -2,7 +2,7 @@
 // Detects the configured AutoCAD versions as the installer (or the uninstaller) does
 // at start-up, with the configuration's folder as the program folder, and writes the
 // version list in UTF-8: "already-installed=<0|1>", then one line per item:
-// section number, tab, selectable 0/1, tab, item text.
+// section number, tab, ticked 0/1 as the version page first shows it, tab, item text.
 #include <string>
 
 #include "config/platform_detection.h"
@@ -11,6 +11,7 @@
 #include "foundation/ini_file.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
+#include "wizard/version_list.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -22,8 +23,10 @@ std::string FolderOf(const std::string& path) {
 
 std::string Describe(const qlx::DetectionResult& result) {
   std::string text = "already-installed=" + std::string(result.alreadyInstalled ? "1" : "0") + "\n";
-  for (const qlx::VersionItem& item : result.items) {
-    text += std::to_string(item.sectionNumber) + "\t" + (item.selectable ? "1" : "0") + "\t" + item.text + "\n";
+  const std::vector<qlx::platform::CheckList::Item> shown = qlx::wizard::VersionList::FirstRows(result.items);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    text += std::to_string(result.items[i].sectionNumber) + "\t" + (shown[i].ticked ? "1" : "0") + "\t" +
+            shown[i].text + "\n";
   }
   return text;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # QlxInstaller refuses to start: without its configuration file it shows the error
 # before any page, and beside a running acad.exe it shows the AutoCAD warning; each
-# time the program then ends.
+# time the program then ends. A second copy beside a running one ends at once and
+# silently.
 set -u
 source "$QLX_SOURCE_DIR/tests/wine/harness.sh"
 qlx_wine_begin
@@ -16,8 +17,22 @@ check "missing configuration" "^message .*title=错误 text=安装配置文件�
 check_not "no page was visible before it" "name=Form" "$qlx_windows_seen"
 wait "$qlx_installer_pid"
 check "the program ends" "^0$" "$?"
-check_not "the button control is not put in place" "xpbutton" "$(ls "$WINEPREFIX/drive_c/windows/system32")"
+# On 64-bit Windows the control goes to SysWOW64, the folder the wizard scenario finds it in.
+check_not "the button control is not put in place" "xpbutton" "$(ls "$WINEPREFIX/drive_c/windows/syswow64")"
 mv "$QLX_SETUP_DIR/QlxInstaller.ini.away" "$QLX_SETUP_DIR/QlxInstaller.ini"
+
+# ---- a second copy
+qlx_start_installer
+first_pid=$qlx_installer_pid
+check "the first copy shows its welcome page" "name=Form1 visible=1" "$(ud wait -w Form1 -t 30000)"
+qlx_start_installer
+check_not "the second copy asks nothing" "^message" "$(ud answer ok -t 3000)"
+wait "$qlx_installer_pid"
+check "the second copy ends with status 0" "^0$" "$?"
+check "one welcome page, the first copy's" "^1$" "$(ud list | grep -c 'name=Form1 visible=1')"
+ud chord -w Form1 C >/dev/null
+ud answer yes >/dev/null
+wait "$first_pid"
 
 # ---- AutoCAD running
 cp "$QLX_BUILD_DIR/tests/wine/fixtures/acad.exe" "$QLX_WINE_DIR/acad.exe"

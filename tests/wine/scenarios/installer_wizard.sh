@@ -22,6 +22,9 @@ qlx_start_installer
 # ---- welcome page
 check "the welcome page opens first" "name=Form1 visible=1 foreground=1 client=495x362 $title" \
   "$(ud wait -w Form1 -t 30000)"
+check "the button control is copied to SysWOW64" "^xpbutton\.ocx$" "$(ls "$WINEPREFIX/drive_c/windows/syswow64")"
+check "and its class registered from there" "syswow64\\\\xpbutton\.ocx" \
+  "$(qlx_reg_query 'HKCR\CLSID\{E2DB728F-09C0-465B-B21C-26A67CF7EAA5}\InprocServer32' | tr 'A-Z' 'a-z')"
 page=$(ud list)
 check_not "no other page is visible" "name=Form[2-7] " "$page"
 check "welcome title" "name=Label1 .*text=欢迎$" "$page"
@@ -71,12 +74,23 @@ page=$(ud list -w Form3)
 check "user information header" "name=Label2 .*text= {58}用户信息$" "$page"
 check "name label" "text=名称：$" "$page"
 check "company label" "text=公司：$" "$page"
+# Real key presses: capitals typed into a text box are letters, not chords.
+ud type -w Form3 -c Text1 '' >/dev/null
+ud keys -w Form3 -c Text1 Nancy >/dev/null
+check "Shift+N typed into the name box stays there" '^Nancy$' "$(ud text -w Form3 -c Text1)"
+ud type -w Form3 -c Text2 '' >/dev/null
+ud keys -w Form3 -c Text2 'Chen Bros' >/dev/null
+check "Shift+C and Shift+B typed into the company box stay there" '^Chen Bros$' "$(ud text -w Form3 -c Text2)"
+page=$(ud list)
+check "the page stays" "name=Form3 visible=1" "$page"
+check_not "nothing was pressed" "name=Form[24] visible=1|^message" "$page"
 ud type -w Form3 -c Text1 '张三' >/dev/null
 ud type -w Form3 -c Text2 '青龙设计院' >/dev/null
 qlx_page_screenshot installer_form3
 
-# ---- version page
-ud chord -w Form3 N >/dev/null
+# ---- version page: Tab leaves the company box, then Shift+N moves on
+ud tab -w Form3 >/dev/null
+ud chord N >/dev/null
 check "the version page" "name=Form4 visible=1 .*$title" "$(ud wait -w Form4)"
 page=$(ud list -w Form4)
 check "version header" "name=Label2 .*text= {59}选择安装$" "$page"
@@ -90,17 +104,27 @@ ud chord -w Form4 N >/dev/null
 check "the install folder page" "name=Form7 visible=1 .*client=493x360 $title" "$(ud wait -w Form7)"
 page=$(ud list -w Form7)
 check "folder header" "name=Label2 .*text= {59}安装文件夹$" "$page"
-check "default folder" 'name=Text1 .*enabled=1 .*text=C:\\Program Files\\青龙系列\\QLX4\.0$' "$page"
+check "default folder" 'name=Text1 .*enabled=1 .*text=C:\\Program Files \(x86\)\\青龙系列\\QLX4\.0$' "$page"
 # Ticked payload folders and the common files, shown in MB with up to three decimals.
 required=$(find "$QLX_SETUP_DIR"/payload/{AutoCAD2010,AutoCAD2018,Shared} "$QLX_SETUP_DIR"/Uninstall.{exe,ini} \
   -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%.3f", s / 1048576 }' | sed -E 's/0+$//; s/\.$/.0/')
 check "3 GB counted in 64 bits" "name=Label7 .*text=${required//./\\.}$" "$page"
 check "free space shown" "name=Label8 .*text=[0-9]*\.[0-9]{1,3}$" "$page"
 check "Change button" "name=command4 .*enabled=1 .*text=更改\(H\)\.\.\.$" "$page"
+ud type -w Form7 -c Text1 '' >/dev/null
+ud keys -w Form7 -c Text1 HBNC >/dev/null
+check "Shift+H, B, N and C typed into the folder box stay there" '^4$' \
+  "$(ud text -w Form7 -c Text1 | tr -cd HBNC | wc -c)"
+page=$(ud list)
+check "the folder page stays" "name=Form7 visible=1" "$page"
+check_not "nothing was pressed, no browser opened" "name=Form[46] visible=1|^message|title=浏览|选择目录" "$page"
+ud tab -w Form7 >/dev/null  # the chords below are for the page, not the box
 ud type -w Form7 -c Text1 D >/dev/null
 check "a typed drive letter gets the product folders" '^D\\青龙系列\\QLX4\.0$' "$(ud text -w Form7 -c Text1)"
 ud type -w Form7 -c Text1 'C://Apps\\\\Tools' >/dev/null
 check "the folder is normalized" '^C:\\Apps\\Tools\\青龙系列\\QLX4\.0$' "$(ud text -w Form7 -c Text1)"
+ud type -w Form7 -c Text1 '\\server\share' >/dev/null
+check "a network path keeps one leading backslash" '^\\server\\share\\青龙系列\\QLX4\.0$' "$(ud text -w Form7 -c Text1)"
 qlx_page_screenshot installer_form7
 
 # ---- back to the version page: nothing ticked leads to the finish page
@@ -133,7 +157,7 @@ check "the program ends with status 0" "^0$" "$?"
 
 check_not "no product key" "QLX" "$(qlx_reg_query 'HKLM\SOFTWARE\青龙系列' /reg:32 /s)"
 check_not "no uninstall entry" "QLX" "$(qlx_reg_query 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\QLX' /reg:32)"
-check_not "no install folder" "." "$(ls "$WINEPREFIX/drive_c/Program Files/青龙系列" 2>/dev/null)"
+check_not "no install folder" "." "$(ls "$WINEPREFIX/drive_c/Program Files (x86)/青龙系列" 2>/dev/null)"
 check_not "no Start menu folder" "." "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name '青龙系列' 2>/dev/null)"
 
 qlx_checks_summary installer_wizard

@@ -44,6 +44,46 @@ void HoldShiftChord(wchar_t letter, DWORD hold_ms) {
   SendInput(2, release, sizeof(INPUT));
 }
 
+namespace {
+
+INPUT MouseEvent(DWORD flags, POINT at) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+  return input;
+}
+
+void PressKey(WORD key) {
+  INPUT keys[] = {KeyEvent(key, true), KeyEvent(key, false)};
+  SendInput(2, keys, sizeof(INPUT));
+  Sleep(20);
+}
+
+}  // namespace
+
+void TypeKeys(HWND control, const std::wstring& text, DWORD hold_ms) {
+  RECT client{};
+  GetClientRect(control, &client);
+  POINT centre{client.right / 2, client.bottom / 2};
+  ClientToScreen(control, &centre);
+  INPUT click[] = {MouseEvent(MOUSEEVENTF_MOVE, centre), MouseEvent(MOUSEEVENTF_LEFTDOWN, centre),
+                   MouseEvent(MOUSEEVENTF_LEFTUP, centre)};
+  SendInput(3, click, sizeof(INPUT));
+  Sleep(kFocusSettleMs);
+  for (wchar_t c : text) {
+    if (iswupper(c)) {
+      HoldShiftChord(c, hold_ms);
+      Sleep(100);  // let go long enough for a poll to see the chord released
+    } else {
+      PressKey(static_cast<WORD>(VkKeyScanW(c) & 0xFF));
+    }
+  }
+}
+
+void PressTab() { PressKey(VK_TAB); }
+
 void PostClick(HWND control) {
   if (ClassOf(control) == L"Button") {
     PostMessageW(control, BM_CLICK, 0, 0);

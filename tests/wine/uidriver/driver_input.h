@@ -12,6 +12,12 @@ bool BringToFront(HWND window);
 // Holds Shift and the letter for hold_ms through SendInput, so a poll of the key state
 // sees them.
 void HoldShiftChord(wchar_t letter, DWORD hold_ms);
+// A real left click at the control's centre (the keyboard focus goes there), then each
+// character as real key presses, a capital letter with Shift held for hold_ms so that a
+// poll of the key state sees the chord.
+void TypeKeys(HWND control, const std::wstring& text, DWORD hold_ms);
+// One press of the Tab key in the foreground window.
+void PressTab();
 // Buttons get BM_CLICK; other controls a left button press and release at their centre.
 void PostClick(HWND control);
 // WM_SETTEXT, the way the edit control's own typing would change it.

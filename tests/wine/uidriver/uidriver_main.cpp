@@ -11,6 +11,10 @@
 //                                                 Shift+LETTER (default 200 ms)
 //   uidriver click -w WINDOW -c CONTROL           posts a click
 //   uidriver type -w WINDOW -c CONTROL TEXT       replaces a text box's text
+//   uidriver keys -w WINDOW -c CONTROL TEXT [-h MS]  brings the window to the front, clicks
+//                                                 into the control and types TEXT as real key
+//                                                 presses (capitals with Shift held MS, default 200)
+//   uidriver tab -w WINDOW                        brings the window to the front and presses Tab
 //   uidriver tick -w WINDOW -c CONTROL INDEX 0|1  unticks or ticks a list item
 //   uidriver close -w WINDOW                      asks the window to close
 //   uidriver answer yes|no|ok|cancel [-t MS]      waits for a message box, prints it, presses
@@ -259,6 +263,25 @@ int Type(const Arguments& arguments) {
   });
 }
 
+int Keys(const Arguments& arguments) {
+  if (arguments.positional.size() != 1) return kUsage;
+  return OnControl(arguments, [&](HWND control) {
+    BringToFront(GetAncestor(control, GA_ROOT));
+    TypeKeys(control, arguments.positional[0], arguments.Number(L"-h", 200));
+    Print("keys typed");
+    return kFound;
+  });
+}
+
+int Tab(const Arguments& arguments) {
+  HWND window = FirstWindow(arguments);
+  if (!window) return NotFound("not found");
+  BringToFront(window);
+  PressTab();
+  Print("tab pressed");
+  return kFound;
+}
+
 int Tick(const Arguments& arguments) {
   if (arguments.positional.size() != 2) return kUsage;
   return OnControl(arguments, [&](HWND control) {
@@ -297,7 +320,7 @@ int Run(const Arguments& arguments) {
   static const std::map<std::wstring, int (*)(const Arguments&)> commands = {
       {L"list", List},   {L"wait", Wait},   {L"gone", Gone},   {L"text", Text},   {L"waittext", WaitText},
       {L"chord", Chord}, {L"click", Click}, {L"type", Type},   {L"tick", Tick},   {L"close", Close},
-      {L"answer", Answer},
+      {L"answer", Answer}, {L"keys", Keys}, {L"tab", Tab},
   };
   auto command = commands.find(arguments.command);
   if (command == commands.end()) return kUsage;

@@ -144,6 +144,24 @@ TEST_F(IniProfileAgreement, ReadRulesInEveryEncoding) {
   }
 }
 
+// A default comes back alike for an empty key name, a missing key and a missing file,
+// with blanks at either end.
+TEST_F(IniProfileAgreement, DefaultsAgree) {
+  const std::string path = NewPath("defaults");
+  ASSERT_TRUE(platform::WriteFileBytes(path, Utf8ToCp936("[基本信息]\r\n产品英文名称=Abc\r\n")));
+  const std::string missingFile = NewPath("missing");
+  IniFile ini;
+  ini.SetPath(path);
+  for (const std::string& dflt : {std::string(" dflt \t  "), std::string("默认  "), std::string()}) {
+    EXPECT_EQ(ini.ReadString("基本信息", "", dflt), ProfileReadString(path, "基本信息", "", dflt)) << "[" << dflt << "]";
+    EXPECT_EQ(ini.ReadString("基本信息", "缺少", dflt), ProfileReadString(path, "基本信息", "缺少", dflt));
+    ini.SetPath(missingFile);
+    EXPECT_EQ(ini.ReadString("基本信息", "产品英文名称", dflt),
+              ProfileReadString(missingFile, "基本信息", "产品英文名称", dflt));
+    ini.SetPath(path);
+  }
+}
+
 // Values and sections past the 1,024-byte buffers are cut the same way, in ASCII and
 // in Chinese.
 TEST_F(IniProfileAgreement, BufferLimits) {

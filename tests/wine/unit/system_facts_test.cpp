@@ -6,11 +6,12 @@
 using namespace qlx;
 using platform::EqualsIgnoreCase;
 
-// A 64-bit prefix has SysWOW64 beside the system folder, and the folder texts are Wine's.
+// A 64-bit prefix has SysWOW64 beside the system folder, and the folder texts are Wine's;
+// the 64-bit build is given the Program Files folder of 32-bit programs.
 TEST(WineSystemFacts, FoldersOfA64BitPrefix) {
   EXPECT_TRUE(EqualsIgnoreCase(SystemFolder(), "C:\\windows\\system32")) << SystemFolder();
   EXPECT_TRUE(Is64BitWindows());
-  EXPECT_TRUE(EqualsIgnoreCase(SpecialFolder(kCsidlProgramFiles), "C:\\Program Files"))
+  EXPECT_TRUE(EqualsIgnoreCase(SpecialFolder(kCsidlProgramFiles), "C:\\Program Files (x86)"))
       << SpecialFolder(kCsidlProgramFiles);
   EXPECT_TRUE(EqualsIgnoreCase(SpecialFolder(kCsidlCommonPrograms),
                                "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs"))
