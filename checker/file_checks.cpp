@@ -98,15 +98,19 @@ void ReportUnknownKey(const IniDocument::NamedLine& line, const std::string& sec
                   [&](const std::string& key) { return platform::EqualsIgnoreCase(key, line.name); })) {
     return;
   }
-  std::vector<std::string> candidates = known.keys;
-  for (const std::string& key : ListKeys(known.lists)) candidates.push_back(key);
-  std::string nearest = NearestName(line.name, candidates);
-  // "REG_支持路经-0" is close to "REG_支持路径-0" whatever its number.
+  // A slip in a list key's prefix keeps its number: "REG_支持路经-1" means "REG_支持路径-1".
+  std::string nearest;
   const size_t digits = line.name.find_last_not_of("0123456789") + 1;
   for (const ListSpec& list : known.lists) {
-    if (nearest.empty() && !NearestName(line.name.substr(0, digits), {list.keyPrefix}).empty()) {
+    if (nearest.empty() && digits < line.name.size() &&
+        !NearestName(line.name.substr(0, digits), {list.keyPrefix}).empty()) {
       nearest = list.keyPrefix + line.name.substr(digits);
     }
+  }
+  if (nearest.empty()) {
+    std::vector<std::string> candidates = known.keys;
+    for (const std::string& key : ListKeys(known.lists)) candidates.push_back(key);
+    nearest = NearestName(line.name, candidates);
   }
   std::string message = "unknown key " + Quoted(line.name) + " in [" + section + "] is never read";
   if (!nearest.empty()) message += " (did you mean " + Quoted(nearest) + "?)";
