@@ -2,7 +2,7 @@
 """Fails when an #include breaks the layering of the sources.
 
 Layers, lowest first: platform <- foundation <- config <- engine, wizard <- installer,
-uninstaller. A file may include its own layer and the layers below it; layers of the
+uninstaller <- checker. A file may include its own layer and the layers below it; layers of the
 same height (engine and wizard, installer and uninstaller) never include each other,
 and no layer includes code outside the layers (tests, samples, icons, bench).
 
@@ -25,6 +25,7 @@ LAYER_HEIGHT = {
     "wizard": 3,
     "installer": 4,
     "uninstaller": 4,
+    "checker": 5,
 }
 WINDOWS_ALLOWED = ("platform/win32/", "samples/", "tests/wine/")
 SOURCE_SUFFIXES = {".h", ".hpp", ".c", ".cc", ".cpp"}
