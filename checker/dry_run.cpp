@@ -48,7 +48,11 @@ std::vector<std::string> DryRun(const ConfigFile& file, std::vector<int> section
   out.push_back(versions);
   const engine::Plan plan = installing ? InstallPlan(file, product, machine, sections)
                                        : UninstallPlan(file, product, machine, sections);
-  for (size_t i = 0; i < plan.size(); ++i) out.push_back(std::to_string(i + 1) + ". " + engine::DescribeStep(plan[i]));
+  for (size_t i = 0; i < plan.size(); ++i) {
+    std::string line = std::to_string(i + 1);
+    line += ". ";
+    out.push_back(line + engine::DescribeStep(plan[i]));
+  }
   return out;
 }
 

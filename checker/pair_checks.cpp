@@ -72,7 +72,10 @@ std::vector<Entry> Entries(const ConfigFile& file, const ListSpec& list, int num
   std::vector<Entry> entries;
   for (const ListEntry& fields : ReadNumberedList(file.ini(), list, macros)) {
     std::string text;
-    for (const std::string& field : fields) text += (text.empty() ? "" : "|") + platform::AsciiUpper(field);
+    for (const std::string& field : fields) {
+      if (!text.empty()) text += "|";
+      text += platform::AsciiUpper(field);
+    }
     entries.push_back({0, text});
   }
   // The entries read are those of the right field count, in number order.

@@ -12,7 +12,12 @@ namespace qlx::checker {
 namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-std::string SectionText(int number) { return "[" + std::to_string(number) + "]"; }
+// Appended piece by piece: GCC 12 warns falsely about "[" + a temporary string.
+std::string SectionText(int number) {
+  std::string text = "[";
+  text += std::to_string(number);
+  return text + "]";
+}
 
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
