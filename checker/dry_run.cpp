@@ -44,7 +44,10 @@ std::vector<std::string> DryRun(const ConfigFile& file, std::vector<int> section
                                "; machine values are placeholders:"};
   for (const std::string& line : machine.Describe()) out.push_back("  " + line);
   std::string versions = "versions (platform sections):";
-  for (int section : sections) versions += " " + std::to_string(section);
+  for (int section : sections) {
+    versions += " ";
+    versions += std::to_string(section);
+  }
   out.push_back(versions);
   const engine::Plan plan = installing ? InstallPlan(file, product, machine, sections)
                                        : UninstallPlan(file, product, machine, sections);
