@@ -153,6 +153,16 @@ std::vector<std::string> IniDocument::SectionLines(const std::string& section) c
   return out;
 }
 
+std::vector<IniDocument::NamedLine> IniDocument::NamedLines() const {
+  std::vector<NamedLine> out;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    if (line.kind == Kind::Blank || line.name.empty() || line.name[0] == ';') continue;
+    out.push_back({static_cast<int>(i + 1), line.kind == Kind::Section, line.name, line.value});
+  }
+  return out;
+}
+
 size_t IniDocument::AppendSection(const std::string& section) {
   if (!lines_.empty() && lines_.back().kind != Kind::Blank) lines_.push_back(Line{});
   lines_.push_back(ParseLine("[" + Trim(section) + "]"));

@@ -36,6 +36,17 @@ class IniDocument {
   // without comment lines (';').
   std::vector<std::string> SectionLines(const std::string& section) const;
 
+  // Every section header and entry line in file order, with its line number (from 1),
+  // every section of a name included: what a checker needs to point at a line.
+  // Blank and comment (';') lines are left out.
+  struct NamedLine {
+    int number = 0;
+    bool isSection = false;
+    std::string name;                  // section name, or entry key
+    std::optional<std::string> value;  // entries with '=' only
+  };
+  std::vector<NamedLine> NamedLines() const;
+
   // Each edit returns whether the text changed.
   bool SetValue(const std::string& section, const std::string& key, const std::string& value);
   // Removes the first entry of the key in any section of that name.

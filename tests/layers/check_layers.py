@@ -2,8 +2,8 @@
 """Fails when an #include breaks the layering of the sources.
 
 Layers, lowest first: platform <- foundation <- config <- engine <- wizard <- installer,
-uninstaller. A file may include its own layer and the layers below it; layers of the
-same height (installer and uninstaller) never include each other,
+uninstaller <- checker. A file may include its own layer and the layers below it; layers
+of the same height (installer and uninstaller) never include each other,
 and no layer includes code outside the layers (tests, samples, icons, bench).
 
 Windows' own headers, and platform/win32/ which includes them, are allowed only in
@@ -25,6 +25,7 @@ LAYER_HEIGHT = {
     "wizard": 4,
     "installer": 5,
     "uninstaller": 5,
+    "checker": 6,
 }
 WINDOWS_ALLOWED = ("platform/win32/", "samples/", "tests/wine/")
 SOURCE_SUFFIXES = {".h", ".hpp", ".c", ".cc", ".cpp"}

@@ -1,0 +1,26 @@
+#include "checker/placeholder_machine.h"
+
+#include "installer/installer_state.h"
+
+namespace qlx::checker {
+
+PlaceholderMachine::PlaceholderMachine(const ProductInfo& product)
+    : installFolder("C:\\Program Files (x86)" + installer::ProductFolderSuffix(product)) {}
+
+MacroValues PlaceholderMachine::Macros(const ProductInfo& product) const {
+  MacroValues macros;
+  macros.productEnglishName = product.productEnglishName;
+  macros.programFolder = programFolder;
+  macros.systemFolder = systemFolder;
+  macros.installFolder = installFolder;
+  macros.sharedFolder = installer::SharedFolderOf(installFolder, product);
+  return macros;
+}
+
+std::vector<std::string> PlaceholderMachine::Describe() const {
+  return {"$(CurDirPth) = " + programFolder, "$(SysDirPth) = " + systemFolder,
+          "$(IstDirPth) = " + installFolder, "Windows system folder = " + windowsSystemFolder,
+          "Start menu Programs = " + commonProgramsFolder};
+}
+
+}  // namespace qlx::checker
