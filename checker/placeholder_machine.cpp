@@ -13,7 +13,7 @@ MacroValues PlaceholderMachine::Macros(const ProductInfo& product) const {
   macros.programFolder = programFolder;
   macros.systemFolder = systemFolder;
   macros.installFolder = installFolder;
-  macros.sharedFolder = installer::SharedFolderOf(installFolder, product);
+  macros.sharedFolder = SharedFolderOf(installFolder, product);
   return macros;
 }
 
