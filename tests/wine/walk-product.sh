@@ -66,7 +66,8 @@ _qlx_walk_progress_shot() {
 _qlx_walk_items() { ud list -w "$1" | grep "^item List1 "; }
 
 # Ticks the version page's items: those matching PATTERN ticked, the others unticked
-# (PATTERN "" ticks everything). Items ending in ")" are tried too: they must refuse.
+# (PATTERN "" ticks everything). Items with a status suffix are tried too: they must
+# refuse, while a language that merely ends in ")" takes its tick.
 _qlx_walk_tick_versions() {
   local page=$1 pattern=$2 index ticked text want
   while read -r _ _ index ticked text; do
@@ -78,7 +79,8 @@ _qlx_walk_tick_versions() {
   sleep 0.3
   local items
   items=$(_qlx_walk_items "$page")
-  check_not "no item ending in \")\" is ticked" '^item List1 [0-9]+ ticked=1 text=.*\)$' "$items"
+  check_not "no item with a status suffix is ticked" \
+    '^item List1 [0-9]+ ticked=1 text=.*\((安装源文件丢失|未装安此版CAD|CAD被非法移动|已安装本产品|未安装本产品)\)$' "$items"
   mapfile -t qlx_walk_versions < <(sed -nE 's/^item List1 [0-9]+ ticked=1 text=//p' <<<"$items")
   echo "$items" | sed -E 's/^item List1 ([0-9]+) ticked=(.) text=/   [\2] \1 /; s/\[1\]/[x]/; s/\[0\]/[ ]/'
 }

@@ -17,9 +17,11 @@ source "$QLX_SOURCE_DIR/tests/wine/installer-scenario.sh"
 source "$QLX_SOURCE_DIR/tests/wine/walk-product.sh"
 rm -rf "$QLX_WALK_SHOTS"
 
-installed='C:\Program Files\青龙系列\QLX4.0'
+series_folder='C:\Program Files (x86)\青龙系列'
+installed="$series_folder\\QLX4.0"
 shared="$installed\\QLX Shared"
 system='C:\windows\SysWOW64'
+system_files='C:\windows\syswow64'  # as the folder is named on the host's disk
 programs='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\青龙系列'
 hklm32='HKEY_LOCAL_MACHINE\SOFTWARE\Wow6432Node'
 hklm64='HKEY_LOCAL_MACHINE\SOFTWARE'
@@ -72,8 +74,8 @@ qlx_machine_state "$state.0" || exit 1
 
 # ---- installation
 qlx_walk_installer || { qlx_checks_summary round_trip; exit 1; }
-check "the versions ticked: 2010, 2018 and 200i, not 2021 whose language ends in \")\"" \
-  '^\[Win32\]For AutoCAD2010简体中文版 \[Win64\]For AutoCAD2018简体中文版 \[Win32\]For AutoCAD200i简体中文版$' \
+check "the versions ticked: 2010, 2018, 200i and 2021, whose language ends in \")\"" \
+  '^\[Win32\]For AutoCAD2010简体中文版 \[Win64\]For AutoCAD2018简体中文版 \[Win32\]For AutoCAD200i简体中文版 \[Win64\]For AutoCAD2021中文版\(64位\)$' \
   "${qlx_walk_versions[*]}"
 check_line "the default install folder" "$installed" "$qlx_walk_install_folder"
 qlx_machine_state "$state.1" || exit 1
@@ -82,10 +84,10 @@ after=$(cat "$state.1")
 for line in "Version${tab}REG_SZ${tab}4.0" "InstallPath${tab}REG_SZ${tab}$installed" \
   "UserName${tab}REG_SZ${tab}张三" "Company${tab}REG_SZ${tab}青龙设计院" \
   "[Win32]AutoCAD2010简体中文版${tab}REG_SZ${tab}Y" "[Win64]AutoCAD2018简体中文版${tab}REG_SZ${tab}Y" \
-  "[Win32]AutoCAD200i简体中文版${tab}REG_SZ${tab}Y"; do
+  "[Win32]AutoCAD200i简体中文版${tab}REG_SZ${tab}Y" "[Win64]AutoCAD2021中文版(64位)${tab}REG_SZ${tab}Y"; do
   check_line "product key: ${line%%$tab*}" "reg$tab$product_key$tab$line" "$after"
 done
-check_not "no marker for 2021 nor 2014" 'AutoCAD20(21|14)' "$(grep -F "$product_key" <<<"$after")"
+check_not "no marker for 2014, which is not on the machine" 'AutoCAD2014' "$(grep -F "$product_key" <<<"$after")"
 check_not "the product key is in the 32-bit view only" "^reg$tab$(literal "$hklm64\\青龙系列")" "$after"
 
 for line in "DisplayName${tab}REG_SZ${tab}青龙建筑QLX4.0" \
@@ -98,13 +100,13 @@ done
 check "uninstall entry: EstimatedSize in KB, not 0" \
   "^reg$tab$(literal "$uninstall_key")${tab}EstimatedSize${tab}REG_DWORD${tab}0x0*[1-9a-f][0-9a-f]*$" "$after"
 
-for version in 'R18.0|AutoCAD2010' 'R22.0|AutoCAD2018' 'R15.0|AutoCAD200i'; do
+for version in 'R18.0|AutoCAD2010' 'R22.0|AutoCAD2018' 'R15.0|AutoCAD200i' 'R24.0|AutoCAD2021'; do
   check_lines "support and trusted paths of ${version#*|} in every profile of both users" \
     "$(expected_profiles "$state.0" "${version%|*}" "${version#*|}")" "$after"
 done
-check "the Chinese profiles keep REG_EXPAND_SZ" '^6$' \
+expand_lists=$(grep -cE "<<未命名配置>>\\\\General${tab}ACAD${tab}REG_EXPAND_SZ${tab}.*%APPDATA%" "$state.0")
+check "the Chinese profiles keep REG_EXPAND_SZ and their %variable%" "^$expand_lists$" \
   "$(grep -cE "<<未命名配置>>\\\\General${tab}ACAD${tab}REG_EXPAND_SZ${tab}.*%APPDATA%.*QLX4\\.0" <<<"$after")"
-check_not "AutoCAD 2021 (not installable) is untouched" 'R24\.0' "$(qlx_machine_state_diff "$state.0" "$state.1" | grep -E '^[-+](reg|file)')"
 
 acad32="$hklm32\\Autodesk\\AutoCAD"
 acad64="$hklm64\\Autodesk\\AutoCAD"
@@ -126,13 +128,13 @@ check_line "file type: verb" "reg$tab$classes\\QLX.Drawing\\Shell\\read$tab@${ta
 check "file type: Notepad opens it" "^reg$tab$(literal "$classes\\QLX.Drawing\\Shell\\read\\Command")$tab@${tab}REG_SZ${tab}.*notepad" "$after"
 
 payload="$QLX_SETUP_DIR/payload"
-for file in AutoCAD2010/qlx.lsp AutoCAD2018/qlx.lsp AutoCAD200i/qlx.lsp; do
-  check_line "copied: $file" "file${tab}C:\\Program Files\\青龙系列${tab}QLX4.0/$file$tab$(stat -c %s "$payload/$file")" "$after"
+for file in AutoCAD2010/qlx.lsp AutoCAD2018/qlx.lsp AutoCAD200i/qlx.lsp AutoCAD2021/qlx.lsp; do
+  check_line "copied: $file" "file${tab}$series_folder${tab}QLX4.0/$file$tab$(stat -c %s "$payload/$file")" "$after"
 done
 for file in qlx.ico readme.txt 青龙建筑帮助.htm; do
-  check_line "copied: QLX Shared/$file" "file${tab}C:\\Program Files\\青龙系列${tab}QLX4.0/QLX Shared/$file$tab$(stat -c %s "$payload/Shared/$file")" "$after"
+  check_line "copied: QLX Shared/$file" "file${tab}$series_folder${tab}QLX4.0/QLX Shared/$file$tab$(stat -c %s "$payload/Shared/$file")" "$after"
 done
-check_not "no folder for 2014 nor 2021" 'QLX4\.0/AutoCAD20(14|21)' "$after"
+check_not "no folder for 2014" 'QLX4\.0/AutoCAD2014' "$after"
 check_line "the uninstaller in the system folder" "file${tab}C:\\windows\\syswow64${tab}QLX4.0Uninstall.exe$tab$(stat -c %s "$QLX_SETUP_DIR/Uninstall.exe")" "$after"
 check_line "its configuration beside it" "file${tab}C:\\windows\\syswow64${tab}QLX4.0Uninstall.ini$tab$(stat -c %s "$QLX_SETUP_DIR/Uninstall.ini")" "$after"
 check_line "the control in the system folder" "file${tab}C:\\windows\\syswow64${tab}xpbutton.ocx$tab$(stat -c %s "$QLX_SETUP_DIR/xpbutton.ocx")" "$after"
@@ -157,46 +159,48 @@ qlx_walk_uninstaller 'AutoCAD2010' || { qlx_checks_summary round_trip; exit 1; }
 check "uninstaller: one version ticked" '^\[Win32\]For AutoCAD2010简体中文版$' "${qlx_walk_versions[*]}"
 qlx_machine_state "$state.2" || exit 1
 changes=$(qlx_machine_state_diff "$state.1b" "$state.2" | grep -E '^[-+](reg|file)')
-check "2010's folder went" "^-file${tab}C:\\\\Program Files\\\\青龙系列${tab}QLX4\\.0/AutoCAD2010${tab}dir$" "$changes"
+check_line "2010's folder went" "-file${tab}$series_folder${tab}QLX4.0/AutoCAD2010${tab}dir" "$changes"
 check "2010's marker went" "^-reg$tab$(literal "$product_key")$tab\\[Win32\\]AutoCAD2010" "$changes"
 check "2010's data is as before the installation, menu group included" '^$' \
   "$(diff <(release_lines R18.0 "$state.0") <(release_lines R18.0 "$state.2"))"
 check_not "nothing else changed" 'FILTERED' "$(grep -vE 'R18\.0|AutoCAD2010' <<<"$changes" | sed 's/^/FILTERED /')"
 check "the uninstaller keeps itself while versions remain" 'QLX4\.0Uninstall\.(exe|ini)' \
-  "$(ls "$(qlx_prefix_path "$system")")"
+  "$(ls "$(qlx_prefix_path "$system_files")")"
 
 # ---- AutoCAD 2018 uninstalled meanwhile, a foreign shortcut, a read-only uninstaller
 wine reg delete 'HKLM\SOFTWARE\Autodesk\AutoCAD\R22.0\ACAD-1001:804' /v AcadLocation /f /reg:64 >/dev/null 2>&1
 cp "$(qlx_prefix_path "$programs\\QLX\\青龙建筑帮助.lnk")" "$(qlx_prefix_path "$programs\\其他产品.lnk")"
-uninstaller_file=$(qlx_prefix_path "$system\\QLX4.0Uninstall.exe")
+uninstaller_file=$(qlx_prefix_path "$system_files\\QLX4.0Uninstall.exe")
 chmod a-w "$uninstaller_file"
 check "the uninstaller is read-only for Wine" 'R' "$(wine cmd /c attrib "$system\\QLX4.0Uninstall.exe" 2>/dev/null | tr -d '\r' | cut -c1-12)"
 
 qlx_walk_uninstaller '.' || { qlx_checks_summary round_trip; exit 1; }
-check "uninstaller: 200i ticked, 2018 no longer found" '^\[Win32\]For AutoCAD200i简体中文版$' "${qlx_walk_versions[*]}"
+# A version the product is installed for stays listed and removable when its AutoCAD
+# has gone first (2018 here), so nothing of the product is stranded.
+check "uninstaller: 2018 without its AutoCAD, 200i and 2021 ticked" \
+  '^\[Win64\]For AutoCAD2018简体中文版 \[Win32\]For AutoCAD200i简体中文版 \[Win64\]For AutoCAD2021中文版\(64位\)$' \
+  "${qlx_walk_versions[*]}"
 for _ in $(seq 50); do
-  [ -e "$uninstaller_file" ] || [ -e "$(qlx_prefix_path "$system\\DelMe.bat")" ] || break
+  [ -e "$uninstaller_file" ] || [ -e "$(qlx_prefix_path "$system_files\\DelMe.bat")" ] || break
   sleep 0.2
 done
-left=$(ls "$(qlx_prefix_path "$system")" | grep -E '^(QLX4\.0Uninstall\.(exe|ini)|DelMe\.bat)$')
+left=$(ls "$(qlx_prefix_path "$system_files")" | grep -E '^(QLX4\.0Uninstall\.(exe|ini)|DelMe\.bat)$')
 check "DelMe.bat removed the read-only uninstaller, its configuration and itself within 10 s" '^$' "$left"
 wineserver -k; wineserver -w  # a batch that loops on a file it cannot delete ends here
 qlx_machine_state "$state.3" || exit 1
 final=$(cat "$state.3")
 check_not "no uninstall entry" "$(literal "$uninstall_key")" "$final"
 check_not "no product key nor series key" "$(literal "$hklm32\\青龙系列")" "$final"
-check_not "no install folder, no series folder" $'^file\tC:\\\\Program Files\\\\青龙系列' "$final"
+check_not "no install folder, no series folder" "^file$tab$(literal "$series_folder")" "$final"
 check_not "no shortcut folder" "^file$tab$(literal "$programs")${tab}QLX" "$final"
 check_line "the foreign shortcut stays, and so its series folder" "file$tab$programs${tab}其他产品.lnk$tab$(stat -c %s "$(qlx_prefix_path "$programs\\其他产品.lnk")")" "$final"
 check "the registered control stays" 'xpbutton\.ocx' \
   "$(qlx_reg_query 'HKCR\CLSID\{E2DB728F-09C0-465B-B21C-26A67CF7EAA5}\InprocServer32' /ve)"
-# 2018 was not listed as installed, so its profiles and start-up key keep the product's
-# entries (only the versions ticked are cleaned) and its AcadLocation is gone (the test).
+# Of AutoCAD 2018 only its AcadLocation is gone (the test removed it): the product's
+# profile entries and start-up key went with the version.
 leftovers=$(qlx_walk_kept_by_design "$state.0" "$state.3" \
-  "^[-+]file$tab$(literal "$programs")$tab(${tab}dir|其他产品\\.lnk$tab)|R22\\.0\\\\ACAD-1001:804")
+  "^[-+]file$tab$(literal "$programs")$tab(${tab}dir|其他产品\\.lnk$tab)|^-reg$tab$(literal "$acad64\\R22.0\\ACAD-1001:804")${tab}AcadLocation$tab")
 check "nothing else of the product is left" '^$' "$leftovers"
-check "2018's leftovers are its profile entries and start-up key" "Applications\\\\QLX${tab}LOADER" \
-  "$(qlx_machine_state_diff "$state.0" "$state.3" | grep R22.0)"
 qlx_machine_state_diff "$state.0" "$state.3" >"$QLX_ARTIFACTS/round_trip_left.diff"
 qlx_walk_contact_sheet "$QLX_ARTIFACTS/round_trip_pages.png"
 
