@@ -106,12 +106,12 @@ step "what the installation wrote"
 mapfile -t installed < <(grep -oE "\\]AutoCAD[^$tab]*${tab}REG_SZ${tab}Y$" "$state.1" | cut -d"$tab" -f1 | tr -d ']')
 echo "versions installed: ${installed[*]:-none}"
 changes=$(qlx_machine_state_diff "$state.0" "$state.1" | grep '^+')
-section "product key (32-bit view)" '\\青龙系列\\QLX'
-section "uninstall entry (32-bit view)" '\\Uninstall\\QLX'
+section "product key (32-bit view)" "^\\+reg$tab[^$tab]*\\\\青龙系列\\\\QLX$tab"
+section "uninstall entry (32-bit view)" "^\\+reg$tab[^$tab]*\\\\Uninstall\\\\QLX$tab"
 section "support paths, every profile of both users" "\\\\General${tab}ACAD$tab"
 section "trusted paths, every profile of both users" "\\\\Variables${tab}TRUSTEDPATHS$tab"
-section "start-up keys (plain and 2000i form)" '\\(Applications|AutodeskApps)\\QLX'
-section "file type" '\\Classes\\'
+section "start-up keys (plain and 2000i form)" "^\\+reg$tab[^$tab]*\\\\(Applications|AutodeskApps)\\\\QLX"
+section "file type" "^\\+reg$tab[^$tab]*\\\\Classes\\\\"
 section "files" "^\\+file$tab"
 
 step "what the uninstallation removed"
