@@ -11,6 +11,7 @@
 #include "installer/shown_number.h"
 #include "installer/version_page.h"
 #include "installer/wizard.h"
+#include "wizard/startup_checks.h"
 #include "platform/file_system.h"
 
 namespace qlx::installer {
@@ -114,6 +115,9 @@ void FolderPage::Browse() {
 }
 
 void FolderPage::Next() {
+  // AutoCAD may have been started while the pages waited; its loaded files would make
+  // the copies fail unseen while the records are written.
+  if (wizard::WarnIfAutoCadRunning()) return;
   const std::string folder = folderBox_.Text();
   try {
     if (!folder.empty() && !platform::PathExists(folder)) CreateNewDirectory(folder);
