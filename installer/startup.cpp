@@ -13,8 +13,7 @@ namespace qlx::installer {
 namespace {
 
 void SetWindows64(InstallerState& state) {
-  state.windows64 = Is64BitWindows();
-  SetWindows64Flag(state.windows64);
+  SetWindows64Flag(Is64BitWindows());
 }
 
 }  // namespace
@@ -22,7 +21,7 @@ void SetWindows64(InstallerState& state) {
 bool LoadInstallConfiguration(InstallerState& state, IniFile& ini) {
   SetWindows64(state);
   const std::string programFile = platform::ProgramFilePath();
-  state.installerFolder = FolderOf(programFile);
+  state.programFolder = FolderOf(programFile);
   const std::string configuration = ConfigurationPathFor(programFile);
   if (!platform::PathExists(configuration) || platform::IsDirectory(configuration)) return false;
   ini.SetPath(configuration);
@@ -34,14 +33,14 @@ bool LoadInstallConfiguration(InstallerState& state, IniFile& ini) {
 
 void ReadMachineFacts(InstallerState& state) {
   SetWindows64(state);
-  state.systemFolder = Wow64SystemFolder(SystemFolder(), state.windows64);
-  state.installerFolder = FolderOf(platform::ProgramFilePath());
+  state.systemFolder = Wow64SystemFolder(SystemFolder(), Windows64Flag());
+  state.programFolder = FolderOf(platform::ProgramFilePath());
 }
 
 void PutButtonControlInPlace(const InstallerState& state) {
   const std::string installed = state.systemFolder + "\\" + kButtonControlFile;
   if (!platform::PathExists(installed)) {
-    platform::CopyFileOver(state.installerFolder + "\\" + kButtonControlFile, installed);
+    platform::CopyFileOver(state.programFolder + "\\" + kButtonControlFile, installed);
   }
   CRegisterServer server;
   server.SetFileName(installed);

@@ -36,7 +36,7 @@ void FinishPage::RemoveRecordsAndProgram() {
   if (platform::PathExists(configuration) && !platform::IsDirectory(configuration)) {
     platform::DeleteFileAt(configuration);
   }
-  StartSelfRemoval(context.ownFolder, context.programStem);
+  StartSelfRemoval(context.programFolder, context.programStem);
 }
 
 }  // namespace qlx::uninstaller
