@@ -82,7 +82,7 @@ void FolderPage::Load() {
 void FolderPage::Activate() {
   StartPoll();
   InstallerState& state = wizard_.State();
-  state.requiredBytes = RequiredBytes(wizard_.Ini(), state, wizard_.Versions().TickedSections());
+  state.requiredBytes = RequiredBytes(wizard_.Ini(), state.Macros(), wizard_.Versions().TickedSections());
   requiredMB_.SetText(FormatShownNumber(static_cast<double>(state.requiredBytes) / kBytesPerMB));
   if (!RefreshFreeSpace()) {
     platform::ShowMessageBox("当前磁盘空间不足！", "提示", MessageIcon::None, MessageButtons::Ok);
