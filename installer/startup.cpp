@@ -10,16 +10,8 @@
 
 namespace qlx::installer {
 
-namespace {
-
-void SetWindows64(InstallerState& state) {
-  SetWindows64Flag(Is64BitWindows());
-}
-
-}  // namespace
-
 bool LoadInstallConfiguration(InstallerState& state, IniFile& ini) {
-  SetWindows64(state);
+  SetWindows64Flag(Is64BitWindows());
   const std::string programFile = platform::ProgramFilePath();
   state.programFolder = FolderOf(programFile);
   const std::string configuration = ConfigurationPathFor(programFile);
@@ -32,7 +24,7 @@ bool LoadInstallConfiguration(InstallerState& state, IniFile& ini) {
 }
 
 void ReadMachineFacts(InstallerState& state) {
-  SetWindows64(state);
+  SetWindows64Flag(Is64BitWindows());
   state.systemFolder = Wow64SystemFolder(SystemFolder(), Windows64Flag());
   state.programFolder = FolderOf(platform::ProgramFilePath());
 }
