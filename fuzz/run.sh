@@ -10,9 +10,9 @@ seconds=${1:-60}
 
 cmake --preset fuzz >/dev/null && cmake --build --preset fuzz >/dev/null || { echo "fuzz build failed"; exit 1; }
 
-targets=(fuzz_ini fuzz_config fuzz_text fuzz_macros fuzz_wizard)
+targets=(fuzz_ini fuzz_config fuzz_text fuzz_macros fuzz_wizard fuzz_install_plan fuzz_uninstall_plan)
 total_findings=0
-printf '%-14s %12s %10s %9s\n' target executions exec/s findings
+printf '%-20s %12s %10s %9s\n' target executions exec/s findings
 for target in "${targets[@]}"; do
   corpus=build/fuzz/corpus/$target
   findings=build/fuzz/findings/$target
@@ -25,6 +25,6 @@ for target in "${targets[@]}"; do
   per_second=$(sed -nE 's/^stat::average_exec_per_sec: *([0-9]+)/\1/p' "$log" | tail -n1)
   found=$(find "$findings" -type f | wc -l)
   total_findings=$((total_findings + found))
-  printf '%-14s %12s %10s %9s\n' "$target" "${executions:-?}" "${per_second:-?}" "$found"
+  printf '%-20s %12s %10s %9s\n' "$target" "${executions:-?}" "${per_second:-?}" "$found"
 done
 [ "$total_findings" -eq 0 ]

@@ -1,0 +1,44 @@
+#pragma once
+// The headless machine both planner targets plan for: the configuration file where the
+// program finds it, and the folders Windows and the earlier pages would report.
+#include <string>
+#include <string_view>
+
+#include "config/macros.h"
+#include "config/product_info.h"
+#include "foundation/ini_file.h"
+#include "installer/installer_state.h"
+#include "platform/headless/file_system_control.h"
+
+namespace qlx::fuzz {
+
+inline constexpr char kPlanConfigFolder[] = "C:\\Setup";
+inline constexpr char kPlanConfigPath[] = "C:\\Setup\\plan.ini";
+inline constexpr char kWindowsSystemFolder[] = "C:\\Windows\\system32";
+inline constexpr char kSystemFolder[] = "C:\\Windows\\SysWOW64";
+inline constexpr char kCommonProgramsFolder[] = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs";
+
+// The configuration file holds config; the IniFile reads it.
+inline void PutPlanConfig(std::string_view config, IniFile& ini) {
+  static const bool prepared = (platform::headless::ResetFileSystem(),
+                                platform::headless::MakeDirectories(kPlanConfigFolder), true);
+  (void)prepared;
+  platform::headless::PutFile(kPlanConfigPath, std::string(config));
+  ini.SetPath(kPlanConfigPath);
+}
+
+// The macro values before any platform is current; programFolder is where the
+// program runs from (the setup folder or, for the uninstaller, the system folder).
+inline MacroValues PlanMacros(const ProductInfo& product, const std::string& programFolder, bool noInstallFolder) {
+  MacroValues macros;
+  macros.productEnglishName = product.productEnglishName;
+  macros.programFolder = programFolder;
+  macros.systemFolder = kSystemFolder;
+  if (!noInstallFolder) {
+    macros.installFolder = "C:\\Program Files (x86)" + installer::ProductFolderSuffix(product);
+    macros.sharedFolder = SharedFolderOf(macros.installFolder, product);
+  }
+  return macros;
+}
+
+}  // namespace qlx::fuzz
