@@ -8,14 +8,14 @@
 #              with the payload, ten registry values and one shortcut (wixl -a x64)
 #   uninstall  the planned full removal of it vs msiexec /x /qn
 # Every figure is a whole process under a warm wineserver, timed by the shell, as the
-# median of RUNS runs after one warm-up round; ours and the peer run in turn within each
-# run. The engine's side is the probe tests/wine/engine/engine_probe.cpp. Prints every
+# median of RUNS runs after one warm-up round, each after a sync; ours and the peer run in
+# turn within each run, the peer first in every other run. The engine's side is the probe tests/wine/engine/engine_probe.cpp. Prints every
 # run and a table of medians and ratios; asserts nothing. Installs wixl (msitools) when
 # missing, as root.
 #
 #   QLX_BUILD_DIR=<win64 build folder> QLX_SOURCE_DIR=<sources> bench/engine_bench.sh [RUNS]
 set -u
-runs=${1:-5}
+runs=${1:-7}
 : "${QLX_SOURCE_DIR:=$(cd "$(dirname "$0")/.." && pwd)}"
 : "${QLX_BUILD_DIR:=$QLX_SOURCE_DIR/build/win64}"
 export QLX_SOURCE_DIR QLX_BUILD_DIR
@@ -68,7 +68,8 @@ ln -s "$product/payload" "$msi_dir/payload"
 (cd "$msi_dir" && wixl -a x64 -D PayloadDir=payload -D Win64=yes -o "$drive/bench/bench.msi" \
   "$bench/engine_bench.wxs" payload.wxs 2>/dev/null) || exit 1
 msi_host="$drive/Program Files/Bench Series/Bench1.0"
-msi_link="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Bench 1.0/Bench readme.lnk"
+# Wine's msiexec puts a per-machine package's shortcut in the user's Start menu.
+msi_link="$drive/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Bench 1.0/Bench readme.lnk"
 
 files_in() { find "$1" -type f 2>/dev/null | wc -l; }
 failed=0
@@ -81,41 +82,67 @@ installed() { [ "$(files_in "$1")" = 2000 ] && [ -f "$2" ]; }
 gone() { [ ! -e "$1" ] && [ ! -e "$2" ]; }
 
 declare -A times
-# timed NAME COMMAND...: runs the command and adds its seconds to the list NAME.
+# timed NAME COMMAND...: runs the command and adds its seconds to the list NAME. What
+# earlier commands wrote goes to disk first, so that no figure pays for another's writes.
 timed() {
   local name=$1; shift
+  sync
   local start=$EPOCHREALTIME
   "$@" >/dev/null 2>"$QLX_WINE_DIR/last.err" || { echo "FAILED: $name exited $?" >&2; cat "$QLX_WINE_DIR/last.err" >&2; failed=1; }
   times[$name]+="$(echo "$EPOCHREALTIME - $start" | bc) "
 }
 median() { tr ' ' '\n' <<<"$1" | grep . | sort -g | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
 
-round() {
-  rm -rf "$drive/bench/copy"
+copy=$drive/bench/copy
+ours_copy() {
+  rm -rf "$copy"
   timed ours.copy wine "$probe" copy 'C:\bench\product\payload' 'C:\bench\copy'
-  check "engine copy" [ "$(files_in "$drive/bench/copy")" = 2000 ]
-  timed ours.remove wine "$probe" remove 'C:\bench\copy'
-  check "engine removal" [ ! -e "$drive/bench/copy" ]
+  check "engine copy" [ "$(files_in "$copy")" = 2000 ]
+}
+peer_copy() {
+  rm -rf "$copy"
   timed peer.copy wine xcopy /e /i /q 'C:\bench\product\payload' 'C:\bench\copy'
-  check "xcopy" [ "$(files_in "$drive/bench/copy")" = 2000 ]
+  check "xcopy" [ "$(files_in "$copy")" = 2000 ]
+}
+ours_remove() {
+  rm -rf "$copy" && cp -r "$product/payload" "$copy"
+  timed ours.remove wine "$probe" remove 'C:\bench\copy'
+  check "engine removal" [ ! -e "$copy" ]
+}
+peer_remove() {
+  rm -rf "$copy" && cp -r "$product/payload" "$copy"
   timed peer.remove wine cmd /c rmdir /s /q 'C:\bench\copy'
-  check "rmdir" [ ! -e "$drive/bench/copy" ]
-
+  check "rmdir" [ ! -e "$copy" ]
+}
+ours_product() {
   timed ours.install wine "$probe" install 'C:\bench\product\QlxInstaller.ini' "$ours_folder"
   check "engine installation" installed "$ours_host" "$ours_link"
   timed ours.uninstall wine "$probe" uninstall 'C:\bench\product\Uninstall.ini' "$ours_folder"
   check "engine uninstallation" gone "$ours_host" "$ours_link"
+}
+peer_product() {
   timed peer.install wine msiexec /i 'C:\bench\bench.msi' /qn
   check "msiexec /i" installed "$msi_host" "$msi_link"
   timed peer.uninstall wine msiexec /x 'C:\bench\bench.msi' /qn
   check "msiexec /x" gone "$msi_host" "$msi_link"
 }
 
-round
+# One run of every figure; every other run the peer goes first, so that neither side
+# always follows the same work.
+round() {
+  local first=ours second=peer task
+  [ $(($1 % 2)) = 0 ] && first=peer second=ours
+  for task in copy remove product; do
+    "${first}_$task"
+    "${second}_$task"
+  done
+}
+
+round 1
 unset times
 declare -A times
 for run in $(seq "$runs"); do
-  round
+  round "$run"
   echo "run $run:$(for f in copy remove install uninstall; do
     printf ' %s %s/%s' "$f" "$(awk '{print $NF}' <<<"${times[ours.$f]}")" "$(awk '{print $NF}' <<<"${times[peer.$f]}")"
   done) s (ours/peer)"
@@ -132,4 +159,5 @@ for f in copy remove install uninstall; do
   printf '%-10s %8.2f %8.2f %6.2fx %5sx  %s\n' "$f" "$ours" "$peer" "$(echo "$ours / $peer" | bc -l)" \
     "${goals[$f]}" "${peers[$f]}"
 done
+rm -rf "$copy"
 [ "$failed" = 0 ] || echo "Some runs did not do their work: see FAILED above."
