@@ -7,11 +7,11 @@
 #              records, uninstall entry and one shortcut) vs msiexec /i /qn of an MSI
 #              with the payload, ten registry values and one shortcut (wixl -a x64)
 #   uninstall  the planned full removal of it vs msiexec /x /qn
-# Every figure is a whole process under a warm wineserver, timed by the shell, as the
-# median of RUNS runs after one warm-up round, each after a sync; ours and the peer run in
-# turn within each run, the peer first in every other run. The engine's side is the probe tests/wine/engine/engine_probe.cpp. Prints every
-# run and a table of medians and ratios; asserts nothing. Installs wixl (msitools) when
-# missing, as root.
+# Every figure is a whole process under a warm wineserver, timed by the shell, after a
+# sync, as the median of RUNS runs after one warm-up round; ours and the peer run in
+# turn within each run, the peer first in every other run. The engine's side is the
+# probe tests/wine/engine/engine_probe.cpp. Prints every run and a table of medians and
+# ratios; asserts nothing. Installs wixl (msitools) when missing, as root.
 #
 #   QLX_BUILD_DIR=<win64 build folder> QLX_SOURCE_DIR=<sources> bench/engine_bench.sh [RUNS]
 set -u
