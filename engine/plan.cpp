@@ -2,6 +2,21 @@
 
 namespace qlx::engine {
 
+Step ShowStep(std::optional<int> progress, const std::string& status) {
+  Step step;
+  step.progress = progress;
+  if (!status.empty()) step.status = status;
+  step.yield = true;
+  return step;
+}
+
+Step ActionStep(Action action, bool yield) {
+  Step step;
+  step.action = std::move(action);
+  step.yield = yield;
+  return step;
+}
+
 std::string HeadingText(const std::string& text) { return std::string(62, ' ') + text; }
 
 bool ShowsOnly(const Step& step) { return std::holds_alternative<std::monostate>(step.action); }

@@ -182,6 +182,11 @@ struct Step {
 
 using Plan = std::vector<Step>;
 
+// A step that shows progress and, when given, a status, then yields.
+Step ShowStep(std::optional<int> progress, const std::string& status = {});
+// A step that runs one action, yielding afterwards when asked.
+Step ActionStep(Action action, bool yield = false);
+
 // Progress headings stand this far right, like the titles of the other middle pages.
 std::string HeadingText(const std::string& text);
 

@@ -11,6 +11,7 @@
 #include "installer/shown_number.h"
 #include "installer/version_page.h"
 #include "installer/wizard.h"
+#include "wizard/startup_checks.h"
 #include "platform/file_system.h"
 
 namespace qlx::installer {
@@ -81,7 +82,7 @@ void FolderPage::Load() {
 void FolderPage::Activate() {
   StartPoll();
   InstallerState& state = wizard_.State();
-  state.requiredBytes = RequiredBytes(wizard_.Ini(), state, wizard_.Versions().TickedSections());
+  state.requiredBytes = RequiredBytes(wizard_.Ini(), state.Macros(), wizard_.Versions().TickedSections());
   requiredMB_.SetText(FormatShownNumber(static_cast<double>(state.requiredBytes) / kBytesPerMB));
   if (!RefreshFreeSpace()) {
     platform::ShowMessageBox("当前磁盘空间不足！", "提示", MessageIcon::None, MessageButtons::Ok);
@@ -114,6 +115,9 @@ void FolderPage::Browse() {
 }
 
 void FolderPage::Next() {
+  // AutoCAD may have been started while the pages waited; its loaded files would make
+  // the copies fail unseen while the records are written.
+  if (wizard::WarnIfAutoCadRunning()) return;
   const std::string folder = folderBox_.Text();
   try {
     if (!folder.empty() && !platform::PathExists(folder)) CreateNewDirectory(folder);

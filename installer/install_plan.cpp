@@ -11,32 +11,19 @@ namespace qlx::installer {
 
 namespace {
 
+using engine::ActionStep;
 using engine::HeadingText;
 using engine::Plan;
+using engine::ShowStep;
 using engine::Step;
 using platform::RegRoot;
 
-Step Show(int progress, const std::string& status = {}) {
-  Step step;
-  step.progress = progress;
-  if (!status.empty()) step.status = status;
-  step.yield = true;
-  return step;
-}
-
-Step Act(engine::Action action, bool yield = false) {
-  Step step;
-  step.action = std::move(action);
-  step.yield = yield;
-  return step;
-}
-
 void WriteRecord(Plan& plan, const std::string& key, const std::string& name, const std::string& data) {
-  plan.push_back(Act(engine::WriteString{RegRoot::LocalMachine, key, name, data, kRecordsView}));
+  plan.push_back(ActionStep(engine::WriteString{RegRoot::LocalMachine, key, name, data, kRecordsView}));
 }
 
 void WriteRecordNumber(Plan& plan, const std::string& key, const std::string& name, int32_t data) {
-  plan.push_back(Act(engine::WriteDword{RegRoot::LocalMachine, key, name, data, kRecordsView}));
+  plan.push_back(ActionStep(engine::WriteDword{RegRoot::LocalMachine, key, name, data, kRecordsView}));
 }
 
 class InstallPlanner {
@@ -50,7 +37,7 @@ class InstallPlanner {
     plan_.push_back(heading);
     if (request_.tickedSections.empty()) return std::move(plan_);
     if (!request_.alreadyInstalled) PlanCommonSteps();
-    plan_.push_back(Show(0));
+    plan_.push_back(ShowStep(0));
     for (int section : request_.tickedSections) {
       if (!PlanVersion(section)) break;
     }
@@ -64,31 +51,31 @@ class InstallPlanner {
 
   void PlanCommonSteps() {
     const MacroValues& macros = request_.macros;
-    plan_.push_back(Show(10, "正在复制公共文件..."));
+    plan_.push_back(ShowStep(10, "正在复制公共文件..."));
     for (const ListEntry& file : Entries(lists::CommonFiles(), macros)) {
-      plan_.push_back(Act(engine::CopyCommonItem{file[0], file[1]}));
+      plan_.push_back(ActionStep(engine::CopyCommonItem{file[0], file[1]}));
     }
-    plan_.push_back(Show(20, "正在注册控件..."));
+    plan_.push_back(ShowStep(20, "正在注册控件..."));
     for (const ListEntry& control : Entries(lists::Controls(), macros)) {
-      plan_.push_back(Act(engine::CopyFile{control[0], control[1]}));
-      plan_.push_back(Act(engine::RegisterControl{control[1]}, true));
+      plan_.push_back(ActionStep(engine::CopyFile{control[0], control[1]}));
+      plan_.push_back(ActionStep(engine::RegisterControl{control[1]}, true));
     }
-    plan_.push_back(Show(35, "正在注册文件类型..."));
+    plan_.push_back(ShowStep(35, "正在注册文件类型..."));
     for (const ListEntry& type : Entries(lists::FileTypes(), macros)) {
-      plan_.push_back(Act(
+      plan_.push_back(ActionStep(
           engine::RegisterFileType{request_.windowsSystemFolder, type[0], type[1], type[2], type[3], type[4]}, true));
     }
-    plan_.push_back(Show(45, "正在写入键值..."));
+    plan_.push_back(ShowStep(45, "正在写入键值..."));
     PlanProductKey();
-    plan_.push_back(Show(65));
+    plan_.push_back(ShowStep(65));
     PlanUninstallEntry();
-    plan_.push_back(Show(85, "正在创建快捷方式..."));
+    plan_.push_back(ShowStep(85, "正在创建快捷方式..."));
     PlanShortcuts();
   }
 
   void PlanProductKey() {
     const std::string key = ProductKeyPath(request_.product);
-    plan_.push_back(Act(engine::CreateKey{RegRoot::LocalMachine, key, kRecordsView}));
+    plan_.push_back(ActionStep(engine::CreateKey{RegRoot::LocalMachine, key, kRecordsView}));
     WriteRecord(plan_, key, kValueVersion, request_.product.productVersion);
     WriteRecord(plan_, key, kValueInstallPath, request_.macros.installFolder);
     WriteRecord(plan_, key, kValueUserName, request_.userName);
@@ -101,7 +88,7 @@ class InstallPlanner {
     const ProductInfo& product = request_.product;
     const std::string key = UninstallEntryPath(product);
     const std::string uninstaller = request_.macros.systemFolder + "\\" + UninstallerFileName(product);
-    plan_.push_back(Act(engine::CreateKey{RegRoot::LocalMachine, key, kRecordsView}));
+    plan_.push_back(ActionStep(engine::CreateKey{RegRoot::LocalMachine, key, kRecordsView}));
     WriteRecord(plan_, key, "DisplayName", TitleStem(product));
     WriteRecord(plan_, key, "UninstallString", uninstaller);
     WriteRecord(plan_, key, "DisplayVersion", product.productVersion);
@@ -118,9 +105,9 @@ class InstallPlanner {
     const ProductInfo& product = request_.product;
     const std::string folder =
         request_.commonProgramsFolder + "\\" + product.seriesName + "\\" + product.productEnglishName;
-    plan_.push_back(Act(engine::CreateFolder{folder}));
+    plan_.push_back(ActionStep(engine::CreateFolder{folder}));
     for (const ListEntry& shortcut : Entries(lists::Shortcuts(), request_.macros)) {
-      plan_.push_back(Act(engine::CreateShortcut{folder, shortcut[0], shortcut[1], shortcut[2]}, true));
+      plan_.push_back(ActionStep(engine::CreateShortcut{folder, shortcut[0], shortcut[1], shortcut[2]}, true));
     }
   }
 
@@ -130,7 +117,7 @@ class InstallPlanner {
     const PlatformEntry entry = ReadPlatformEntry(ini_, section);
     current.platformName = entry.platformName;
     if (current.platformName.empty()) return false;
-    Step heading = Show(10);
+    Step heading = ShowStep(10);
     heading.heading =
         HeadingText("正在为" + current.platformName + "安装" + ProductAndVersion(request_.product) + "。");
     plan_.push_back(heading);
@@ -142,13 +129,13 @@ class InstallPlanner {
     if (current.registryKeyText.empty()) return true;
     const std::vector<std::string> location = SplitFields(entry.cadLocationEntry);
     if (location.size() != 4 || location[0] != autocad::kHiveLocalMachine) return true;
-    plan_.push_back(Show(30));
+    plan_.push_back(ShowStep(30));
     PlanProfiles(section, current);
-    plan_.push_back(Show(90, "正在写入注册信息......"));
+    plan_.push_back(ShowStep(90, "正在写入注册信息......"));
     WriteRecord(plan_, ProductKeyPath(request_.product),
                 InstallMarkerName(current.platformSystem, current.platformName, current.platformLanguage),
                 kInstallMarkerSet);
-    plan_.push_back(Show(100));
+    plan_.push_back(ShowStep(100));
     return true;
   }
 
@@ -156,26 +143,26 @@ class InstallPlanner {
     const std::vector<std::string> fields = SplitFields(productPath);
     if (productPath.empty() || fields.size() != 2) return false;
     const MacroValues macros = WithCurrentPlatform(request_.macros, current);
-    plan_.push_back(Act(engine::CopyFolderContents{ExpandMacros(fields[0], macros), ExpandMacros(fields[1], macros)}));
-    plan_.push_back(Show(20));
+    plan_.push_back(ActionStep(engine::CopyFolderContents{ExpandMacros(fields[0], macros), ExpandMacros(fields[1], macros)}));
+    plan_.push_back(ShowStep(20));
     return true;
   }
 
   void PlanProfiles(int section, const CurrentPlatform& current) {
     const MacroValues macros = WithCurrentPlatform(request_.macros, current);
     for (const ListEntry& e : Entries(lists::SupportPaths(section), macros)) {
-      plan_.push_back(Act(engine::AddProfileFolder{engine::FolderList::SupportPath, *autocad::HiveRoot(e[0]), e[1],
+      plan_.push_back(ActionStep(engine::AddProfileFolder{engine::FolderList::SupportPath, *autocad::HiveRoot(e[0]), e[1],
                                                    e[2], e[3], e[4]}));
     }
-    plan_.push_back(Show(50));
+    plan_.push_back(ShowStep(50));
     for (const ListEntry& e : Entries(lists::TrustedPaths(section), macros)) {
-      plan_.push_back(Act(engine::AddProfileFolder{engine::FolderList::TrustedPath, *autocad::HiveRoot(e[0]), e[1],
+      plan_.push_back(ActionStep(engine::AddProfileFolder{engine::FolderList::TrustedPath, *autocad::HiveRoot(e[0]), e[1],
                                                    e[2], e[3], e[4]}));
     }
-    plan_.push_back(Show(70));
+    plan_.push_back(ShowStep(70));
     const bool for200i = EndsWith200i(current.platformName);
     for (const ListEntry& e : Entries(lists::StartupModules(section), macros)) {
-      plan_.push_back(Act(engine::AddStartup{*autocad::HiveRoot(e[0]), e[1], e[2], e[3], for200i,
+      plan_.push_back(ActionStep(engine::AddStartup{*autocad::HiveRoot(e[0]), e[1], e[2], e[3], for200i,
                                              request_.product.productEnglishName}));
     }
   }

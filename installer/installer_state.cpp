@@ -4,16 +4,6 @@
 
 namespace qlx::installer {
 
-MacroValues InstallerState::Macros() const {
-  MacroValues values;
-  values.productEnglishName = product.productEnglishName;
-  values.programFolder = installerFolder;
-  values.systemFolder = systemFolder;
-  values.sharedFolder = sharedFolder;
-  values.installFolder = installFolder;
-  return WithCurrentPlatform(values, current);
-}
-
 std::string WindowTitle(const std::string& titleStem) { return titleStem + wizard::kInstallerTexts.titleSuffix; }
 
 std::string WelcomeLine(const ProductInfo& product) {

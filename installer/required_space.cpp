@@ -1,6 +1,7 @@
 #include "installer/required_space.h"
 
 #include "config/config_lists.h"
+#include "config/current_platform.h"
 #include "config/numbered_list.h"
 #include "config/platform_entry.h"
 #include "installer/disk_space.h"
@@ -9,25 +10,25 @@ namespace qlx::installer {
 
 namespace {
 
-int64_t ProductFolderBytes(const IniFile& ini, InstallerState& state, const std::vector<int>& sections) {
+int64_t ProductFolderBytes(const IniFile& ini, const MacroValues& programValues, const std::vector<int>& sections) {
   int64_t total = 0;
   for (int section : sections) {
-    state.current.Clear();
     const PlatformEntry entry = ReadPlatformEntry(ini, section);
-    state.current.platformName = entry.platformName;
     if (entry.platformName.empty()) break;
-    state.current.platformSystem = entry.platformSystem;
     if (entry.platformSystem.empty() || entry.productPath.empty()) continue;
     const std::vector<std::string> fields = SplitFields(entry.productPath);
     if (fields.size() != 2) continue;
-    total += PathSizeBytes(ExpandMacros(fields[0], state.Macros()));
+    CurrentPlatform current;
+    current.platformName = entry.platformName;
+    current.platformSystem = entry.platformSystem;
+    total += PathSizeBytes(ExpandMacros(fields[0], WithCurrentPlatform(programValues, current)));
   }
   return total;
 }
 
-int64_t CommonFileBytes(const IniFile& ini, const InstallerState& state) {
+int64_t CommonFileBytes(const IniFile& ini, const MacroValues& programValues) {
   int64_t total = 0;
-  for (const ListEntry& entry : ReadNumberedList(ini, lists::CommonFiles(), state.Macros())) {
+  for (const ListEntry& entry : ReadNumberedList(ini, lists::CommonFiles(), programValues)) {
     total += PathSizeBytes(entry[0]);
   }
   return total;
@@ -35,10 +36,10 @@ int64_t CommonFileBytes(const IniFile& ini, const InstallerState& state) {
 
 }  // namespace
 
-int64_t RequiredBytes(const IniFile& ini, InstallerState& state, const std::vector<int>& sections) {
-  int64_t total = ProductFolderBytes(ini, state, sections);
+int64_t RequiredBytes(const IniFile& ini, const MacroValues& programValues, const std::vector<int>& sections) {
+  int64_t total = ProductFolderBytes(ini, programValues, sections);
   // The common files count only when the product folders hold something.
-  if (total > 0) total += CommonFileBytes(ini, state);
+  if (total > 0) total += CommonFileBytes(ini, programValues);
   return total;
 }
 

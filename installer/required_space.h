@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "config/macros.h"
 #include "foundation/ini_file.h"
-#include "installer/installer_state.h"
 
 namespace qlx::installer {
 
-// Sections: the platform sections of the ticked versions. Uses the state's current
-// platform as scratch, as every reader of a platform section does.
-int64_t RequiredBytes(const IniFile& ini, InstallerState& state, const std::vector<int>& sections);
+// Sections: the platform sections of the ticked versions; programValues: the program's
+// macro values, whose platform values each section replaces with its own.
+int64_t RequiredBytes(const IniFile& ini, const MacroValues& programValues, const std::vector<int>& sections);
 
 }  // namespace qlx::installer

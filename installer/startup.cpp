@@ -10,19 +10,10 @@
 
 namespace qlx::installer {
 
-namespace {
-
-void SetWindows64(InstallerState& state) {
-  state.windows64 = Is64BitWindows();
-  SetWindows64Flag(state.windows64);
-}
-
-}  // namespace
-
 bool LoadInstallConfiguration(InstallerState& state, IniFile& ini) {
-  SetWindows64(state);
+  SetWindows64Flag(Is64BitWindows());
   const std::string programFile = platform::ProgramFilePath();
-  state.installerFolder = FolderOf(programFile);
+  state.programFolder = FolderOf(programFile);
   const std::string configuration = ConfigurationPathFor(programFile);
   if (!platform::PathExists(configuration) || platform::IsDirectory(configuration)) return false;
   ini.SetPath(configuration);
@@ -33,15 +24,15 @@ bool LoadInstallConfiguration(InstallerState& state, IniFile& ini) {
 }
 
 void ReadMachineFacts(InstallerState& state) {
-  SetWindows64(state);
-  state.systemFolder = Wow64SystemFolder(SystemFolder(), state.windows64);
-  state.installerFolder = FolderOf(platform::ProgramFilePath());
+  SetWindows64Flag(Is64BitWindows());
+  state.systemFolder = Wow64SystemFolder(SystemFolder(), Windows64Flag());
+  state.programFolder = FolderOf(platform::ProgramFilePath());
 }
 
 void PutButtonControlInPlace(const InstallerState& state) {
   const std::string installed = state.systemFolder + "\\" + kButtonControlFile;
   if (!platform::PathExists(installed)) {
-    platform::CopyFileOver(state.installerFolder + "\\" + kButtonControlFile, installed);
+    platform::CopyFileOver(state.programFolder + "\\" + kButtonControlFile, installed);
   }
   CRegisterServer server;
   server.SetFileName(installed);

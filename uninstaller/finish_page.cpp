@@ -8,41 +8,24 @@
 
 namespace qlx::uninstaller {
 
-using platform::TwipsRect;
+namespace {
+constexpr wizard::FinishPageTexts kTexts{"Form8",  "卸载成功", "Label6", "MyAppName卸载已完成。", "Label5",
+                                         "感谢您使用MyAppName。", "请单击\"完成\"退出该卸载程序。", "卸载已完成。"};
+}  // namespace
 
 FinishPage::FinishPage(Uninstaller& uninstaller)
-    : wizard::WizardPage("Form8", wizard::kPageSize, wizard::kUninstallerTexts),
-      uninstaller_(uninstaller),
-      buttons_(wizard::AddSidePageFrame(Window(), uninstaller.Context().product.companyWebAddress,
-                                        wizard::kFinishCaption)),
-      doneLine_(Window().AddLabel("Label6", TwipsRect{wizard::kSideContentLeft, 1080, wizard::kSideContentWidth, 480},
-                                  "MyAppName卸载已完成。")),
-      thanksLine_(Window().AddLabel("Label5", TwipsRect{wizard::kSideContentLeft, 1740, wizard::kSideContentWidth, 480},
-                                    "感谢您使用MyAppName。")),
-      learnMore_(Window().AddCheckBox("Check1", TwipsRect{wizard::kSideContentLeft, 3900, 2400, 255}, "了解更多软件")) {
-  wizard::AddSideTitle(Window(), "Label1", "卸载成功");
-  Window().AddLabel("Label4", TwipsRect{wizard::kSideContentLeft, 2400, wizard::kSideContentWidth, 480},
-                    "请单击\"完成\"退出该卸载程序。");
-  learnMore_.SetChecked(true);
-  buttons_.back.SetEnabled(false);
-  buttons_.cancel.SetEnabled(false);
-  buttons_.next.OnClick([this] { Finish(); });
-  SetChords({{'F', &buttons_.next}});
-}
+    : wizard::FinishPage(kTexts, wizard::kUninstallerTexts, uninstaller.Context().product.companyWebAddress),
+      uninstaller_(uninstaller) {}
 
 void FinishPage::Load() {
-  Window().MakeTopmost();
   const UninstallContext& context = uninstaller_.Context();
-  Window().SetTitle(context.WindowTitle());
-  doneLine_.SetText(ProductAndVersion(context.product) + "卸载已完成。");
-  thanksLine_.SetText("感谢您选择" + ProductAndVersion(context.product) + "。");
+  ShowProduct(context.WindowTitle(), context.product);
   StartPoll();
 }
 
 void FinishPage::Finish() {
-  const UninstallContext& context = uninstaller_.Context();
-  if (learnMore_.IsChecked()) platform::OpenWebAddress(context.product.companyWebAddress);
-  if (context.fullRemoval) RemoveRecordsAndProgram();
+  OpenWebPageIfTicked();
+  if (uninstaller_.Context().fullRemoval) RemoveRecordsAndProgram();
   platform::EndProgram();
 }
 
@@ -53,7 +36,7 @@ void FinishPage::RemoveRecordsAndProgram() {
   if (platform::PathExists(configuration) && !platform::IsDirectory(configuration)) {
     platform::DeleteFileAt(configuration);
   }
-  StartSelfRemoval(context.ownFolder, context.programStem);
+  StartSelfRemoval(context.programFolder, context.programStem);
 }
 
 }  // namespace qlx::uninstaller

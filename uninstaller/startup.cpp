@@ -2,6 +2,7 @@
 
 #include "config/product_key.h"
 #include "config/program_configuration.h"
+#include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 #include "platform/file_system.h"
 
@@ -9,10 +10,10 @@ namespace qlx::uninstaller {
 
 void ReadMachineFacts(UninstallContext& context) {
   const std::string programFile = platform::ProgramFilePath();
-  context.ownFolder = FolderOf(programFile);
+  context.programFolder = FolderOf(programFile);
   const std::string fileName = FileNameOf(programFile);
   context.programStem = fileName.substr(0, fileName.rfind('.'));
-  context.systemFolder = Wow64SystemFolder(SystemFolder(), context.windows64);
+  context.systemFolder = Wow64SystemFolder(SystemFolder(), Windows64Flag());
 }
 
 void ReadProductValues(UninstallContext& context, const IniFile& ini) {

@@ -14,25 +14,12 @@ namespace qlx::uninstaller {
 
 namespace {
 
+using engine::ActionStep;
 using engine::HeadingText;
 using engine::Plan;
+using engine::ShowStep;
 using engine::Step;
 using platform::RegRoot;
-
-Step Show(std::optional<int> progress, const std::string& status = {}) {
-  Step step;
-  step.progress = progress;
-  if (!status.empty()) step.status = status;
-  step.yield = true;
-  return step;
-}
-
-Step Act(engine::Action action, bool yield = false) {
-  Step step;
-  step.action = std::move(action);
-  step.yield = yield;
-  return step;
-}
 
 class UninstallPlanner {
  public:
@@ -40,7 +27,7 @@ class UninstallPlanner {
       : ini_(ini), request_(request), full_(IsFullRemoval(request.versions)) {}
 
   Plan Build() {
-    Step stopAnimation = Show(0);
+    Step stopAnimation = ShowStep(0);
     stopAnimation.animation = false;
     plan_.push_back(stopAnimation);
     for (const ListedVersion& version : request_.versions) {
@@ -75,68 +62,68 @@ class UninstallPlanner {
     CurrentPlatform current;
     current.platformName = entry.platformName;
     if (current.platformName.empty()) return false;
-    Step heading = Show(10);
+    Step heading = ShowStep(10);
     heading.heading =
         HeadingText("正在为" + current.platformName + "卸载" + ProductAndVersion(request_.product) + "。");
     plan_.push_back(heading);
     current.platformSystem = entry.platformSystem;
     current.platformLanguage = entry.platformLanguage;
     if (current.platformSystem.empty() || current.platformLanguage.empty() || entry.productPath.empty()) return true;
-    plan_.push_back(Show(std::nullopt, "正在删除产品文件夹......"));
+    plan_.push_back(ShowStep(std::nullopt, "正在删除产品文件夹......"));
     const std::string folder = ProductFolder(entry);
-    if (!FolderStillUsed(folder)) plan_.push_back(Act(engine::RemovePath{folder}, true));
-    plan_.push_back(Show(20));
+    if (!FolderStillUsed(folder)) plan_.push_back(ActionStep(engine::RemovePath{folder}, true));
+    plan_.push_back(ShowStep(20));
     current.registryKeyText = entry.registryKeyText;
     if (current.registryKeyText.empty()) return true;
-    plan_.push_back(Show(30, "正在删除CAD环境变量......"));
+    plan_.push_back(ShowStep(30, "正在删除CAD环境变量......"));
     PlanProfiles(section, WithCurrentPlatform(request_.macros, current));
-    plan_.push_back(Show(90, "正在删除注册信息......"));
-    plan_.push_back(Act(engine::DeleteValue{
+    plan_.push_back(ShowStep(90, "正在删除注册信息......"));
+    plan_.push_back(ActionStep(engine::DeleteValue{
         RegRoot::LocalMachine, ProductKeyPath(request_.product),
         InstallMarkerName(current.platformSystem, current.platformName, current.platformLanguage), kRecordsView}));
-    plan_.push_back(Show(100));
+    plan_.push_back(ShowStep(100));
     return true;
   }
 
   void PlanProfiles(int section, const MacroValues& macros) {
     for (const ListEntry& e : ReadNumberedList(ini_, lists::SupportPaths(section), macros)) {
-      plan_.push_back(Act(engine::RemoveProfileFolder{engine::FolderList::SupportPath, *autocad::HiveRoot(e[0]),
+      plan_.push_back(ActionStep(engine::RemoveProfileFolder{engine::FolderList::SupportPath, *autocad::HiveRoot(e[0]),
                                                       e[1], e[2], e[3], e[4]}));
     }
-    plan_.push_back(Show(50));
+    plan_.push_back(ShowStep(50));
     for (const ListEntry& e : ReadNumberedList(ini_, lists::TrustedPaths(section), macros)) {
-      plan_.push_back(Act(engine::RemoveProfileFolder{engine::FolderList::TrustedPath, *autocad::HiveRoot(e[0]),
+      plan_.push_back(ActionStep(engine::RemoveProfileFolder{engine::FolderList::TrustedPath, *autocad::HiveRoot(e[0]),
                                                       e[1], e[2], e[3], e[4]}));
     }
-    plan_.push_back(Show(70));
+    plan_.push_back(ShowStep(70));
     for (const ListEntry& e : ReadNumberedList(ini_, lists::StartupKeysToDelete(section), macros)) {
-      plan_.push_back(Act(engine::RemoveStartupKey{*autocad::HiveRoot(e[0]), e[1], e[2]}));
+      plan_.push_back(ActionStep(engine::RemoveStartupKey{*autocad::HiveRoot(e[0]), e[1], e[2]}));
     }
-    plan_.push_back(Show(90));
+    plan_.push_back(ShowStep(90));
     for (const ListEntry& e : ReadNumberedList(ini_, lists::MenuGroups(section), macros)) {
-      plan_.push_back(Act(engine::RemoveMenuGroup{*autocad::HiveRoot(e[0]), e[1], e[2], e[3], e[4]}));
+      plan_.push_back(ActionStep(engine::RemoveMenuGroup{*autocad::HiveRoot(e[0]), e[1], e[2], e[3], e[4]}));
     }
   }
 
   void PlanSharedRemoval() {
     const ProductInfo& product = request_.product;
     const std::string& installFolder = request_.macros.installFolder;
-    plan_.push_back(Show(std::nullopt, "正在删除安装文件夹..."));
+    plan_.push_back(ShowStep(std::nullopt, "正在删除安装文件夹..."));
     Step startAnimation;
     startAnimation.animation = true;
     plan_.push_back(startAnimation);
-    if (!installFolder.empty()) plan_.push_back(Act(engine::RemovePath{installFolder}, true));
+    if (!installFolder.empty()) plan_.push_back(ActionStep(engine::RemovePath{installFolder}, true));
     Step stopAnimation;
     stopAnimation.animation = false;
     plan_.push_back(stopAnimation);
     const std::string seriesPrograms = request_.commonProgramsFolder + "\\" + product.seriesName;
-    plan_.push_back(Show(50, "正在删除快捷方式..."));
-    plan_.push_back(Act(engine::RemovePath{seriesPrograms + "\\" + product.productEnglishName}));
-    plan_.push_back(Show(80, "正在删除注册表键值..."));
-    plan_.push_back(Act(engine::DeleteKey{RegRoot::LocalMachine, ProductKeyPath(product), kRecordsView}));
-    plan_.push_back(Act(engine::RemoveSeriesLeftovers{SeriesKeyPath(product), seriesPrograms,
+    plan_.push_back(ShowStep(50, "正在删除快捷方式..."));
+    plan_.push_back(ActionStep(engine::RemovePath{seriesPrograms + "\\" + product.productEnglishName}));
+    plan_.push_back(ShowStep(80, "正在删除注册表键值..."));
+    plan_.push_back(ActionStep(engine::DeleteKey{RegRoot::LocalMachine, ProductKeyPath(product), kRecordsView}));
+    plan_.push_back(ActionStep(engine::RemoveSeriesLeftovers{SeriesKeyPath(product), seriesPrograms,
                                                       SeriesFolderOf(installFolder, product)}));
-    plan_.push_back(Show(100));
+    plan_.push_back(ShowStep(100));
   }
 
   const IniFile& ini_;

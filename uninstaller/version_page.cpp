@@ -28,8 +28,7 @@ VersionPage::VersionPage(Uninstaller& uninstaller)
 
 void VersionPage::Load() {
   UninstallContext& context = uninstaller_.Context();
-  context.windows64 = Is64BitWindows();
-  SetWindows64Flag(context.windows64);
+  SetWindows64Flag(Is64BitWindows());
   if (uninstaller_.AnotherCopyRunning()) platform::EndProgram();
   if (!IsAdministrator()) wizard::RefuseAndEnd("您不具备当前计算机管理员身份，无权卸载！");
   const RunningProcesses running;

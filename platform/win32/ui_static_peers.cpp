@@ -1,5 +1,6 @@
 // Labels and lines: STATIC controls painted in the control's colours.
 #include "platform/win32/ui_peers.h"
+#include "platform/win32/wide_text.h"
 
 namespace qlx::platform::win32_ui {
 namespace {
@@ -24,6 +25,7 @@ class LabelPeer : public ControlPeerBase {
 
  protected:
   void RefreshOwn(int aspect) override {
+    if (aspect == kAspectText || aspect == kAspectFont) FitLeadingBlanks();
     if (aspect != kAspectAlignment) return;
     LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
     SetWindowLongPtrW(Handle(), GWL_STYLE, style | AlignmentStyle(label_.GetAlignment()));
@@ -31,6 +33,28 @@ class LabelPeer : public ControlPeerBase {
   }
 
  private:
+  // Header titles are pushed right with leading blanks sized for a short text; a longer
+  // one (a version's name in the progress heading) would wrap into the line below.
+  // The blanks are padding, so the label gives up as many as it must to keep the words
+  // on one line, and draws the rest as it is.
+  void FitLeadingBlanks() {
+    const std::wstring text = ToWide(label_.Text());
+    if (text.empty() || text.front() != L' ') return;
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    const ScreenDc dc(GetDC(nullptr));
+    const HGDIOBJ previous = SelectObject(dc.get(), reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+    size_t dropped = 0;
+    SIZE extent{};
+    while (dropped < text.size() && text[dropped] == L' ' &&
+           GetTextExtentPoint32W(dc.get(), text.c_str() + dropped, static_cast<int>(text.size() - dropped), &extent) &&
+           extent.cx > client.right) {
+      ++dropped;
+    }
+    SelectObject(dc.get(), previous);
+    if (dropped > 0) SetWindowTextW(Handle(), text.c_str() + dropped);
+  }
+
   Label& label_;
 };
 

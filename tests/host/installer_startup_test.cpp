@@ -86,7 +86,7 @@ TEST_F(StartupTest, ThirtyTwoBitWindowsKeepsSystem32) {
   headless::ResetLibraries();
   headless::AddFakeLibrary("C:\\Windows\\system32\\xpbutton.ocx", {{"DllRegisterServer", headless::FakeExport::Succeeds}});
   StartWizard();
-  EXPECT_FALSE(wizard->State().windows64);
+  EXPECT_FALSE(Windows64Flag());
   EXPECT_EQ(wizard->State().systemFolder, "C:\\Windows\\system32");
   EXPECT_TRUE(platform::PathExists("C:\\Windows\\system32\\xpbutton.ocx"));
   EXPECT_TRUE(MessageTexts().empty());

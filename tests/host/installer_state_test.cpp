@@ -38,7 +38,7 @@ TEST(InstallerTexts, FolderSuffixAndSharedFolder) {
 TEST(InstallerState, MacrosFollowFields) {
   InstallerState state;
   state.product = SampleProduct("QLX");
-  state.installerFolder = "E:\\Setup";
+  state.programFolder = "E:\\Setup";
   state.installFolder = "C:\\P";
   state.current.platformName = "AutoCAD2014";
   const MacroValues values = state.Macros();

@@ -259,3 +259,18 @@ TEST_F(WizardTest, WalkThroughThePagesInstalls) {
                            "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QLX", "DisplayName", "Win32"),
             "青龙建筑QLX4.0");
 }
+
+// AutoCAD started while the pages waited: the folder page's Next refuses with the
+// start-up message and stays, and nothing is installed until it is closed.
+TEST_F(WizardTest, AutoCadStartedBeforeInstallingIsRefused) {
+  StartWizard();
+  WalkToFolderPage();
+  headless::SetRunningProcesses({"explorer.exe", "acad.exe"});
+  ASSERT_TRUE(Click("Form7", "command2"));
+  EXPECT_EQ(VisibleName(), "Form7");
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"AutoCAD正在运行，请先将其关闭！"}));
+  EXPECT_EQ(GetStringValue(platform::RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "InstallPath", "Win32"), "");
+  headless::SetRunningProcesses({"explorer.exe"});
+  ASSERT_TRUE(Click("Form7", "command2"));
+  EXPECT_EQ(VisibleName(), "Form6");
+}

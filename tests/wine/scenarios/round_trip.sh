@@ -156,6 +156,19 @@ check_not "nothing else changed" 'FILTERED' "$(grep -vE 'R18\.0|AutoCAD2010' <<<
 check "the uninstaller keeps itself while versions remain" 'QLX4\.0Uninstall\.(exe|ini)' \
   "$(ls "$(qlx_prefix_path "$QLX_SYSTEM_FOLDER")")"
 
+# ---- a second installation brings 2010 back: the common steps are not repeated, and
+# the product goes into the folder the first one recorded, whatever is typed now
+QLX_WALK_USER=李四 QLX_WALK_COMPANY=另一家 qlx_walk_installer || { qlx_checks_summary round_trip; exit 1; }
+check "second installation: only 2010 can be ticked" '^\[Win32\]For AutoCAD2010简体中文版$' "${qlx_walk_versions[*]}"
+check_line "second installation: the recorded folder" "$installed" "$qlx_walk_install_folder"
+qlx_machine_state "$state.2b" || exit 1
+again=$(cat "$state.2b")
+check_line "second installation: 2010's marker" "reg$tab$product_key$tab[Win32]AutoCAD2010简体中文版${tab}REG_SZ${tab}Y" "$again"
+check_line "second installation: 2010's folder" "file${tab}$series_folder${tab}QLX4.0/AutoCAD2010/qlx.lsp$tab$(stat -c %s "$payload/AutoCAD2010/qlx.lsp")" "$again"
+check_line "second installation: the first user name stays" "reg$tab$product_key${tab}UserName${tab}REG_SZ${tab}张三" "$again"
+check "second installation: nothing but 2010's entries changed" '^$' \
+  "$(qlx_machine_state_diff "$state.2" "$state.2b" | grep -E '^[-+](reg|file)' | grep -vE 'R18\.0|AutoCAD2010|^\+file.*\.log')"
+
 # ---- AutoCAD 2018 uninstalled meanwhile, a foreign shortcut, a read-only uninstaller
 wine reg delete 'HKLM\SOFTWARE\Autodesk\AutoCAD\R22.0\ACAD-1001:804' /v AcadLocation /f /reg:64 >/dev/null 2>&1
 cp "$(qlx_prefix_path "$programs\\QLX\\青龙建筑帮助.lnk")" "$(qlx_prefix_path "$programs\\其他产品.lnk")"
@@ -165,8 +178,8 @@ check "the uninstaller is read-only for Wine" 'R' "$(wine cmd /c attrib "$system
 qlx_walk_uninstaller '.' || { qlx_checks_summary round_trip; exit 1; }
 # A version the product is installed for stays listed and removable when its AutoCAD
 # has gone first (2018 here), so nothing of the product is stranded.
-check "uninstaller: 2018 without its AutoCAD, 200i and 2021 ticked" \
-  '^\[Win64\]For AutoCAD2018简体中文版 \[Win32\]For AutoCAD200i简体中文版 \[Win64\]For AutoCAD2021中文版\(64位\)$' \
+check "uninstaller: 2010, 2018 without its AutoCAD, 200i and 2021 ticked" \
+  '^\[Win32\]For AutoCAD2010简体中文版 \[Win64\]For AutoCAD2018简体中文版 \[Win32\]For AutoCAD200i简体中文版 \[Win64\]For AutoCAD2021中文版\(64位\)$' \
   "${qlx_walk_versions[*]}"
 left=$(qlx_walk_self_removal)
 check "DelMe.bat removed the read-only uninstaller, its configuration and itself within 10 s" '^$' "$left"

@@ -1,0 +1,28 @@
+#pragma once
+// What both programs know about their run and hand from page to page: the product, the
+// folders the value macros name, and the platform section being worked on. The 64-bit
+// Windows flag is not here: it is the registry layer's one process-wide flag
+// (Windows64Flag in foundation/registry_ops.h).
+#include <string>
+
+#include "config/current_platform.h"
+#include "config/macros.h"
+#include "config/product_info.h"
+
+namespace qlx {
+
+struct ProgramContext {
+  ProductInfo product;
+  std::string titleStem;
+  std::string programFolder;         // $(CurDirPth): the running program's folder, no trailing "\"
+  std::string systemFolder;          // $(SysDirPth): the SysWOW64 form on 64-bit Windows
+  std::string commonProgramsFolder;  // all-users Start menu Programs
+  std::string installFolder;         // $(IstDirPth)
+  std::string sharedFolder;          // $(SrdDirPth)
+  CurrentPlatform current;
+
+  // The values the eight macro tokens stand for right now.
+  MacroValues Macros() const;
+};
+
+}  // namespace qlx

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "foundation/registry_ops.h"
+#include "headless_machine_fixture.h"
+#include "installer/wizard.h"
+#include "platform/file_system.h"
+#include "platform/headless/file_system_control.h"
+#include "platform/headless/library_control.h"
+#include "platform/headless/process_control.h"
+#include "platform/headless/registry_control.h"
+#include "platform/headless/system_info_control.h"
+#include "platform/headless/ui_control.h"
+#include "platform/text.h"
+#include "registry_fixture.h"
+#include "uninstaller/uninstaller.h"
+
+using namespace qlx;
+namespace headless = qlx::platform::headless;
+using platform::RegRoot;
+using platform::RegView;
+using qlx::testing::PutRegString;
+
+namespace {
+
+const std::string kSetup = "C:\\Setup";
+const std::string kSystem = "C:\\Windows\\SysWOW64";
+const std::string kUninstaller = kSystem + "\\QLX4.0Uninstall.exe";
+const std::string kUsers[] = {".DEFAULT", "S-1-5-21-0-0-0-1000"};
+
+// The sample product's AutoCAD versions that the machine has (2014 it has not).
+struct Acad {
+  const char* release;
+  RegView view;
+  const char* folder;
+};
+const Acad kAcads[] = {{"R18.0\\ACAD-8001:804", RegView::Explicit32, "C:\\Program Files (x86)\\AutoCAD 2010"},
+                       {"R22.0\\ACAD-1001:804", RegView::Explicit64, "C:\\Program Files\\AutoCAD 2018"},
+                       {"R15.0\\ACAD-2:804", RegView::Explicit32, "C:\\Program Files (x86)\\ACAD2000i"},
+                       {"R24.0\\ACAD-4101:804", RegView::Explicit64, "C:\\Program Files\\AutoCAD 2021"}};
+
+std::string ReadSource(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void PutRegExpandString(RegRoot root, const std::string& key, const std::string& name, const std::string& text) {
+  const platform::RegKey opened = platform::CreateRegKey(root, key, RegView::Default);
+  const std::string bytes = platform::Utf16LeBytes(platform::Utf8ToUtf16(text) + u'\0');
+  platform::SetRegValue(opened, name, {platform::kRegExpandSz, {bytes.begin(), bytes.end()}});
+}
+
+// Every registry value and file as one line naming its full place, so that two
+// snapshots compare line by line.
+std::set<std::string> Snapshot() {
+  std::set<std::string> lines;
+  std::istringstream registry(headless::DumpRegistry());
+  std::string key;
+  for (std::string line; std::getline(registry, line);) {
+    if (line.rfind("  ", 0) == 0) {
+      lines.insert(key + " " + line.substr(2));
+    } else {
+      key = line;
+      lines.insert(key);
+    }
+  }
+  std::istringstream files(headless::DumpFileSystem());
+  for (std::string line; std::getline(files, line);) lines.insert(line);
+  return lines;
+}
+
+std::string Difference(const std::set<std::string>& from, const std::set<std::string>& to) {
+  std::string text;
+  for (const std::string& line : to) {
+    if (!from.count(line)) text += line + "\n";
+  }
+  return text;
+}
+
+class RoundTripTest : public qlx::testing::HeadlessMachineTest {
+ protected:
+  void SetUp() override {
+    HeadlessMachineTest::SetUp();
+    PutSampleProduct();
+    for (const Acad& acad : kAcads) PutAutoCad(acad);
+    // What every Windows has before any product: the Start menu and the Uninstall key.
+    headless::MakeDirectories("C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs");
+    platform::CreateRegKey(RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
+                           RegView::Explicit32);
+    headless::SetFreeBytes('C', 50ull << 30);
+    headless::SetTemporaryFolder("C:\\Temp");
+    headless::MakeDirectories("C:\\Temp");
+  }
+
+  void TearDown() override {
+    installer.reset();
+    uninstaller.reset();
+    HeadlessMachineTest::TearDown();
+  }
+
+  static void PutSampleProduct() {
+    const std::filesystem::path sample = std::filesystem::path(QLX_SOURCE_DIR) / "samples" / "product";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sample / "payload")) {
+      if (!entry.is_regular_file()) continue;
+      std::string relative = std::filesystem::relative(entry.path(), sample).generic_string();
+      for (char& c : relative) c = c == '/' ? '\\' : c;
+      headless::PutFile(kSetup + "\\" + relative, ReadSource(entry.path()));
+    }
+    headless::PutFile(kSetup + "\\QlxInstaller.ini", platform::Utf8ToCp936(ReadSource(sample / "QlxInstaller.ini.utf8")));
+    headless::PutFile(kSetup + "\\Uninstall.ini", platform::Utf8ToCp936(ReadSource(sample / "Uninstall.ini.utf8")));
+    for (const char* program : {"QlxInstaller.exe", "Uninstall.exe", "xpbutton.ocx"}) {
+      headless::PutFile(kSetup + "\\" + program, program);
+    }
+    headless::AddFakeLibrary(kSystem + "\\xpbutton.ocx", {{"DllRegisterServer", headless::FakeExport::Succeeds}});
+  }
+
+  // An AutoCAD version with AutoCAD's own data: two users with two profiles each, one
+  // support path kept as REG_EXPAND_SZ, trusted paths, a menu group, a start-up key.
+  static void PutAutoCad(const Acad& acad) {
+    const std::string key = std::string("SOFTWARE\\Autodesk\\AutoCAD\\") + acad.release;
+    PutRegString(RegRoot::LocalMachine, key, "AcadLocation", acad.folder, acad.view);
+    PutRegString(RegRoot::LocalMachine, key + "\\Applications\\AcadVBA", "LOADER", "acvba.arx", acad.view);
+    PutRegString(RegRoot::LocalMachine, key + "\\AutodeskApps\\AcadVBA", "LOADER", "acvba.arx", acad.view);
+    headless::MakeDirectories(acad.folder);
+    for (const std::string& user : kUsers) {
+      const std::string profiles = user + "\\Software\\Autodesk\\AutoCAD\\" + acad.release + "\\Profiles\\";
+      for (const char* profile : {"<<Unnamed Profile>>", "<<未命名配置>>"}) {
+        const std::string at = profiles + profile;
+        const std::string support = std::string(acad.folder) + "\\support;";
+        if (std::string(profile) == "<<未命名配置>>") {
+          PutRegExpandString(RegRoot::Users, at + "\\General", "ACAD", support + "%APPDATA%\\Autodesk;");
+        } else {
+          PutRegString(RegRoot::Users, at + "\\General", "ACAD", support, RegView::Default);
+        }
+        PutRegString(RegRoot::Users, at + "\\Variables", "TRUSTEDPATHS", "D:\\Lisp;", RegView::Default);
+        PutRegString(RegRoot::Users, at + "\\Menus", "Group1", "ACAD", RegView::Default);
+      }
+    }
+  }
+
+  // What AutoCAD does once the product is installed: it loads the product's menu group.
+  static void LoadMenuGroup() {
+    for (const Acad& acad : kAcads) {
+      for (const std::string& user : kUsers) {
+        for (const char* profile : {"<<Unnamed Profile>>", "<<未命名配置>>"}) {
+          PutRegString(RegRoot::Users,
+                       user + "\\Software\\Autodesk\\AutoCAD\\" + acad.release + "\\Profiles\\" + profile + "\\Menus",
+                       "Group2", "QLX", RegView::Default);
+        }
+      }
+    }
+  }
+
+  bool Click(const char* form, const char* control) {
+    platform::Window* window = headless::FindWindowNamed(form);
+    return window != nullptr && headless::UserClick(*window, control);
+  }
+
+  // Every page with its default choices, the licence accepted.
+  void Install() {
+    headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+    installer = std::make_unique<installer::Wizard>();
+    headless::RunAsEvent([this] { installer->Start(); });
+    for (const auto& [form, control] : {std::pair{"Form1", "command2"}, {"Form2", "Option1"}, {"Form2", "command2"},
+                                        {"Form3", "command2"}, {"Form4", "command2"}, {"Form7", "command2"},
+                                        {"Form6", "Check1"}, {"Form6", "command2"}}) {
+      ASSERT_TRUE(Click(form, control)) << form << "." << control;
+    }
+    ASSERT_TRUE(headless::ProgramEnded());
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+  }
+
+  // The installed uninstaller, every installed version ticked as it starts.
+  void Uninstall() {
+    installer.reset();  // the installer's windows are gone with its process
+    headless::ResetUi();
+    headless::SetProgramFilePath(kUninstaller);
+    uninstaller = std::make_unique<uninstaller::Uninstaller>();
+    headless::RunAsEvent([this] { uninstaller->Start(); });
+    for (const auto& [form, control] : {std::pair{"Form7", "command2"}, {"Form8", "Check1"}, {"Form8", "command2"}}) {
+      ASSERT_TRUE(Click(form, control)) << form << "." << control;
+    }
+    ASSERT_TRUE(headless::ProgramEnded());
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+  }
+
+  std::unique_ptr<installer::Wizard> installer;
+  std::unique_ptr<uninstaller::Uninstaller> uninstaller;
+};
+
+// Installed with the sample's configuration, then removed with the installed
+// uninstaller: what was added is only what stays by design (the file type, the
+// control and its file, the uninstaller that its batch file deletes after it has
+// ended, and the two logs); nothing of AutoCAD's own is gone or changed.
+TEST_F(RoundTripTest, UninstallLeavesOnlyWhatStaysByDesign) {
+  const std::set<std::string> before = Snapshot();
+  Install();
+  EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2021中文版(64位)", "Win32"),
+            "Y");
+  LoadMenuGroup();
+  Uninstall();
+  const std::set<std::string> after = Snapshot();
+  EXPECT_EQ(Difference(after, before), "") << "gone or changed";
+  std::string added;
+  for (const std::string& line : after) {
+    if (before.count(line)) continue;
+    const bool byDesign = line.find("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes") == 0 || line.rfind("C:\\Temp", 0) == 0 ||
+                          line.find("xpbutton.ocx") != std::string::npos ||
+                          line.find("QLX4.0Uninstall.exe") != std::string::npos || line.find("DelMe.bat") != std::string::npos;
+    if (!byDesign) added += line + "\n";
+  }
+  EXPECT_EQ(added, "");
+  EXPECT_FALSE(platform::PathExists(kSystem + "\\QLX4.0Uninstall.ini"));
+  EXPECT_EQ(headless::StartedPrograms().size(), 1u);  // the batch that deletes the uninstaller
+}
+
+}  // namespace
