@@ -46,6 +46,7 @@ export QLX_ARTIFACTS="${QLX_ARTIFACTS:-$root/artifacts/demo}"
 export QLX_USE_DISPLAY=$show
 rm -rf "$QLX_ARTIFACTS"
 source tests/wine/harness.sh
+source tests/wine/checks.sh
 source tests/wine/simulate-autocad.sh
 source tests/wine/machine-state.sh
 QLX_WALK_SHOTS="$QLX_ARTIFACTS/pages"
@@ -82,11 +83,12 @@ echo "sample product in C:\\Setup:"; ls "$QLX_SETUP_DIR" | sed 's/^/   /'
 
 if [ $show = 1 ]; then
   step "QlxInstaller.exe in a window on $DISPLAY: click through it; the demo goes on when it ends"
-  wine 'C:\Setup\QlxInstaller.exe' >/dev/null 2>&1
+  qlx_start_installer
+  wait "$qlx_installer_pid"
   qlx_machine_state "$state.1" || abort "no snapshot"
   step "the installed uninstaller ($QLX_INSTALLED_UNINSTALLER): click through it"
-  wine "$QLX_INSTALLED_UNINSTALLER" >/dev/null 2>&1
-  sleep 2
+  qlx_start_uninstaller
+  wait "$qlx_uninstaller_pid"
   cp "$state.1" "$state.2"
 else
   step "QlxInstaller.exe, walked with the keyboard chords (headless, Xvfb $DISPLAY)"
@@ -97,9 +99,8 @@ else
   qlx_machine_state "$state.2" || abort "no snapshot"
   step "the installed uninstaller again: the rest"
   qlx_walk_uninstaller '.' || abort "the uninstaller's walk stopped"
-  sleep 2  # the self-removal batch
 fi
-wineserver -w
+qlx_walk_self_removal >/dev/null
 qlx_machine_state "$state.3" || abort "no snapshot"
 
 step "what the installation wrote"
@@ -132,7 +133,7 @@ qlx_machine_state_diff "$state.0" "$state.3" | grep -E '^\+(reg|file)' | grep -v
 [ -z "$leftovers" ] || { echo "left besides:"; shown <<<"$leftovers"; }
 
 step "pictures and logs"
-for log in $(find "$WINEPREFIX/drive_c/users" -name 'QLX4.0-*.log' 2>/dev/null | sort); do
+for log in $(qlx_walk_logs); do
   cp "$log" "$QLX_ARTIFACTS/"
 done
 if [ $show = 0 ]; then

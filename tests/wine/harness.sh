@@ -5,6 +5,7 @@
 #   qlx_wine_begin            # prefix in $WINEPREFIX, display in $DISPLAY (a private
 #                             # Xvfb, or the display in use when QLX_USE_DISPLAY=1)
 #   qlx_wine prog.exe args    # runs a 64-bit program, waits for it
+#   qlx_wait_for SECONDS COMMAND...   # until COMMAND succeeds; status 1 when time runs out
 #   qlx_wine_end              # also runs on exit
 #
 # The template prefix is built once per build folder ($QLX_WINE_TEMPLATE) and copied
@@ -21,6 +22,17 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
 
 qlx_log() { echo "[wine] $*" >&2; }
+
+# Runs COMMAND every 50 ms until it succeeds; status 1 once SECONDS (whole seconds) have
+# passed without.
+qlx_wait_for() {
+  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
+  shift
+  until "$@"; do
+    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
 
 # Replaces the links Wine makes from the user's folders to the host's home folder by
 # plain folders, so nothing a test deletes under C:\users can reach host files.
@@ -57,10 +69,7 @@ _qlx_xvfb_start() {
   fdfile=$(mktemp)
   Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$fdfile" 2>/dev/null &
   QLX_XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$fdfile" ] && break
-    sleep 0.05
-  done
+  qlx_wait_for 5 test -s "$fdfile"
   export DISPLAY=":$(head -n1 "$fdfile")"
   rm -f "$fdfile"
 }
@@ -83,20 +92,61 @@ qlx_wine_begin() {
 qlx_wine_end() {
   trap - EXIT
   if [ -n "${WINEPREFIX:-}" ] && [ -d "${WINEPREFIX:-}" ]; then
-    wineserver -k >/dev/null 2>&1 || true
-    wineserver -w >/dev/null 2>&1 || true
+    qlx_wine_stop
   fi
   [ -n "${QLX_XVFB_PID:-}" ] && kill "$QLX_XVFB_PID" 2>/dev/null || true
   [ -n "${QLX_WINE_DIR:-}" ] && [ "${QLX_KEEP_PREFIX:-0}" != 1 ] && rm -rf "$QLX_WINE_DIR"
   QLX_XVFB_PID= QLX_WINE_DIR=
 }
 
-# Windows path of a host path inside the prefix's C: drive.
-qlx_c_drive() { echo "$WINEPREFIX/drive_c"; }
+# Ends every program of the prefix and waits until the wineserver has written the
+# registry files.
+qlx_wine_stop() {
+  wineserver -k >/dev/null 2>&1
+  wineserver -w >/dev/null 2>&1
+  return 0
+}
 
 qlx_wine() { wine "$@"; }
+
+# Windows path on C: -> host path in the prefix.
+qlx_prefix_path() {
+  local path=${1#[Cc]:}
+  echo "$WINEPREFIX/drive_c${path//\\//}"
+}
+
+# Host path -> the same file as Wine's Z: drive names it.
+qlx_z_path() {
+  local path=$1
+  echo "Z:${path//\//\\}"
+}
+
+# Whether a program of that file name (acad.exe) runs, as Windows lists the processes
+# (Wine's tasklist lists none).
+qlx_process_running() {
+  wine wmic process get name 2>/dev/null | iconv -f UTF-16 -t UTF-8 2>/dev/null | tr -d '\r' |
+    sed 's/ *$//' | grep -qixF -- "$1"
+}
 
 # Reads one registry value as Wine sees it now (the .reg files lag until wineserver exits).
 qlx_reg_query() { wine reg query "$@" 2>/dev/null | tr -d '\r'; }
 
-qlx_screenshot() { import -window root "$QLX_ARTIFACTS/$1.png" 2>/dev/null || true; }
+# Screenshots wait for the drawing to settle: for two grabs in a row alike, at most 3 s.
+qlx_screenshot() { qlx_screenshot_file "$QLX_ARTIFACTS/$1.png"; }
+
+qlx_screenshot_file() {
+  rm -f "$1"
+  qlx_wait_for 3 _qlx_screen_unchanged "$1"
+  rm -f "$1.grab.png"
+}
+
+# Grabs the screen; succeeds when it is FILE as grabbed before, else keeps it as FILE.
+_qlx_screen_unchanged() {
+  local file=$1 grab="$1.grab.png"
+  import -window root -define png:exclude-chunks=date,time "$grab" 2>/dev/null || return 1
+  if cmp -s "$grab" "$file"; then
+    return 0
+  fi
+  mv -f "$grab" "$file"
+  return 1
+}

@@ -1,16 +1,15 @@
-# Sourced by the installer's Wine scenarios after harness.sh and qlx_wine_begin: the
-# sample product with QlxInstaller.exe and Uninstall.exe in C:\Setup, one virtual desktop for every
-# program of the prefix (title bars in the screenshots, the UI driver on the same
-# desktop as the pages), and the checks the scenarios count.
+# Sourced by the installer's Wine scenarios after harness.sh, checks.sh and qlx_wine_begin:
+# the sample product with QlxInstaller.exe and Uninstall.exe in C:\Setup, on the virtual
+# desktop of checks.sh.
 
 QLX_SETUP_DIR="$WINEPREFIX/drive_c/Setup"
-QLX_UIDRIVER="$QLX_BUILD_DIR/tests/wine/uidriver/uidriver.exe"
-qlx_checks_passed=0
-qlx_checks_failed=0
+# The 32-bit system folder as it is named on the host's disk: the control and the
+# installed uninstaller land there.
+QLX_SYSTEM_FOLDER='C:\windows\syswow64'
+QLX_BUTTON_CLASS_KEY='HKCR\CLSID\{E2DB728F-09C0-465B-B21C-26A67CF7EAA5}\InprocServer32'
 
 qlx_installer_setup() {
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f >/dev/null 2>&1
+  qlx_virtual_desktop
   mkdir -p "$QLX_SETUP_DIR"
   cp -r "$QLX_BUILD_DIR/sample-product/." "$QLX_SETUP_DIR/"
   cp "$QLX_BUILD_DIR/installer/QlxInstaller.exe" "$QLX_BUILD_DIR/uninstaller/Uninstall.exe" "$QLX_SETUP_DIR/"
@@ -20,30 +19,6 @@ qlx_installer_setup() {
 qlx_start_installer() {
   wine 'C:\Setup\QlxInstaller.exe' >/dev/null 2>&1 &
   qlx_installer_pid=$!
-}
-
-ud() { wine "$QLX_UIDRIVER" "$@" 2>/dev/null | tr -d '\r'; }
-
-# check DESCRIPTION PATTERN OUTPUT: OUTPUT has a line matching the extended PATTERN.
-check() {
-  if grep -qE -- "$2" <<<"$3"; then
-    qlx_checks_passed=$((qlx_checks_passed + 1))
-  else
-    qlx_checks_failed=$((qlx_checks_failed + 1))
-    echo "FAILED: $1 (no line matches: $2)"
-    sed 's/^/    /' <<<"$3"
-  fi
-}
-
-# check_not DESCRIPTION PATTERN OUTPUT: no line of OUTPUT matches PATTERN.
-check_not() {
-  if grep -qE -- "$2" <<<"$3"; then
-    qlx_checks_failed=$((qlx_checks_failed + 1))
-    echo "FAILED: $1 (a line matches: $2)"
-    sed 's/^/    /' <<<"$3"
-  else
-    qlx_checks_passed=$((qlx_checks_passed + 1))
-  fi
 }
 
 # Answers the message box the installer shows at start-up with BUTTON, and meanwhile
@@ -56,19 +31,8 @@ qlx_answer_start_up_message() {
   qlx_windows_seen=""
   while kill -0 "$answering" 2>/dev/null; do
     qlx_windows_seen+=$(ud list)$'\n'
-    sleep 0.1
+    sleep 0.1  # how often the windows are sampled until the box comes
   done
   wait "$answering"
   qlx_answer=$(cat "$file")
-}
-
-# Screenshot of the desktop once the last drawing has settled.
-qlx_page_screenshot() {
-  sleep 0.4
-  qlx_screenshot "$1"
-}
-
-qlx_checks_summary() {
-  echo "$1: $qlx_checks_passed passed, $qlx_checks_failed failed"
-  [ "$qlx_checks_failed" -eq 0 ]
 }

@@ -43,18 +43,6 @@ QLX_CURRENT_USER_SID=S-1-5-21-0-0-0-1000
 QLX_SIMULATED_FOLDERS=()
 QLX_SIMULATED_MENUS=()
 
-# Windows path on C: -> host path in the prefix.
-qlx_prefix_path() {
-  local path=${1#[Cc]:}
-  echo "$WINEPREFIX/drive_c${path//\\//}"
-}
-
-# Host path -> the same file as Wine's Z: drive names it.
-qlx_z_path() {
-  local path=$1
-  echo "Z:${path//\//\\}"
-}
-
 # Text as a .reg file string: backslashes and quotes escaped.
 _qlx_reg_string() {
   local text=${1//\\/\\\\}

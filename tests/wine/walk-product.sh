@@ -1,4 +1,4 @@
-# Sourced after harness.sh, simulate-autocad.sh, machine-state.sh and installer-scenario.sh,
+# Sourced after harness.sh, checks.sh, simulate-autocad.sh, machine-state.sh and installer-scenario.sh,
 # once qlx_wine_begin has run and the sample product is in C:\Setup: the sample product's
 # round trip as a user makes it, walking QlxInstaller and then the installed uninstaller
 # through every page with the keyboard chords, and keeping a numbered screenshot of
@@ -9,6 +9,8 @@
 #   qlx_walk_uninstaller PATTERN       every page of the installed uninstaller; only the
 #                                      versions whose item text matches the extended
 #                                      PATTERN stay ticked
+#   qlx_walk_self_removal              waits for the removal batch; prints what is left
+#   qlx_walk_logs                      the programs' logs
 #   qlx_walk_contact_sheet FILE        every screenshot so far on one picture
 #   qlx_walk_kept_by_design BEFORE AFTER [PATTERN]
 #                                      the snapshot changes between a machine before the
@@ -19,20 +21,18 @@
 # the folder the installer was given.
 
 QLX_WALK_SHOTS="${QLX_WALK_SHOTS:-$QLX_ARTIFACTS/walk}"
-QLX_INSTALLED_UNINSTALLER='C:\windows\syswow64\QLX4.0Uninstall.exe'
+QLX_INSTALLED_UNINSTALLER="$QLX_SYSTEM_FOLDER\\QLX4.0Uninstall.exe"
 QLX_WALK_USER='张三'
 QLX_WALK_COMPANY='青龙设计院'
 qlx_walk_shots=0
 qlx_walk_versions=()
 qlx_walk_install_folder=""
 
-# Keeps the screen as NN-LABEL.png; SETTLE seconds first, so the last drawing is in.
+# Keeps the screen as NN-LABEL.png.
 _qlx_walk_shot() {
-  local label=$1 settle=${2:-0.4}
   qlx_walk_shots=$((qlx_walk_shots + 1))
   mkdir -p "$QLX_WALK_SHOTS"
-  sleep "$settle"
-  import -window root "$QLX_WALK_SHOTS/$(printf '%02d' "$qlx_walk_shots")-$label.png" 2>/dev/null || true
+  qlx_screenshot_file "$QLX_WALK_SHOTS/$(printf '%02d' "$qlx_walk_shots")-$1.png"
 }
 
 # Waits for PAGE; on a timeout the failure shows whatever message box stands instead.
@@ -67,7 +67,8 @@ _qlx_walk_items() { ud list -w "$1" | grep "^item List1 "; }
 
 # Ticks the version page's items: those matching PATTERN ticked, the others unticked
 # (PATTERN "" ticks everything). Items with a status suffix are tried too: they must
-# refuse, while a language that merely ends in ")" takes its tick.
+# refuse, while a language that merely ends in ")" takes its tick. A tick is a sent
+# message: the page has taken or refused it when "ud tick" returns.
 _qlx_walk_tick_versions() {
   local page=$1 pattern=$2 index ticked text want
   while read -r _ _ index ticked text; do
@@ -76,7 +77,6 @@ _qlx_walk_tick_versions() {
     [ -z "$pattern" ] || grep -qE -- "$pattern" <<<"$text" && want=1
     [ "$ticked" = "ticked=$want" ] || ud tick -w "$page" -c List1 "$index" "$want" >/dev/null
   done < <(_qlx_walk_items "$page")
-  sleep 0.3
   local items
   items=$(_qlx_walk_items "$page")
   check_not "no item with a status suffix is ticked" \
@@ -120,14 +120,18 @@ qlx_walk_installer() {
   _qlx_walk_shot installer-finish
   ud chord -w Form6 F >/dev/null
   check "installer: Shift+F ends the program" "^gone$" "$(ud gone -w Form6)"
-  wait "$qlx_installer_pid"
-  check "installer: exit status 0" "^0$" "$?"
+  check_exit "installer: exit status 0" "$qlx_installer_pid"
+}
+
+# Starts the installed uninstaller in the background; its process id is in $qlx_uninstaller_pid.
+qlx_start_uninstaller() {
+  wine "$QLX_INSTALLED_UNINSTALLER" >/dev/null 2>&1 &
+  qlx_uninstaller_pid=$!
 }
 
 qlx_walk_uninstaller() {
-  local keep=$1 status
-  wine "$QLX_INSTALLED_UNINSTALLER" >/dev/null 2>&1 &
-  qlx_uninstaller_pid=$!
+  local keep=$1
+  qlx_start_uninstaller
   _qlx_walk_reach Form7 "uninstaller: the version page" || return 1
   _qlx_walk_tick_versions Form7 "$keep"
   _qlx_walk_shot uninstaller-versions
@@ -139,10 +143,24 @@ qlx_walk_uninstaller() {
   _qlx_walk_shot uninstaller-finish
   ud chord -w Form8 F >/dev/null
   check "uninstaller: Shift+F ends the program" "^gone$" "$(ud gone -w Form8)"
-  wait "$qlx_uninstaller_pid"
-  status=$?
-  check "uninstaller: exit status 0" "^0$" "$status"
+  check_exit "uninstaller: exit status 0" "$qlx_uninstaller_pid"
 }
+
+# After the last version's removal the uninstaller's batch deletes the uninstaller, its
+# configuration and itself: waits for that (at most 10 s), prints what is left of the
+# three, then ends the prefix's programs, since a batch that cannot delete a file loops.
+qlx_walk_self_removal() {
+  local folder
+  folder=$(qlx_prefix_path "$QLX_SYSTEM_FOLDER")
+  qlx_wait_for 10 _qlx_walk_removed "$folder"
+  ls "$folder" | grep -E '^(QLX4\.0Uninstall\.(exe|ini)|DelMe\.bat)$'
+  qlx_wine_stop
+}
+
+_qlx_walk_removed() { [ ! -e "$1/QLX4.0Uninstall.exe" ] && [ ! -e "$1/QLX4.0Uninstall.ini" ] && [ ! -e "$1/DelMe.bat" ]; }
+
+# The programs' logs in the users' temporary folders, oldest first.
+qlx_walk_logs() { find "$WINEPREFIX/drive_c/users" -name 'QLX4.0-*.log' 2>/dev/null | sort; }
 
 qlx_walk_contact_sheet() {
   local out=$1 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf pages shot

@@ -9,6 +9,7 @@
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/harness.sh"
+source "$here/checks.sh"
 source "$here/simulate-autocad.sh"
 qlx_wine_begin
 source "$here/installer-scenario.sh"
@@ -50,15 +51,11 @@ qlx_simulate_autocad \
 wine reg add 'HKLM\SOFTWARE\青龙系列\QLX' /v '[Win32]AutoCAD2010中文版' /t REG_SZ /d Y /reg:32 /f >/dev/null 2>&1
 wine reg add 'HKLM\SOFTWARE\青龙系列\QLX' /v '[Win64]AutoCAD2021中文版' /t REG_SZ /d y /reg:32 /f >/dev/null 2>&1
 
-failed=0
 check_list() {  # variant expected-file
   local out="$QLX_WINE_DIR/result-$1.txt"
   (cd "$setup" && wine ./qlx_detect_probe.exe "$(qlx_z_path "$setup/QlxInstaller.ini")" \
     "$(qlx_z_path "$out")" "$1" >/dev/null 2>&1)
-  if ! diff -u "$2" "$out" >&2; then
-    echo "detection ($1): unexpected version list" >&2
-    failed=1
-  fi
+  check "detection ($1): the version list" '^$' "$(diff -u "$2" "$out" 2>&1)"
 }
 
 cat >"$QLX_WINE_DIR/expected-installer.txt" <<'LIST'
@@ -83,7 +80,6 @@ already-installed=1
 LIST
 check_list installer "$QLX_WINE_DIR/expected-installer.txt"
 check_list uninstaller "$QLX_WINE_DIR/expected-uninstaller.txt"
-[ $failed = 0 ] && echo "detection: both version lists as expected"
 
 # ---- the installer's own page: the "(64位)" version is ticked and stays tickable
 qlx_start_installer
@@ -111,4 +107,4 @@ ud chord -w Form4 C >/dev/null
 ud answer yes >/dev/null
 wait "$qlx_installer_pid"
 
-qlx_checks_summary detection && exit $failed
+qlx_checks_summary detection

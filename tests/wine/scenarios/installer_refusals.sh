@@ -5,6 +5,7 @@
 # silently.
 set -u
 source "$QLX_SOURCE_DIR/tests/wine/harness.sh"
+source "$QLX_SOURCE_DIR/tests/wine/checks.sh"
 qlx_wine_begin
 source "$QLX_SOURCE_DIR/tests/wine/installer-scenario.sh"
 qlx_installer_setup
@@ -15,10 +16,9 @@ qlx_start_installer
 qlx_answer_start_up_message ok
 check "missing configuration" "^message .*title=错误 text=安装配置文件不存在，安装中止！$" "$qlx_answer"
 check_not "no page was visible before it" "name=Form" "$qlx_windows_seen"
-wait "$qlx_installer_pid"
-check "the program ends" "^0$" "$?"
+check_exit "the program ends" "$qlx_installer_pid"
 # On 64-bit Windows the control goes to SysWOW64, the folder the wizard scenario finds it in.
-check_not "the button control is not put in place" "xpbutton" "$(ls "$WINEPREFIX/drive_c/windows/syswow64")"
+check_not "the button control is not put in place" "xpbutton" "$(ls "$(qlx_prefix_path "$QLX_SYSTEM_FOLDER")")"
 mv "$QLX_SETUP_DIR/QlxInstaller.ini.away" "$QLX_SETUP_DIR/QlxInstaller.ini"
 
 # ---- a second copy
@@ -27,8 +27,7 @@ first_pid=$qlx_installer_pid
 check "the first copy shows its welcome page" "name=Form1 visible=1" "$(ud wait -w Form1 -t 30000)"
 qlx_start_installer
 check_not "the second copy asks nothing" "^message" "$(ud answer ok -t 3000)"
-wait "$qlx_installer_pid"
-check "the second copy ends with status 0" "^0$" "$?"
+check_exit "the second copy ends with status 0" "$qlx_installer_pid"
 check "one welcome page, the first copy's" "^1$" "$(ud list | grep -c 'name=Form1 visible=1')"
 ud chord -w Form1 C >/dev/null
 ud answer yes >/dev/null
@@ -37,13 +36,11 @@ wait "$first_pid"
 # ---- AutoCAD running
 cp "$QLX_BUILD_DIR/tests/wine/fixtures/acad.exe" "$QLX_WINE_DIR/acad.exe"
 wine "$QLX_WINE_DIR/acad.exe" >/dev/null 2>&1 &
-# Wine's tasklist lists nothing to wait on; a program start takes about 0.2 s.
-sleep 1
+qlx_wait_for 10 qlx_process_running acad.exe || echo "acad.exe is not listed among the processes"
 qlx_start_installer
 qlx_answer_start_up_message ok
 check "AutoCAD running" "^message .*title=警告 text=AutoCAD正在运行，请先将其关闭！$" "$qlx_answer"
 check_not "no page was visible before it" "name=Form" "$qlx_windows_seen"
-wait "$qlx_installer_pid"
-check "the program ends" "^0$" "$?"
+check_exit "the program ends" "$qlx_installer_pid"
 
 qlx_checks_summary installer_refusals

@@ -6,6 +6,7 @@
 # page without installing anything.
 set -u
 source "$QLX_SOURCE_DIR/tests/wine/harness.sh"
+source "$QLX_SOURCE_DIR/tests/wine/checks.sh"
 source "$QLX_SOURCE_DIR/tests/wine/simulate-autocad.sh"
 qlx_wine_begin
 source "$QLX_SOURCE_DIR/tests/wine/installer-scenario.sh"
@@ -22,9 +23,9 @@ qlx_start_installer
 # ---- welcome page
 check "the welcome page opens first" "name=Form1 visible=1 foreground=1 client=495x362 $title" \
   "$(ud wait -w Form1 -t 30000)"
-check "the button control is copied to SysWOW64" "^xpbutton\.ocx$" "$(ls "$WINEPREFIX/drive_c/windows/syswow64")"
+check "the button control is copied to SysWOW64" "^xpbutton\.ocx$" "$(ls "$(qlx_prefix_path "$QLX_SYSTEM_FOLDER")")"
 check "and its class registered from there" "syswow64\\\\xpbutton\.ocx" \
-  "$(qlx_reg_query 'HKCR\CLSID\{E2DB728F-09C0-465B-B21C-26A67CF7EAA5}\InprocServer32' | tr 'A-Z' 'a-z')"
+  "$(qlx_reg_query "$QLX_BUTTON_CLASS_KEY" | tr 'A-Z' 'a-z')"
 page=$(ud list)
 check_not "no other page is visible" "name=Form[2-7] " "$page"
 check "welcome title" "name=Label1 .*text=欢迎$" "$page"
@@ -36,20 +37,17 @@ check "Back disabled" "name=command1 .*rect=200,328,73,21 enabled=0 .*text=<返�
 check "Next enabled" "name=command2 .*rect=296,328,73,21 enabled=1 .*text=下一步<N>$" "$page"
 check "Cancel enabled" "name=command3 .*rect=392,328,73,21 enabled=1 .*text=取消\(C\)$" "$page"
 check "web link" "name=LabelWeb .*text=更多软件点击www\.example\.com$" "$page"
-qlx_page_screenshot installer_form1
+qlx_screenshot installer_form1
 
 ud close -w Form1 >/dev/null
-sleep 0.3
-check "the close box is refused" "name=Form1 visible=1" "$(ud list -w Form1)"
+check_stays "the close box is refused" Form1
 
 ud chord -w Form1 C >/dev/null
 check "Shift+C asks before cancelling" "^message .*title=提示 text=安装尚未完成，是否真的要退出安装？$" "$(ud answer no)"
-sleep 0.3
-check "No keeps the welcome page" "name=Form1 visible=1" "$(ud list -w Form1)"
+check_stays "No keeps the welcome page" Form1
 
 ud chord -w Form1 B >/dev/null
-sleep 0.2
-check "Shift+B does nothing on the welcome page" "name=Form1 visible=1" "$(ud list -w Form1)"
+check_stays "Shift+B does nothing on the welcome page" Form1
 
 # ---- licence page
 ud chord -w Form1 N >/dev/null
@@ -61,11 +59,10 @@ check "agreement text" "name=Text1 .*kind=edit .*text=【重要须知】—请�
 check "declined at first" "name=Option2 .*checked=1 text=我不同意该许可协议的条款$" "$page"
 check "Next disabled at first" "name=command2 .*enabled=0" "$page"
 ud chord -w Form2 N >/dev/null
-sleep 0.2
-check "Shift+N does nothing while declined" "name=Form2 visible=1" "$(ud list -w Form2)"
+check_stays "Shift+N does nothing while declined" Form2
 ud click -w Form2 -c Option1 >/dev/null
 check "accepting enables Next" "name=command2 .*enabled=1" "$(ud list -w Form2)"
-qlx_page_screenshot installer_form2
+qlx_screenshot installer_form2
 
 # ---- user information page
 ud chord -w Form2 N >/dev/null
@@ -86,7 +83,7 @@ check "the page stays" "name=Form3 visible=1" "$page"
 check_not "nothing was pressed" "name=Form[24] visible=1|^message" "$page"
 ud type -w Form3 -c Text1 '张三' >/dev/null
 ud type -w Form3 -c Text2 '青龙设计院' >/dev/null
-qlx_page_screenshot installer_form3
+qlx_screenshot installer_form3
 
 # ---- version page: Tab leaves the company box, then Shift+N moves on
 ud tab -w Form3 >/dev/null
@@ -97,7 +94,7 @@ check "version header" "name=Label2 .*text= {59}选择安装$" "$page"
 check "2010 listed and ticked" "^item List1 0 ticked=1 text=\[Win32\]For AutoCAD2010简体中文版$" "$page"
 check "2014 not installed" "^item List1 1 ticked=0 text=\[Win64\]For AutoCAD2014简体中文版\(未装安此版CAD\)$" "$page"
 check "2018 listed and ticked" "^item List1 2 ticked=1 text=\[Win64\]For AutoCAD2018简体中文版$" "$page"
-qlx_page_screenshot installer_form4
+qlx_screenshot installer_form4
 
 # ---- install folder page
 ud chord -w Form4 N >/dev/null
@@ -125,7 +122,7 @@ ud type -w Form7 -c Text1 'C://Apps\\\\Tools' >/dev/null
 check "the folder is normalized" '^C:\\Apps\\Tools\\青龙系列\\QLX4\.0$' "$(ud text -w Form7 -c Text1)"
 ud type -w Form7 -c Text1 '\\server\share' >/dev/null
 check "a network path keeps one leading backslash" '^\\server\\share\\青龙系列\\QLX4\.0$' "$(ud text -w Form7 -c Text1)"
-qlx_page_screenshot installer_form7
+qlx_screenshot installer_form7
 
 # ---- back to the version page: nothing ticked leads to the finish page
 ud chord -w Form7 B >/dev/null
@@ -146,14 +143,13 @@ check "Finish button" "name=command2 .*enabled=1 .*text=完成<F>$" "$page"
 check "Back disabled" "name=command1 .*enabled=0" "$page"
 check "Cancel disabled" "name=command3 .*enabled=0" "$page"
 check "more software ticked" "name=Check1 .*checked=1 text=了解更多软件$" "$page"
-qlx_page_screenshot installer_form6
+qlx_screenshot installer_form6
 
 # No browser in the prefix: leave the web page closed, then Shift+F.
 ud click -w Form6 -c Check1 >/dev/null
 ud chord -w Form6 F >/dev/null
 check "Shift+F ends the program" "^gone$" "$(ud gone -w Form6)"
-wait "$qlx_installer_pid"
-check "the program ends with status 0" "^0$" "$?"
+check_exit "the program ends with status 0" "$qlx_installer_pid"
 
 check_not "no product key" "QLX" "$(qlx_reg_query 'HKLM\SOFTWARE\青龙系列' /reg:32 /s)"
 check_not "no uninstall entry" "QLX" "$(qlx_reg_query 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\QLX' /reg:32)"

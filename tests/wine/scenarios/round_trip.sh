@@ -9,6 +9,7 @@
 # differs from the one before only by what the product keeps by design.
 set -u
 source "$QLX_SOURCE_DIR/tests/wine/harness.sh"
+source "$QLX_SOURCE_DIR/tests/wine/checks.sh"
 source "$QLX_SOURCE_DIR/tests/wine/simulate-autocad.sh"
 source "$QLX_SOURCE_DIR/tests/wine/machine-state.sh"
 QLX_WALK_SHOTS="$QLX_ARTIFACTS/round_trip"
@@ -21,7 +22,6 @@ series_folder='C:\Program Files (x86)\青龙系列'
 installed="$series_folder\\QLX4.0"
 shared="$installed\\QLX Shared"
 system='C:\windows\SysWOW64'
-system_files='C:\windows\syswow64'  # as the folder is named on the host's disk
 programs='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\青龙系列'
 hklm32='HKEY_LOCAL_MACHINE\SOFTWARE\Wow6432Node'
 hklm64='HKEY_LOCAL_MACHINE\SOFTWARE'
@@ -29,10 +29,6 @@ product_key="$hklm32\\青龙系列\\QLX"
 uninstall_key="$hklm32\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QLX"
 state="$QLX_WINE_DIR/state"
 
-# Text as an extended regular expression that matches exactly it.
-literal() { sed -E 's/[][\\.*^$(){}?+|]/\\&/g' <<<"$1"; }
-# check_line DESCRIPTION LINE TEXT: TEXT holds LINE as a whole line.
-check_line() { check "$1" "^$(literal "$2")$" "$3"; }
 tab=$'\t'
 
 # The profile values an installation for PLATFORM makes of the ones in STATE under
@@ -54,13 +50,6 @@ for line in open(state, encoding="utf-8").read().splitlines():
         continue
     print("\t".join(parts))
 EOF
-}
-
-# check_lines DESCRIPTION EXPECTED TEXT: every line of EXPECTED is a line of TEXT.
-check_lines() {
-  local missing
-  missing=$(grep -vxF -f <(printf '%s\n' "$3") <<<"$2")
-  check "$1 ($(wc -l <<<"$2") values)" '^$' "$missing"
 }
 
 release_lines() { grep -F "\\$1\\" "$2" | grep -v $'^file\t'; }
@@ -139,7 +128,7 @@ check_line "the uninstaller in the system folder" "file${tab}C:\\windows\\syswow
 check_line "its configuration beside it" "file${tab}C:\\windows\\syswow64${tab}QLX4.0Uninstall.ini$tab$(stat -c %s "$QLX_SETUP_DIR/Uninstall.ini")" "$after"
 check_line "the control in the system folder" "file${tab}C:\\windows\\syswow64${tab}xpbutton.ocx$tab$(stat -c %s "$QLX_SETUP_DIR/xpbutton.ocx")" "$after"
 check "the control's class is registered" 'REG_SZ +C:\\windows\\SysWOW64\\xpbutton\.ocx$' \
-  "$(qlx_reg_query 'HKCR\CLSID\{E2DB728F-09C0-465B-B21C-26A67CF7EAA5}\InprocServer32' /ve)"
+  "$(qlx_reg_query "$QLX_BUTTON_CLASS_KEY" /ve)"
 
 shortcuts=$(read_shortcut "$programs\\QLX\\卸载青龙建筑.lnk" "$programs\\QLX\\青龙建筑帮助.lnk")
 check_line "shortcut to the uninstaller, with the product icon" \
@@ -147,7 +136,7 @@ check_line "shortcut to the uninstaller, with the product icon" \
 check_line "shortcut to the help page, no icon of its own" \
   "$programs\\QLX\\青龙建筑帮助.lnk${tab}target=$shared\\青龙建筑帮助.htm${tab}icon=,0" "$shortcuts"
 
-log=$(find "$WINEPREFIX/drive_c/users" -name 'QLX4.0-*.log' 2>/dev/null | head -1)
+log=$(qlx_walk_logs | head -1)
 check "the installation's log in the temporary folder" '/Temp/QLX4\.0-[0-9]{8}-[0-9]{6}\.log$' "$log"
 check "the log names the steps" 'create shortcut .*卸载青龙建筑\.lnk' "$(cat "$log" 2>/dev/null)"
 [ -n "$log" ] && cp "$log" "$QLX_ARTIFACTS/round_trip_install.log"
@@ -165,7 +154,7 @@ check "2010's data is as before the installation, menu group included" '^$' \
   "$(diff <(release_lines R18.0 "$state.0") <(release_lines R18.0 "$state.2"))"
 check_not "nothing else changed" 'FILTERED' "$(grep -vE 'R18\.0|AutoCAD2010' <<<"$changes" | sed 's/^/FILTERED /')"
 check "the uninstaller keeps itself while versions remain" 'QLX4\.0Uninstall\.(exe|ini)' \
-  "$(ls "$(qlx_prefix_path "$system_files")")"
+  "$(ls "$(qlx_prefix_path "$QLX_SYSTEM_FOLDER")")"
 
 # ---- a second installation brings 2010 back: the common steps are not repeated, and
 # the product goes into the folder the first one recorded, whatever is typed now
@@ -183,8 +172,7 @@ check "second installation: nothing but 2010's entries changed" '^$' \
 # ---- AutoCAD 2018 uninstalled meanwhile, a foreign shortcut, a read-only uninstaller
 wine reg delete 'HKLM\SOFTWARE\Autodesk\AutoCAD\R22.0\ACAD-1001:804' /v AcadLocation /f /reg:64 >/dev/null 2>&1
 cp "$(qlx_prefix_path "$programs\\QLX\\青龙建筑帮助.lnk")" "$(qlx_prefix_path "$programs\\其他产品.lnk")"
-uninstaller_file=$(qlx_prefix_path "$system_files\\QLX4.0Uninstall.exe")
-chmod a-w "$uninstaller_file"
+chmod a-w "$(qlx_prefix_path "$QLX_INSTALLED_UNINSTALLER")"
 check "the uninstaller is read-only for Wine" 'R' "$(wine cmd /c attrib "$system\\QLX4.0Uninstall.exe" 2>/dev/null | tr -d '\r' | cut -c1-12)"
 
 qlx_walk_uninstaller '.' || { qlx_checks_summary round_trip; exit 1; }
@@ -193,13 +181,8 @@ qlx_walk_uninstaller '.' || { qlx_checks_summary round_trip; exit 1; }
 check "uninstaller: 2010, 2018 without its AutoCAD, 200i and 2021 ticked" \
   '^\[Win32\]For AutoCAD2010简体中文版 \[Win64\]For AutoCAD2018简体中文版 \[Win32\]For AutoCAD200i简体中文版 \[Win64\]For AutoCAD2021中文版\(64位\)$' \
   "${qlx_walk_versions[*]}"
-for _ in $(seq 50); do
-  [ -e "$uninstaller_file" ] || [ -e "$(qlx_prefix_path "$system_files\\DelMe.bat")" ] || break
-  sleep 0.2
-done
-left=$(ls "$(qlx_prefix_path "$system_files")" | grep -E '^(QLX4\.0Uninstall\.(exe|ini)|DelMe\.bat)$')
+left=$(qlx_walk_self_removal)
 check "DelMe.bat removed the read-only uninstaller, its configuration and itself within 10 s" '^$' "$left"
-wineserver -k; wineserver -w  # a batch that loops on a file it cannot delete ends here
 qlx_machine_state "$state.3" || exit 1
 final=$(cat "$state.3")
 check_not "no uninstall entry" "$(literal "$uninstall_key")" "$final"
@@ -207,8 +190,7 @@ check_not "no product key nor series key" "$(literal "$hklm32\\青龙系列")" "
 check_not "no install folder, no series folder" "^file$tab$(literal "$series_folder")" "$final"
 check_not "no shortcut folder" "^file$tab$(literal "$programs")${tab}QLX" "$final"
 check_line "the foreign shortcut stays, and so its series folder" "file$tab$programs${tab}其他产品.lnk$tab$(stat -c %s "$(qlx_prefix_path "$programs\\其他产品.lnk")")" "$final"
-check "the registered control stays" 'xpbutton\.ocx' \
-  "$(qlx_reg_query 'HKCR\CLSID\{E2DB728F-09C0-465B-B21C-26A67CF7EAA5}\InprocServer32' /ve)"
+check "the registered control stays" 'xpbutton\.ocx' "$(qlx_reg_query "$QLX_BUTTON_CLASS_KEY" /ve)"
 # Of AutoCAD 2018 only its AcadLocation is gone (the test removed it): the product's
 # profile entries and start-up key went with the version.
 leftovers=$(qlx_walk_kept_by_design "$state.0" "$state.3" \

@@ -6,10 +6,10 @@
 # places an installation writes to.
 set -u
 source "$QLX_SOURCE_DIR/tests/wine/harness.sh"
+source "$QLX_SOURCE_DIR/tests/wine/checks.sh"
 source "$QLX_SOURCE_DIR/tests/wine/simulate-autocad.sh"
 source "$QLX_SOURCE_DIR/tests/wine/machine-state.sh"
 qlx_wine_begin
-source "$QLX_SOURCE_DIR/tests/wine/installer-scenario.sh"  # check, check_not, summary
 
 check "the uninstall configuration sits beside the built uninstaller" "^Uninstall.ini$" \
   "$(ls "$QLX_BUILD_DIR/uninstaller")"
@@ -44,7 +44,7 @@ done
 
 state="$QLX_WINE_DIR/state"
 qlx_machine_state "$state.1" || exit 1
-wineserver -k; wineserver -w  # both users must outlive the wineserver
+qlx_wine_stop  # both users must outlive the wineserver
 qlx_machine_state "$state.2" || exit 1
 snapshot=$(cat "$state.1")
 check "snapshot: 32-bit AutoCAD under Wow6432Node" \

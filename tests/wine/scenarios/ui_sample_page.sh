@@ -4,29 +4,11 @@
 # boxes) and read back; a screenshot of it goes to $QLX_ARTIFACTS/ui_sample_page.png.
 set -u
 source "$QLX_SOURCE_DIR/tests/wine/harness.sh"
+source "$QLX_SOURCE_DIR/tests/wine/checks.sh"
 qlx_wine_begin
+qlx_virtual_desktop
 
 bin="$QLX_BUILD_DIR/tests/wine/uidriver"
-passed=0
-failed=0
-
-ud() { wine "$bin/uidriver.exe" "$@" 2>/dev/null | tr -d '\r'; }
-
-# check DESCRIPTION PATTERN OUTPUT: OUTPUT has a line matching the extended PATTERN.
-check() {
-  if grep -qE -- "$2" <<<"$3"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $1 (no line matches: $2)"
-    sed 's/^/    /' <<<"$3"
-  fi
-}
-
-# One virtual desktop for every program of the prefix: the page gets its title bar in
-# the screenshot, and the driver runs on the page's desktop, where it can see it.
-wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f >/dev/null 2>&1
 
 wine "$bin/ui_sample_page.exe" >/dev/null 2>&1 &
 page_pid=$!
@@ -72,26 +54,19 @@ check "a tick on an unavailable item is undone" "^item List1 1 ticked=0" "$items
 check "an available item unticks" "^item List1 0 ticked=0" "$items"
 
 ud close -w SamplePage >/dev/null
-sleep 0.5
-check "a close request is refused" "name=SamplePage visible=1" "$(ud list -w SamplePage)"
+check_stays "a close request is refused" SamplePage
 
-sleep 0.3
 qlx_screenshot ui_sample_page
 
 ud click -w SamplePage -c command3 >/dev/null
 check "Cancel asks first" "^message .*title=提示 text=安装尚未完成，是否真的要退出安装？$" "$(ud answer no)"
-sleep 0.3
-check "answering No keeps the page" "name=SamplePage visible=1" "$(ud list -w SamplePage)"
+check_stays "answering No keeps the page" SamplePage
 
 ud chord -w SamplePage C >/dev/null
 check "Shift+C asks again" "^answered$" "$(ud answer yes)"
 check "answering Yes ends the program" "^gone$" "$(ud gone -w SamplePage)"
 # Both programs are gone: their Wine launchers end with them.
-for _ in $(seq 100); do
-  kill -0 "$page_pid" 2>/dev/null || kill -0 "$other_pid" 2>/dev/null || break
-  sleep 0.1
-done
-check "the programs end" "^ended$" "$(kill -0 "$page_pid" 2>/dev/null || kill -0 "$other_pid" 2>/dev/null || echo ended)"
+ended() { ! kill -0 "$page_pid" 2>/dev/null && ! kill -0 "$other_pid" 2>/dev/null; }
+check "the programs end" "^ended$" "$(qlx_wait_for 10 ended && echo ended)"
 
-echo "ui_sample_page: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+qlx_checks_summary ui_sample_page
