@@ -25,12 +25,23 @@ class IconvHandle {
   iconv_t cd_;
 };
 
-// Converts as much as possible with one descriptor; an unconvertible input sequence
-// of skipLength(its first byte) bytes is replaced by `replacement`.
+// Opening a descriptor loads glibc's conversion module and costs far more than most
+// conversions here, so each thread keeps one per direction and resets its state.
+IconvHandle& Cp936ToUtf8Descriptor() {
+  thread_local IconvHandle cd("UTF-8", "CP936");
+  return cd;
+}
+
+IconvHandle& Utf8ToCp936Descriptor() {
+  thread_local IconvHandle cd("CP936", "UTF-8");
+  return cd;
+}
+
+// Converts as much as possible; an unconvertible input sequence of skipLength(its
+// first byte) bytes is replaced by `replacement`.
 template <typename SkipLength>
-std::string Convert(const char* to, const char* from, std::string_view input, SkipLength skipLength,
-                    std::string_view replacement) {
-  IconvHandle cd(to, from);
+std::string Convert(IconvHandle& cd, std::string_view input, SkipLength skipLength, std::string_view replacement) {
+  iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
   std::string out;
   char buffer[4096];
   char* in = const_cast<char*>(input.data());
@@ -60,12 +71,12 @@ size_t OneByte(unsigned char) { return 1; }
 }  // namespace
 
 std::string Cp936ToUtf8(std::string_view cp936) {
-  return Convert("UTF-8", "CP936", cp936, OneByte, "\xEF\xBF\xBD");
+  return Convert(Cp936ToUtf8Descriptor(), cp936, OneByte, "\xEF\xBF\xBD");
 }
 
 // Unconvertible characters are skipped whole, one UTF-8 sequence at a time.
 std::string Utf8ToCp936(std::string_view utf8) {
-  return Convert("CP936", "UTF-8", utf8, Utf8SequenceLength, "?");
+  return Convert(Utf8ToCp936Descriptor(), utf8, Utf8SequenceLength, "?");
 }
 
 }  // namespace qlx::platform
