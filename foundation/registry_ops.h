@@ -5,7 +5,9 @@
 // HKEY_USERS and while the 64-bit Windows flag is false. Failures are silent and show
 // only in the result.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/registry.h"
@@ -47,5 +49,25 @@ void DeleteValue(RegRoot root, const std::string& keyPath, const std::string& va
 int16_t CountSubKeys(RegRoot root, const std::string& keyPath, const std::string& view);
 
 std::string TrimAtNul(const std::string& text);
+
+// While one lives, the string reads of its thread (GetStringValue, GetTypedStringValue)
+// open each key once, and remember a missing one as missing: detection reads the same
+// few keys for hundreds of platform sections, and every open is a round trip to the
+// system. A change through these functions ends the reuse: the keys are opened anew.
+class RegistryReadScope {
+ public:
+  RegistryReadScope();
+  ~RegistryReadScope();
+  RegistryReadScope(const RegistryReadScope&) = delete;
+  RegistryReadScope& operator=(const RegistryReadScope&) = delete;
+
+  const platform::RegKey& Key(RegRoot root, const std::string& keyPath, platform::RegView view);
+  void Forget();
+
+ private:
+  using KeyName = std::tuple<RegRoot, platform::RegView, std::string>;
+  RegistryReadScope* outer_;
+  std::map<KeyName, platform::RegKey> keys_;
+};
 
 }  // namespace qlx

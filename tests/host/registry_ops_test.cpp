@@ -4,6 +4,7 @@
 
 #include "platform/headless/registry_control.h"
 #include "headless_machine_fixture.h"
+#include "registry_fixture.h"
 
 using namespace qlx;
 using platform::RegView;
@@ -204,6 +205,28 @@ TEST(TrimAtNul, CutsAtFirstNul) {
   EXPECT_EQ(TrimAtNul("abc"), "abc");
   EXPECT_EQ(TrimAtNul(std::string("\0x", 2)), "");
   EXPECT_EQ(TrimAtNul(std::string(40000, 'x')).size(), 40000u);
+}
+
+// Within a scope each key is opened once: reads go on through it after the key has
+// become unreachable, a missing key stays missing, and a change of ours opens keys
+// anew. The scope's end ends the reuse.
+TEST_F(RegistryOpsTest, ReadScopeReusesKeysUntilAChange) {
+  constexpr char kNewKey[] = "SOFTWARE\\Qlx\\New";
+  qlx::testing::PutRegString(RegRoot::LocalMachine, kKey, "v", "one", RegView::Explicit64);
+  {
+    const RegistryReadScope scope;
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kKey, "v", "Win64"), "one");
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kNewKey, "n", "Win64"), "");
+    headless::DenyRegistryAccess(RegRoot::LocalMachine, kKey, RegView::Explicit64, headless::RegDenial::All);
+    ASSERT_TRUE(platform::CreateRegKey(RegRoot::LocalMachine, kNewKey, RegView::Explicit64));
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kKey, "v", "Win64"), "one");
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kNewKey, "n", "Win64"), "");
+
+    SetStringValue(RegRoot::LocalMachine, kNewKey, "n", "made", "Win64");
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kNewKey, "n", "Win64"), "made");
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kKey, "v", "Win64"), "");
+  }
+  EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kKey, "v", "Win64"), "");
 }
 
 }  // namespace
