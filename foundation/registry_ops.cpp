@@ -70,8 +70,16 @@ RegistryReadScope::RegistryReadScope() : outer_(t_readScope) { t_readScope = thi
 RegistryReadScope::~RegistryReadScope() { t_readScope = outer_; }
 
 void RegistryReadScope::Forget() {
+  values_.clear();
   keys_.clear();
   if (outer_) outer_->Forget();
+}
+
+const std::optional<RegValue>& RegistryReadScope::Value(RegRoot root, const std::string& keyPath, RegView view,
+                                                        const std::string& valueName) {
+  const auto [place, added] = values_.try_emplace(ValueName{root, view, keyPath, valueName});
+  if (added) place->second = platform::QueryRegValue(Key(root, keyPath, view), valueName);
+  return place->second;
 }
 
 const RegKey& RegistryReadScope::Key(RegRoot root, const std::string& keyPath, RegView view) {
@@ -96,11 +104,8 @@ std::string GetStringValue(RegRoot root, const std::string& keyPath, const std::
 TypedString GetTypedStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
                                 const std::string& view) {
   if (keyPath.empty()) return {};
-  RegKey ownKey;
-  const RegKey& key = t_readScope ? t_readScope->Key(root, keyPath, ViewFor(root, view))
-                                  : (ownKey = OpenExisting(root, keyPath, view));
-  if (!key) return {};
-  auto value = platform::QueryRegValue(key, valueName);
+  const auto value = t_readScope ? t_readScope->Value(root, keyPath, ViewFor(root, view), valueName)
+                                 : platform::QueryRegValue(OpenExisting(root, keyPath, view), valueName);
   if (!value) return {};
   const platform::RegType type = value->type == platform::kRegExpandSz ? platform::kRegExpandSz : platform::kRegSz;
   if (value->data.size() < 2) return {"", type};

@@ -6,6 +6,7 @@
 // only in the result.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -51,9 +52,10 @@ int16_t CountSubKeys(RegRoot root, const std::string& keyPath, const std::string
 std::string TrimAtNul(const std::string& text);
 
 // While one lives, the string reads of its thread (GetStringValue, GetTypedStringValue)
-// open each key once, and remember a missing one as missing: detection reads the same
-// few keys for hundreds of platform sections, and every open is a round trip to the
-// system. A change through these functions ends the reuse: the keys are opened anew.
+// open each key and read each value once, a missing one included, and give what they
+// found to later reads: detection reads the same few values for hundreds of platform
+// sections, and every registry call is a round trip to the system. A change through
+// these functions ends the reuse: keys and values are read anew.
 class RegistryReadScope {
  public:
   RegistryReadScope();
@@ -61,13 +63,18 @@ class RegistryReadScope {
   RegistryReadScope(const RegistryReadScope&) = delete;
   RegistryReadScope& operator=(const RegistryReadScope&) = delete;
 
-  const platform::RegKey& Key(RegRoot root, const std::string& keyPath, platform::RegView view);
+  const std::optional<platform::RegValue>& Value(RegRoot root, const std::string& keyPath, platform::RegView view,
+                                                 const std::string& valueName);
   void Forget();
 
  private:
   using KeyName = std::tuple<RegRoot, platform::RegView, std::string>;
+  using ValueName = std::tuple<RegRoot, platform::RegView, std::string, std::string>;
+  const platform::RegKey& Key(RegRoot root, const std::string& keyPath, platform::RegView view);
+
   RegistryReadScope* outer_;
   std::map<KeyName, platform::RegKey> keys_;
+  std::map<ValueName, std::optional<platform::RegValue>> values_;
 };
 
 }  // namespace qlx
