@@ -68,6 +68,9 @@ std::optional<VersionItem> DetectSection(const PlatformEntry& entry, const Detec
 }  // namespace
 
 DetectionResult DetectPlatforms(const IniFile& ini, const DetectionInputs& inputs, CurrentPlatform& current) {
+  // Up to 501 sections of six keys and their registry reads, with no wait for the user.
+  const IniFile::PinnedReads pinned(ini);
+  const RegistryReadScope registryReads;
   DetectionResult result;
   for (int number = 0; number <= kLastPlatformSection; ++number) {
     current.Clear();

@@ -74,9 +74,20 @@ struct IniFile::Impl {
   mutable std::optional<platform::FileStamp> cachedStamp;
   mutable IniDocument cachedDocument;
   mutable IniEncoding cachedEncoding = IniEncoding::Cp936;
+  // Live PinnedReads, and whether a read under them has looked at the file yet.
+  mutable int pins = 0;
+  mutable bool pinChecked = false;
+
+  // What reads see: the file as it is now or, under a pin, as its first read found it.
+  const IniDocument& ForReading() const {
+    if (pins > 0 && pinChecked) return cachedDocument;
+    const IniDocument& document = OnDisk();
+    pinChecked = pins > 0;
+    return document;
+  }
 
   // The file as it is on disk now; a missing file reads as an empty one.
-  const IniDocument& Current() const {
+  const IniDocument& OnDisk() const {
     const auto stamp = platform::StatFile(path);
     if (stamp && stamp == cachedStamp) return cachedDocument;
     cachedStamp.reset();
@@ -96,11 +107,12 @@ struct IniFile::Impl {
   // the edit changed something.
   template <typename Edit>
   void Rewrite(Edit edit) {
-    IniDocument document = Current();
+    IniDocument document = OnDisk();
     const IniEncoding encoding = cachedEncoding;
     if (!edit(document)) return;
     platform::WriteFileBytes(path, document.Encode(encoding));
     cachedStamp.reset();
+    pinChecked = false;
   }
 };
 
@@ -110,13 +122,19 @@ IniFile::~IniFile() = default;
 void IniFile::SetPath(const std::string& path) {
   impl_->path = path;
   impl_->cachedStamp.reset();
+  impl_->pinChecked = false;
 }
 
 const std::string& IniFile::Path() const { return impl_->path; }
 
+IniFile::PinnedReads::PinnedReads(const IniFile& file) : file_(file) {
+  if (file_.impl_->pins++ == 0) file_.impl_->pinChecked = false;
+}
+IniFile::PinnedReads::~PinnedReads() { --file_.impl_->pins; }
+
 std::string IniFile::ReadString(const std::string& section, const std::string& keyName,
                                 const std::string& defaultValue) const {
-  const auto value = keyName.empty() ? std::nullopt : impl_->Current().Value(section, keyName);
+  const auto value = keyName.empty() ? std::nullopt : impl_->ForReading().Value(section, keyName);
   if (!value) return AsReturnedDefault(defaultValue);
   return TruncateToCp936Bytes(StripEnclosingQuotes(TrimAtNul(*value)), kValueLimit);
 }
@@ -137,7 +155,7 @@ void IniFile::WriteSection(const std::string& section, const std::string& keyVal
 }
 
 std::string IniFile::ReadSection(const std::string& section, const std::string& splitString) const {
-  return JoinWithinSectionLimit(impl_->Current().SectionLines(section), splitString);
+  return JoinWithinSectionLimit(impl_->ForReading().SectionLines(section), splitString);
 }
 
 void IniFile::DeleteSection(const std::string& section) {

@@ -10,6 +10,8 @@
 // a new one) and keep the lines they do not touch byte for byte, bytes that do not
 // decode included (only their line ends become CR LF); a write whose section, key or value
 // holds a line break is refused, as it would add entries of its own.
+// A PinnedReads spares a burst of reads the look at the file before each one: while it
+// lives, reads see the file as the burst's first read (or our own last write) found it.
 #include <memory>
 #include <string>
 
@@ -33,6 +35,17 @@ class IniFile {
   std::string ReadSection(const std::string& section, const std::string& splitString) const;
   void DeleteSection(const std::string& section);
   void DeleteKeyName(const std::string& section, const std::string& keyName);
+
+  class PinnedReads {
+   public:
+    explicit PinnedReads(const IniFile& file);
+    ~PinnedReads();
+    PinnedReads(const PinnedReads&) = delete;
+    PinnedReads& operator=(const PinnedReads&) = delete;
+
+   private:
+    const IniFile& file_;
+  };
 
  private:
   struct Impl;

@@ -1,6 +1,8 @@
 #include "foundation/registry_ops.h"
 
 #include <limits>
+#include <map>
+#include <tuple>
 
 #include "platform/text.h"
 
@@ -22,6 +24,14 @@ RegView ViewFor(RegRoot root, const std::string& view) {
 
 RegKey OpenExisting(RegRoot root, const std::string& keyPath, const std::string& view) {
   return platform::OpenRegKey(root, keyPath, ViewFor(root, view));
+}
+
+// The read scope of this thread, if any.
+thread_local RegistryReadScope* t_readScope = nullptr;
+
+// Any change to the registry may create or remove keys the scope holds as open or missing.
+void ForgetReadKeys() {
+  if (t_readScope) t_readScope->Forget();
 }
 
 // The empty text is stored without data bytes; any other text with its terminator.
@@ -49,11 +59,34 @@ std::string TextOf(const RegValue& value) {
 void SetValue(RegRoot root, const std::string& keyPath, const std::string& valueName, const RegValue& value,
               const std::string& view) {
   if (keyPath.empty()) return;
+  ForgetReadKeys();
   RegKey key = OpenExisting(root, keyPath, view);
   if (key) platform::SetRegValue(key, valueName, value);
 }
 
 }  // namespace
+
+RegistryReadScope::RegistryReadScope() : outer_(t_readScope) { t_readScope = this; }
+RegistryReadScope::~RegistryReadScope() { t_readScope = outer_; }
+
+void RegistryReadScope::Forget() {
+  values_.clear();
+  keys_.clear();
+  if (outer_) outer_->Forget();
+}
+
+const std::optional<RegValue>& RegistryReadScope::Value(RegRoot root, const std::string& keyPath, RegView view,
+                                                        const std::string& valueName) {
+  const auto [place, added] = values_.try_emplace(ValueName{root, view, keyPath, valueName});
+  if (added) place->second = platform::QueryRegValue(Key(root, keyPath, view), valueName);
+  return place->second;
+}
+
+const RegKey& RegistryReadScope::Key(RegRoot root, const std::string& keyPath, RegView view) {
+  const auto [place, added] = keys_.try_emplace(KeyName{root, view, keyPath});
+  if (added) place->second = platform::OpenRegKey(root, keyPath, view);
+  return place->second;
+}
 
 void SetWindows64Flag(bool is64) { g_windows64 = is64; }
 bool Windows64Flag() { return g_windows64; }
@@ -71,9 +104,8 @@ std::string GetStringValue(RegRoot root, const std::string& keyPath, const std::
 TypedString GetTypedStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
                                 const std::string& view) {
   if (keyPath.empty()) return {};
-  RegKey key = OpenExisting(root, keyPath, view);
-  if (!key) return {};
-  auto value = platform::QueryRegValue(key, valueName);
+  const auto value = t_readScope ? t_readScope->Value(root, keyPath, ViewFor(root, view), valueName)
+                                 : platform::QueryRegValue(OpenExisting(root, keyPath, view), valueName);
   if (!value) return {};
   const platform::RegType type = value->type == platform::kRegExpandSz ? platform::kRegExpandSz : platform::kRegSz;
   if (value->data.size() < 2) return {"", type};
@@ -92,6 +124,7 @@ void SetDwordValue(RegRoot root, const std::string& keyPath, const std::string& 
 
 platform::RegKey CreateKey(RegRoot root, const std::string& keyPath, const std::string& view) {
   if (keyPath.empty()) return RegKey();
+  ForgetReadKeys();
   return platform::CreateRegKey(root, keyPath, ViewFor(root, view));
 }
 
@@ -112,6 +145,7 @@ bool EnumSubKeys(RegRoot root, const std::string& keyPath, std::vector<std::stri
 // the user may not write is left alone.
 void DeleteKey(RegRoot root, const std::string& keyPath, const std::string& view) {
   if (keyPath.empty()) return;
+  ForgetReadKeys();
   if (!OpenExisting(root, keyPath, view)) return;
   platform::DeleteRegKey(root, keyPath, ViewFor(root, view));
 }
@@ -119,6 +153,7 @@ void DeleteKey(RegRoot root, const std::string& keyPath, const std::string& view
 void DeleteValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
                  const std::string& view) {
   if (keyPath.empty()) return;
+  ForgetReadKeys();
   RegKey key = OpenExisting(root, keyPath, view);
   if (key) platform::DeleteRegValue(key, valueName);
 }

@@ -5,7 +5,10 @@
 // HKEY_USERS and while the 64-bit Windows flag is false. Failures are silent and show
 // only in the result.
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/registry.h"
@@ -47,5 +50,31 @@ void DeleteValue(RegRoot root, const std::string& keyPath, const std::string& va
 int16_t CountSubKeys(RegRoot root, const std::string& keyPath, const std::string& view);
 
 std::string TrimAtNul(const std::string& text);
+
+// While one lives, the string reads of its thread (GetStringValue, GetTypedStringValue)
+// open each key and read each value once, a missing one included, and give what they
+// found to later reads: detection reads the same few values for hundreds of platform
+// sections, and every registry call is a round trip to the system. A change through
+// these functions ends the reuse: keys and values are read anew.
+class RegistryReadScope {
+ public:
+  RegistryReadScope();
+  ~RegistryReadScope();
+  RegistryReadScope(const RegistryReadScope&) = delete;
+  RegistryReadScope& operator=(const RegistryReadScope&) = delete;
+
+  const std::optional<platform::RegValue>& Value(RegRoot root, const std::string& keyPath, platform::RegView view,
+                                                 const std::string& valueName);
+  void Forget();
+
+ private:
+  using KeyName = std::tuple<RegRoot, platform::RegView, std::string>;
+  using ValueName = std::tuple<RegRoot, platform::RegView, std::string, std::string>;
+  const platform::RegKey& Key(RegRoot root, const std::string& keyPath, platform::RegView view);
+
+  RegistryReadScope* outer_;
+  std::map<KeyName, platform::RegKey> keys_;
+  std::map<ValueName, std::optional<platform::RegValue>> values_;
+};
 
 }  // namespace qlx

@@ -9,6 +9,22 @@ namespace {
 constexpr UINT kUnticked = INDEXTOSTATEIMAGEMASK(1);
 constexpr UINT kTicked = INDEXTOSTATEIMAGEMASK(2);
 
+// Without it the list redraws and resizes its scroll bars for every item it gains, a
+// round trip to the window system each: over 100 ms for 500 items under Wine.
+class RedrawPause {
+ public:
+  explicit RedrawPause(HWND window) : window_(window) { SendMessageW(window_, WM_SETREDRAW, FALSE, 0); }
+  ~RedrawPause() {
+    SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(window_, nullptr, TRUE);
+  }
+  RedrawPause(const RedrawPause&) = delete;
+  RedrawPause& operator=(const RedrawPause&) = delete;
+
+ private:
+  HWND window_;
+};
+
 class CheckListPeer : public ControlPeerBase {
  public:
   CheckListPeer(CheckList& list, HWND parent)
@@ -47,6 +63,7 @@ class CheckListPeer : public ControlPeerBase {
  private:
   void RebuildItems() {
     ApplyingScope applying(*this);
+    const RedrawPause pause(Handle());
     ListView_DeleteAllItems(Handle());
     for (int index = 0; index < list_.Count(); ++index) {
       std::wstring text = ToWide(list_.ItemText(index));

@@ -127,6 +127,26 @@ TEST_F(IniFileTest, SeesChangesOnDisk) {
   EXPECT_EQ(ini.ReadString("s", "k", ""), "other");
 }
 
+// A pin's first read looks at the file; later reads under it keep that parse until a
+// write of ours, which edits the file as it is on disk. The pin's end lets changes on
+// disk through again.
+TEST_F(IniFileTest, PinnedReadsSeeTheFileOnceAndOwnWrites) {
+  PutCp936("[s]\r\nk=one\r\n");
+  EXPECT_EQ(ini.ReadString("s", "k", ""), "one");
+  PutCp936("[s]\r\nk=two\r\n");
+  {
+    const IniFile::PinnedReads pinned(ini);
+    EXPECT_EQ(ini.ReadString("s", "k", ""), "two");
+    PutCp936("[s]\r\nk=three\r\n");
+    EXPECT_EQ(ini.ReadString("s", "k", ""), "two");
+    ini.WriteString("s", "w", "ours");
+    EXPECT_EQ(ini.ReadString("s", "w", ""), "ours");
+    EXPECT_EQ(ini.ReadString("s", "k", ""), "three");
+    PutCp936("[s]\r\nk=four\r\n");
+  }
+  EXPECT_EQ(ini.ReadString("s", "k", ""), "four");
+}
+
 // ReadSection joins the entry lines with the separator, none at the end; a missing or
 // empty section gives "".
 TEST_F(IniFileTest, ReadSection) {

@@ -4,6 +4,7 @@
 
 #include "platform/headless/registry_control.h"
 #include "headless_machine_fixture.h"
+#include "registry_fixture.h"
 
 using namespace qlx;
 using platform::RegView;
@@ -204,6 +205,32 @@ TEST(TrimAtNul, CutsAtFirstNul) {
   EXPECT_EQ(TrimAtNul("abc"), "abc");
   EXPECT_EQ(TrimAtNul(std::string("\0x", 2)), "");
   EXPECT_EQ(TrimAtNul(std::string(40000, 'x')).size(), 40000u);
+}
+
+// Within a scope each value is read once and each key opened once: later reads give
+// what the first found, after the value changed or the key became unreachable, a
+// missing one stays missing, and a change of ours makes reads look again. The scope's
+// end ends the reuse.
+TEST_F(RegistryOpsTest, ReadScopeReusesReadsUntilAChange) {
+  constexpr char kNewKey[] = "SOFTWARE\\Qlx\\New";
+  qlx::testing::PutRegString(RegRoot::LocalMachine, kKey, "v", "one", RegView::Explicit64);
+  qlx::testing::PutRegString(RegRoot::LocalMachine, kKey, "w", "first", RegView::Explicit64);
+  {
+    const RegistryReadScope scope;
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kKey, "v", "Win64"), "one");
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kNewKey, "n", "Win64"), "");
+    qlx::testing::PutRegString(RegRoot::LocalMachine, kKey, "v", "two", RegView::Explicit64);
+    headless::DenyRegistryAccess(RegRoot::LocalMachine, kKey, RegView::Explicit64, headless::RegDenial::All);
+    ASSERT_TRUE(platform::CreateRegKey(RegRoot::LocalMachine, kNewKey, RegView::Explicit64));
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kKey, "v", "Win64"), "one");
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kKey, "w", "Win64"), "first") << "through the open key";
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kNewKey, "n", "Win64"), "");
+
+    SetStringValue(RegRoot::LocalMachine, kNewKey, "n", "made", "Win64");
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kNewKey, "n", "Win64"), "made");
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kKey, "v", "Win64"), "");
+  }
+  EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, kKey, "v", "Win64"), "");
 }
 
 }  // namespace
