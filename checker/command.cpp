@@ -1,11 +1,14 @@
 #include "checker/command.h"
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 #include "checker/check_run.h"
 #include "checker/dry_run.h"
+#include "checker/machine_file.h"
 #include "checker/read_config.h"
 
 namespace qlx::checker {
@@ -14,14 +17,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qlxcheck INSTALL.ini [--uninstall UNINSTALL.ini]\n"
-    "       qlxcheck --plan INSTALL.ini [--versions N,M]\n"
-    "       qlxcheck --plan --uninstall UNINSTALL.ini [--versions N,M]\n";
+    "       qlxcheck --plan INSTALL.ini [--versions N,M] [--machine MACHINE.txt]\n"
+    "       qlxcheck --plan --uninstall UNINSTALL.ini [--versions N,M] [--machine MACHINE.txt]\n";
 
 struct Options {
   bool plan = false;
   std::string install;
   std::string uninstall;
   std::vector<int> versions;
+  std::string machine;
 };
 
 std::optional<std::vector<int>> ParseVersions(const std::string& text) {
@@ -53,6 +57,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
       const auto versions = ParseVersions(arguments[++i]);
       if (!versions) return std::nullopt;
       options.versions = *versions;
+    } else if (argument == "--machine" && hasNext) {
+      options.machine = arguments[++i];
     } else if (argument.rfind("--", 0) != 0 && options.install.empty()) {
       options.install = argument;
     } else {
@@ -60,12 +66,40 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
     }
   }
   const bool planOne = options.plan && (options.install.empty() != options.uninstall.empty());
-  const bool check = !options.plan && !options.install.empty() && options.versions.empty();
+  const bool check = !options.plan && !options.install.empty() && options.versions.empty() && options.machine.empty();
   if (!planOne && !check) return std::nullopt;
   return options;
 }
 
+// The described machine, or an error already written to err.
+std::optional<MachineFile> ReadMachineFile(const std::string& path, std::ostream& err) {
+#ifdef _WIN32
+  // Loading the description would change this computer's own registry and files.
+  err << path << ": --machine is for the host build, whose machine is a stand-in\n";
+  return std::nullopt;
+#else
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in || in.bad()) {
+    err << path << ": cannot be read\n";
+    return std::nullopt;
+  }
+  auto parsed = ParseMachineFile(text.str());
+  if (const auto* error = std::get_if<MachineFileError>(&parsed)) {
+    err << path << ":" << error->line << ": error: " << error->message << "\n";
+    return std::nullopt;
+  }
+  return std::get<MachineFile>(std::move(parsed));
+#endif
+}
+
 int Plan(const Options& options, std::ostream& out, std::ostream& err) {
+  std::optional<MachineFile> machine;
+  if (!options.machine.empty()) {
+    machine = ReadMachineFile(options.machine, err);
+    if (!machine) return kExitUnreadable;
+  }
   const bool installing = !options.install.empty();
   const std::string& path = installing ? options.install : options.uninstall;
   const auto file = ReadConfigFile(path, installing ? Program::Installer : Program::Uninstaller);
@@ -73,7 +107,7 @@ int Plan(const Options& options, std::ostream& out, std::ostream& err) {
     err << path << ": cannot be read\n";
     return kExitUnreadable;
   }
-  for (const std::string& line : DryRun(*file, options.versions)) out << line << "\n";
+  for (const std::string& line : DryRun(*file, options.versions, machine ? &*machine : nullptr)) out << line << "\n";
   return kExitClean;
 }
 

@@ -1,8 +1,15 @@
 #include "checker/dry_run.h"
 
+#include <algorithm>
+
 #include "checker/placeholder_machine.h"
 #include "checker/platform_checks.h"
+#include "config/autocad_host.h"
+#include "config/platform_detection.h"
+#include "config/product_key.h"
 #include "engine/describe.h"
+#include "engine/profile_walk.h"
+#include "foundation/registry_ops.h"
 #include "installer/install_plan.h"
 #include "uninstaller/uninstall_plan.h"
 
@@ -21,40 +28,121 @@ engine::Plan InstallPlan(const ConfigFile& file, const ProductInfo& product, con
   return installer::PlanInstallation(file.ini(), request);
 }
 
+// listed: the version list the removal starts from; without a described machine every
+// planned section counts as installed.
 engine::Plan UninstallPlan(const ConfigFile& file, const ProductInfo& product, const PlaceholderMachine& machine,
-                           const std::vector<int>& sections) {
+                           const std::vector<int>& sections, const std::vector<VersionItem>* listed) {
   uninstaller::UninstallRequest request;
   request.product = product;
   request.macros = machine.Macros(product);
   request.commonProgramsFolder = machine.commonProgramsFolder;
-  for (int section : sections) request.versions.push_back({section, true, true});
+  const auto ticked = [&](int section) { return std::find(sections.begin(), sections.end(), section) != sections.end(); };
+  if (listed) {
+    for (const VersionItem& item : *listed) request.versions.push_back({item.sectionNumber, item.selectable, ticked(item.sectionNumber)});
+  } else {
+    for (int section : sections) request.versions.push_back({section, true, true});
+  }
   return uninstaller::PlanUninstallation(file.ini(), request);
+}
+
+// The described machine's folders over the placeholders; a recorded install folder
+// outranks the default, as the installer's folder page takes it.
+void TakeFolders(const MachineFile& described, const ProductInfo& product, PlaceholderMachine& machine) {
+  if (!described.systemFolder.empty()) machine.systemFolder = described.systemFolder;
+  if (!described.commonProgramsFolder.empty()) machine.commonProgramsFolder = described.commonProgramsFolder;
+  if (!described.defaultInstallFolder.empty()) machine.installFolder = described.defaultInstallFolder;
+  const std::string recorded = RecordedInstallFolder(product);
+  if (!recorded.empty()) machine.installFolder = recorded;
+}
+
+std::vector<VersionItem> Detect(const ConfigFile& file, const ProductInfo& product, const PlaceholderMachine& machine) {
+  DetectionInputs inputs;
+  inputs.programValues = machine.Macros(product);
+  inputs.productKeyPath = ProductKeyPath(product);
+  inputs.variant = file.program() == Program::Installer ? kInstallerDetection : kUninstallerDetection;
+  CurrentPlatform current;
+  return DetectPlatforms(file.ini(), inputs, current).items;
+}
+
+std::vector<int> TickableSections(const std::vector<VersionItem>& listed) {
+  std::vector<int> sections;
+  for (const VersionItem& item : listed) {
+    if (item.selectable) sections.push_back(item.sectionNumber);
+  }
+  return sections;
+}
+
+// The versions detection leaves out of the plan, with the suffix that says why.
+std::vector<std::string> NotTickable(const std::vector<VersionItem>& listed) {
+  std::vector<std::string> out;
+  for (const VersionItem& item : listed) {
+    if (!item.selectable) out.push_back("  not tickable: section " + std::to_string(item.sectionNumber) + " " + item.text);
+  }
+  return out;
+}
+
+// The profiles a profile step would visit on the described machine, one line each.
+std::vector<std::string> VisitedProfiles(const engine::Action& action) {
+  RegRoot hive{};
+  std::string key, leaf, view;
+  if (const auto* add = std::get_if<engine::AddProfileFolder>(&action)) {
+    hive = add->hive, key = add->key, view = add->view;
+    leaf = add->list == engine::FolderList::SupportPath ? autocad::kSupportPathLeaf : autocad::kTrustedPathLeaf;
+  } else if (const auto* remove = std::get_if<engine::RemoveProfileFolder>(&action)) {
+    hive = remove->hive, key = remove->key, view = remove->view;
+    leaf = remove->list == engine::FolderList::SupportPath ? autocad::kSupportPathLeaf : autocad::kTrustedPathLeaf;
+  } else if (const auto* menus = std::get_if<engine::RemoveMenuGroup>(&action)) {
+    hive = menus->hive, key = menus->key, view = menus->view, leaf = autocad::kMenuGroupLeaf;
+  } else {
+    return {};
+  }
+  std::vector<std::string> out;
+  engine::WalkProfiles(hive, key, leaf, view, [&](const std::string& leafKey) {
+    out.push_back("     profile " + engine::RootName(hive) + "\\" + leafKey);
+    return true;
+  });
+  if (out.empty()) out.push_back("     no profile on this machine");
+  return out;
+}
+
+std::string SectionList(const std::vector<int>& sections) {
+  std::string text = "versions (platform sections):";
+  for (int section : sections) text += " " + std::to_string(section);
+  return text;
 }
 
 }  // namespace
 
-std::vector<std::string> DryRun(const ConfigFile& file, std::vector<int> sections) {
-  if (sections.empty()) {
-    for (int number = 0; number < PlatformSectionEnd(file); ++number) sections.push_back(number);
-  }
+std::vector<std::string> DryRun(const ConfigFile& file, std::vector<int> sections, const MachineFile* described) {
   const ProductInfo product = ReadProductInfo(file.ini());
-  const PlaceholderMachine machine(product);
+  PlaceholderMachine machine(product);
   const bool installing = file.program() == Program::Installer;
   std::vector<std::string> out{std::string("dry run of the ") + (installing ? "installation" : "removal") +
-                               "; machine values are placeholders:"};
-  for (const std::string& line : machine.Describe()) out.push_back("  " + line);
-  std::string versions = "versions (platform sections):";
-  for (int section : sections) {
-    versions += " ";
-    versions += std::to_string(section);
+                               (described ? " on the described machine:" : "; machine values are placeholders:")};
+  std::vector<VersionItem> listed;
+  if (described) {
+    SetWindows64Flag(true);
+    LoadMachine(*described, product);
+    TakeFolders(*described, product, machine);
+    listed = Detect(file, product, machine);
   }
-  out.push_back(versions);
+  const bool chosen = !sections.empty();
+  if (!chosen && described) sections = TickableSections(listed);
+  if (!chosen && !described) {
+    for (int number = 0; number < PlatformSectionEnd(file); ++number) sections.push_back(number);
+  }
+  for (const std::string& line : machine.Describe()) out.push_back("  " + line);
+  out.push_back(SectionList(sections) + (described && !chosen ? " (every version detection lets the user tick)" : ""));
+  if (described) {
+    for (std::string& line : NotTickable(listed)) out.push_back(std::move(line));
+  }
   const engine::Plan plan = installing ? InstallPlan(file, product, machine, sections)
-                                       : UninstallPlan(file, product, machine, sections);
+                                       : UninstallPlan(file, product, machine, sections, described ? &listed : nullptr);
   for (size_t i = 0; i < plan.size(); ++i) {
-    std::string line = std::to_string(i + 1);
-    line += ". ";
-    out.push_back(line + engine::DescribeStep(plan[i]));
+    out.push_back(std::to_string(i + 1) + ". " + engine::DescribeStep(plan[i]));
+    if (described) {
+      for (std::string& line : VisitedProfiles(plan[i].action)) out.push_back(std::move(line));
+    }
   }
   return out;
 }

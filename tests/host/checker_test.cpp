@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <variant>
 
 #include "checker/check_run.h"
 #include "checker/command.h"
 #include "checker/dry_run.h"
+#include "checker/machine_file.h"
 #include "headless_machine_fixture.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/text.h"
@@ -231,6 +233,70 @@ TEST_F(CheckerTest, DryRunDescribesTheInstallPlan) {
   const std::string removal = Joined(DryRun(*uninstall_, {}));
   EXPECT_NE(removal.find("dry run of the removal"), std::string::npos);
   EXPECT_NE(removal.find("versions (platform sections): 0\n"), std::string::npos);
+}
+
+std::string CadSection(int number, const std::string& name, const std::string& system, const std::string& release) {
+  return "[" + std::to_string(number) + "]\n适用平台=" + name + "\n平台系统=" + system + "\n平台语言=简体中文版\n注册项值=" +
+         release +
+         "\nREG_CAD位置=HKEY_LOCAL_MACHINE|SOFTWARE\\Autodesk\\AutoCAD\\$(RegKeyStr)|AcadLocation|$(ModPlfSys)\n"
+         "产品路径=$(CurDirPth)\\$(ModAppPlf)|$(IstDirPth)\\$(ModAppPlf)\n"
+         "REG_支持路径-0=HKEY_USERS|Software\\Autodesk\\AutoCAD\\$(RegKeyStr)\\Profiles|ACAD|$(IstDirPth)\\$(ModAppPlf)|"
+         "$(ModPlfSys)\n";
+}
+
+// On a described machine the plan takes the versions detection lets the user tick,
+// says why the others are left out, and names every profile a profile step visits.
+TEST_F(CheckerTest, DryRunOnDescribedMachine) {
+  install_ = Load(Program::Installer,
+                  platform::Utf8ToCp936(kProduct + kCommonFiles + CadSection(0, "AutoCAD2010", "Win32", "R18.0\\ACAD-8001:804") +
+                                        CadSection(1, "AutoCAD2014", "Win64", "R19.1\\ACAD-D001:804")));
+  const auto parsed = ParseMachineFile(
+      "# AutoCAD 2010 only\n"
+      "acad 32 R18.0\\ACAD-8001:804 C:\\Program Files (x86)\\AutoCAD 2010\n"
+      "profile Anna R18.0\\ACAD-8001:804 <<Unnamed Profile>>\r\n"
+      "profile Anna R18.0\\ACAD-8001:804 <<未命名配置>>\n"
+      "folder C:\\Setup\\AutoCAD2010\n"
+      "folder C:\\Setup\\AutoCAD2014\n"
+      "install-default D:\\QLX\n");
+  ASSERT_TRUE(std::holds_alternative<MachineFile>(parsed));
+  const std::string text = Joined(DryRun(*install_, {}, &std::get<MachineFile>(parsed)));
+  EXPECT_NE(text.find("versions (platform sections): 0 (every version detection lets the user tick)\n"
+                      "  not tickable: section 1 AutoCAD2014简体中文版(未装安此版CAD)\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("copy folder contents C:\\Setup\\AutoCAD2010 -> D:\\QLX\\AutoCAD2010"), std::string::npos) << text;
+  EXPECT_EQ(text.find("C:\\Setup\\AutoCAD2014 ->"), std::string::npos) << text;
+  const std::string profiles = "\\Anna\\Software\\Autodesk\\AutoCAD\\R18.0\\ACAD-8001:804\\Profiles\\";
+  EXPECT_NE(text.find("     profile HKEY_USERS" + profiles + "<<Unnamed Profile>>\\General\n"
+                      "     profile HKEY_USERS" + profiles + "<<未命名配置>>\\General\n"),
+            std::string::npos)
+      << text;
+}
+
+// A line that is no entry of the machine file is named with its number; the run stops.
+TEST_F(CheckerTest, MalformedMachineFile) {
+  const struct {
+    std::string text;
+    int line;
+    std::string message;
+  } cases[] = {
+      {"system C:\\W\n\nacad 48 R C:\\A\n", 3, "the view is \"48\", not 32 or 64"},
+      {"profile Anna R18.0\n", 1, "expected \"profile USER RELEASE NAME\""},
+      {"cad 32 R C:\\A\n", 1, "unknown entry \"cad\""},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = ParseMachineFile(c.text);
+    ASSERT_TRUE(std::holds_alternative<MachineFileError>(parsed)) << c.text;
+    EXPECT_EQ(std::get<MachineFileError>(parsed).line, c.line) << c.text;
+    EXPECT_EQ(std::get<MachineFileError>(parsed).message, c.message) << c.text;
+  }
+  const std::string machinePath = ::testing::TempDir() + "qlx_machine.txt";
+  std::ofstream(machinePath) << "folder C:\\a\nacad 32 R18.0\n";
+  const std::string installPath = std::string(QLX_SOURCE_DIR) + "/samples/product/QlxInstaller.ini.utf8";
+  std::ostringstream out, err;
+  EXPECT_EQ(RunQlxCheck({"--plan", installPath, "--machine", machinePath}, out, err), kExitUnreadable);
+  EXPECT_EQ(err.str(), machinePath + ":2: error: expected \"acad 32|64 RELEASE FOLDER\"\n");
+  EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace

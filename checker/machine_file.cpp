@@ -1,0 +1,130 @@
+#include "checker/machine_file.h"
+
+#include <sstream>
+
+#include "config/product_key.h"
+#include "foundation/folder_tree.h"
+#include "foundation/registry_ops.h"
+#include "platform/file_system.h"
+
+namespace qlx::checker {
+
+namespace {
+
+constexpr const char* kAutocadKey = "SOFTWARE\\Autodesk\\AutoCAD\\";
+constexpr const char* kUsersAutocadKey = "Software\\Autodesk\\AutoCAD\\";
+
+// The first `count - 1` space-separated words, then the rest of the line as the last field.
+bool SplitFieldsInto(const std::string& rest, size_t count, std::vector<std::string>& fields) {
+  size_t from = 0;
+  while (fields.size() + 1 < count) {
+    const size_t space = rest.find(' ', from);
+    if (space == std::string::npos) return false;
+    fields.push_back(rest.substr(from, space - from));
+    from = rest.find_first_not_of(' ', space);
+    if (from == std::string::npos) return false;
+  }
+  fields.push_back(rest.substr(from));
+  for (const std::string& field : fields) {
+    if (field.empty()) return false;
+  }
+  return true;
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) text.pop_back();
+  const size_t first = text.find_first_not_of(" \t");
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// One entry into machine; an error message when the line is not one.
+std::string ParseEntry(const std::string& word, const std::string& rest, MachineFile& machine) {
+  struct Shape {
+    const char* word;
+    size_t fields;
+    const char* usage;
+  };
+  static const Shape kShapes[] = {
+      {"acad", 3, "acad 32|64 RELEASE FOLDER"}, {"profile", 3, "profile USER RELEASE NAME"},
+      {"folder", 1, "folder PATH"},             {"file", 1, "file PATH"},
+      {"installed", 1, "installed MARKER"},     {"install-folder", 1, "install-folder PATH"},
+      {"system", 1, "system PATH"},             {"programs", 1, "programs PATH"},
+      {"install-default", 1, "install-default PATH"}};
+  const Shape* shape = nullptr;
+  for (const Shape& candidate : kShapes) {
+    if (word == candidate.word) shape = &candidate;
+  }
+  if (!shape) return "unknown entry \"" + word + "\"";
+  std::vector<std::string> f;
+  if (!SplitFieldsInto(rest, shape->fields, f)) return std::string("expected \"") + shape->usage + "\"";
+  if (word == "acad") {
+    if (f[0] != "32" && f[0] != "64") return "the view is \"" + f[0] + "\", not 32 or 64";
+    machine.acads.push_back({f[0] == "64", f[1], f[2]});
+  } else if (word == "profile") {
+    machine.profiles.push_back({f[0], f[1], f[2]});
+  } else if (word == "folder") {
+    machine.folders.push_back(f[0]);
+  } else if (word == "file") {
+    machine.files.push_back(f[0]);
+  } else if (word == "installed") {
+    machine.installedMarkers.push_back(f[0]);
+  } else if (word == "install-folder") {
+    machine.recordedInstallFolder = f[0];
+  } else if (word == "system") {
+    machine.systemFolder = f[0];
+  } else if (word == "programs") {
+    machine.commonProgramsFolder = f[0];
+  } else {
+    machine.defaultInstallFolder = f[0];
+  }
+  return {};
+}
+
+std::string ParentOf(const std::string& path) {
+  const size_t slash = path.find_last_of('\\');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::variant<MachineFile, MachineFileError> ParseMachineFile(const std::string& text) {
+  MachineFile machine;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    line = Trimmed(line);
+    if (line.empty() || line[0] == '#') continue;
+    const size_t space = line.find(' ');
+    const std::string word = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? std::string() : Trimmed(line.substr(space));
+    const std::string error = ParseEntry(word, rest, machine);
+    if (!error.empty()) return MachineFileError{number, error};
+  }
+  return machine;
+}
+
+void LoadMachine(const MachineFile& machine, const ProductInfo& product) {
+  for (const MachineFile::Acad& acad : machine.acads) {
+    SetStringValue(RegRoot::LocalMachine, kAutocadKey + acad.release, "AcadLocation", acad.folder,
+                   acad.is64 ? "Win64" : "Win32");
+    CreateFolderLevels(acad.folder);
+  }
+  for (const MachineFile::Profile& profile : machine.profiles) {
+    CreateKey(RegRoot::Users, profile.user + "\\" + kUsersAutocadKey + profile.release + "\\Profiles\\" + profile.name,
+              "");
+  }
+  for (const std::string& folder : machine.folders) CreateFolderLevels(folder);
+  for (const std::string& file : machine.files) {
+    CreateFolderLevels(ParentOf(file));
+    platform::WriteFileBytes(file, "");
+  }
+  for (const std::string& marker : machine.installedMarkers) {
+    SetStringValue(RegRoot::LocalMachine, ProductKeyPath(product), marker, kInstallMarkerSet, kRecordsView);
+  }
+  if (!machine.recordedInstallFolder.empty()) {
+    SetStringValue(RegRoot::LocalMachine, ProductKeyPath(product), kValueInstallPath, machine.recordedInstallFolder,
+                   kRecordsView);
+  }
+}
+
+}  // namespace qlx::checker
