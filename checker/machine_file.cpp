@@ -80,6 +80,13 @@ std::string ParseEntry(const std::string& word, const std::string& rest, Machine
   return {};
 }
 
+// The registry functions write values into existing keys only.
+void PutString(RegRoot root, const std::string& key, const std::string& name, const std::string& text,
+               const std::string& view) {
+  CreateKey(root, key, view);
+  SetStringValue(root, key, name, text, view);
+}
+
 std::string ParentOf(const std::string& path) {
   const size_t slash = path.find_last_of('\\');
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
@@ -105,7 +112,7 @@ std::variant<MachineFile, MachineFileError> ParseMachineFile(const std::string& 
 
 void LoadMachine(const MachineFile& machine, const ProductInfo& product) {
   for (const MachineFile::Acad& acad : machine.acads) {
-    SetStringValue(RegRoot::LocalMachine, kAutocadKey + acad.release, "AcadLocation", acad.folder,
+    PutString(RegRoot::LocalMachine, kAutocadKey + acad.release, "AcadLocation", acad.folder,
                    acad.is64 ? "Win64" : "Win32");
     CreateFolderLevels(acad.folder);
   }
@@ -119,10 +126,10 @@ void LoadMachine(const MachineFile& machine, const ProductInfo& product) {
     platform::WriteFileBytes(file, "");
   }
   for (const std::string& marker : machine.installedMarkers) {
-    SetStringValue(RegRoot::LocalMachine, ProductKeyPath(product), marker, kInstallMarkerSet, kRecordsView);
+    PutString(RegRoot::LocalMachine, ProductKeyPath(product), marker, kInstallMarkerSet, kRecordsView);
   }
   if (!machine.recordedInstallFolder.empty()) {
-    SetStringValue(RegRoot::LocalMachine, ProductKeyPath(product), kValueInstallPath, machine.recordedInstallFolder,
+    PutString(RegRoot::LocalMachine, ProductKeyPath(product), kValueInstallPath, machine.recordedInstallFolder,
                    kRecordsView);
   }
 }

@@ -261,7 +261,7 @@ TEST_F(CheckerTest, DryRunOnDescribedMachine) {
   ASSERT_TRUE(std::holds_alternative<MachineFile>(parsed));
   const std::string text = Joined(DryRun(*install_, {}, &std::get<MachineFile>(parsed)));
   EXPECT_NE(text.find("versions (platform sections): 0 (every version detection lets the user tick)\n"
-                      "  not tickable: section 1 AutoCAD2014简体中文版(未装安此版CAD)\n"),
+                      "  not tickable: section 1 [Win64]For AutoCAD2014简体中文版(未装安此版CAD)\n"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("copy folder contents C:\\Setup\\AutoCAD2010 -> D:\\QLX\\AutoCAD2010"), std::string::npos) << text;
