@@ -63,17 +63,17 @@ void CheckProductInfo(const IniFile& ini) {
 }
 
 void CheckLists(const IniFile& ini, const MacroValues& macros) {
-  const std::vector<ListSpec> specs = {lists::KillProcesses(), lists::OldVersions(),      lists::SourceChecks(),
+  const std::vector<ListSpec> everyList = {lists::KillProcesses(), lists::OldVersions(), lists::SourceChecks(),
                                        lists::CommonFiles(),   lists::Controls(),         lists::FileTypes(),
                                        lists::Shortcuts(),     lists::SupportPaths(0),    lists::TrustedPaths(0),
                                        lists::StartupModules(1), lists::StartupKeysToDelete(2), lists::MenuGroups(0)};
-  for (const ListSpec& spec : specs) {
-    const std::vector<ListEntry> entries = ReadNumberedList(ini, spec, macros);
-    QLX_FUZZ_CHECK(entries.size() <= static_cast<size_t>(spec.lastNumber) + 1);
+  for (const ListSpec& list : everyList) {
+    const std::vector<ListEntry> entries = ReadNumberedList(ini, list, macros);
+    QLX_FUZZ_CHECK(entries.size() <= static_cast<size_t>(list.lastNumber) + 1);
     for (const ListEntry& entry : entries) {
-      QLX_FUZZ_CHECK(entry.size() == spec.fieldCount);
+      QLX_FUZZ_CHECK(entry.size() == list.fieldCount);
       for (const std::string& field : entry) QLX_FUZZ_CHECK(field.size() <= kExpandedLengthLimit);
-      if (spec.hiveEndsList) QLX_FUZZ_CHECK(entry[0] == "HKEY_USERS" || entry[0] == "HKEY_LOCAL_MACHINE");
+      if (list.hiveEndsList) QLX_FUZZ_CHECK(entry[0] == "HKEY_USERS" || entry[0] == "HKEY_LOCAL_MACHINE");
     }
   }
 }
