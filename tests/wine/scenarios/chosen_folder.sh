@@ -16,7 +16,8 @@ source "$QLX_SOURCE_DIR/tests/wine/installer-scenario.sh"
 source "$QLX_SOURCE_DIR/tests/wine/walk-product.sh"
 rm -rf "$QLX_WALK_SHOTS"
 qlx_installer_setup
-qlx_simulate_autocad '32|R18.0\ACAD-8001:804|C:\Program Files (x86)\AutoCAD 2010' || exit 1
+# AutoCAD keeps start-up applications of its own, so its Applications key is there before.
+qlx_simulate_autocad '32|R18.0\ACAD-8001:804|C:\Program Files (x86)\AutoCAD 2010|app=AcadVBA' || exit 1
 
 chosen='C:\Apps'
 installed="$chosen\\青龙系列\\QLX4.0"
@@ -38,9 +39,9 @@ check "the product folder below the typed folder" '^qlx\.lsp$' "$(ls "$apps/青�
 check "the shared folder beside it" 'readme\.txt' "$(ls "$apps/青龙系列/QLX4.0/QLX Shared" 2>&1)"
 check_not "nothing in the default folder" '.' "$(ls "$WINEPREFIX/drive_c/Program Files (x86)/青龙系列" 2>/dev/null)"
 check "InstallPath names the typed folder" "REG_SZ +$(literal "$installed")$" \
-  "$(qlx_reg_query 'HKLM\SOFTWARE\青龙系列\QLX' /v InstallPath /reg:32)"
+  "$(qlx_reg_query_utf8 'HKLM\SOFTWARE\青龙系列\QLX' /v InstallPath /reg:32)"
 check "the profile's support path names it" "$(literal "$installed\\AutoCAD2010;$installed\\QLX Shared;")$" \
-  "$(qlx_reg_query 'HKCU\Software\Autodesk\AutoCAD\R18.0\ACAD-8001:804\Profiles\<<Unnamed Profile>>\General' /v ACAD)"
+  "$(qlx_reg_query_utf8 'HKCU\Software\Autodesk\AutoCAD\R18.0\ACAD-8001:804\Profiles\<<Unnamed Profile>>\General' /v ACAD)"
 
 # ---- removal
 qlx_walk_uninstaller '.' || { qlx_checks_summary chosen_folder; exit 1; }

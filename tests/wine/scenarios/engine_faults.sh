@@ -54,8 +54,10 @@ check_exit "run fails: the program has ended" "$qlx_installer_pid"
 check_not "run fails: no finish page" 'name=Form6 visible=1' "$(ud list)"
 log=$(qlx_walk_logs | tail -1)
 check "run fails: the log says what ended the run" 'create shortcut .*卸载青龙建筑\.lnk .*run ended: ' "$(cat "$log" 2>/dev/null)"
+check "run fails: what was done before it stays" 'InstallPath +REG_SZ' \
+  "$(qlx_reg_query_utf8 'HKLM\SOFTWARE\青龙系列\QLX' /reg:32)"
 check_not "run fails: no version was installed" 'AutoCAD2010' \
-  "$(qlx_reg_query 'HKLM\SOFTWARE\青龙系列\QLX' /reg:32)"
+  "$(qlx_reg_query_utf8 'HKLM\SOFTWARE\青龙系列\QLX' /reg:32)"
 release_files
 
 # ---- the installation partly fails: a product file held open, a folder in a file's place
@@ -76,7 +78,7 @@ check "install partly fails: the log says which file was not copied" \
 check "install partly fails: the log names the shared file too" "failed, ignored: .*$(literal "$installed\\QLX Shared\\readme.txt")" "$log_text"
 qlx_walk_installer_finish || { qlx_checks_summary engine_faults; exit 1; }
 check "install partly fails: the version is installed all the same" 'AutoCAD2010简体中文版 +REG_SZ +Y' \
-  "$(qlx_reg_query 'HKLM\SOFTWARE\青龙系列\QLX' /reg:32)"
+  "$(qlx_reg_query_utf8 'HKLM\SOFTWARE\青龙系列\QLX' /reg:32)"
 
 # ---- the removal partly fails: the product file is still held open
 qlx_start_uninstaller

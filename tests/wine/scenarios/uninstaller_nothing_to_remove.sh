@@ -14,6 +14,7 @@ qlx_installer_setup
 
 sleeper="$QLX_BUILD_DIR/tests/wine/fixtures/qlx_fixture_sleeper.exe"
 system=$(qlx_prefix_path "$QLX_SYSTEM_FOLDER")
+installed_uninstaller="$QLX_SYSTEM_FOLDER\\QLX4.0Uninstall.exe"
 uninstall_root='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall'
 
 start_program_named() {
@@ -47,6 +48,7 @@ cp "$QLX_SETUP_DIR/Uninstall.exe" "$system/QLX4.0Uninstall.exe"
 cp "$QLX_SETUP_DIR/Uninstall.ini" "$system/QLX4.0Uninstall.ini"
 wine reg add "$uninstall_root\\QLX" /v DisplayName /d 青龙建筑QLX4.0 /f /reg:32 >/dev/null 2>&1
 wine reg add "$uninstall_root\\Other" /v DisplayName /d 其他产品 /f /reg:32 >/dev/null 2>&1
+check "the product's uninstall entry is there" '青龙建筑' "$(qlx_reg_query_utf8 "$uninstall_root\\QLX" /reg:32)"
 start_program_named qlxhelper.exe
 start_program_named bystander.exe
 
@@ -57,12 +59,12 @@ helper_stopped() {
   check "a process the configuration does not name runs on" '^running$' \
     "$(qlx_process_running bystander.exe && echo running || echo stopped)"
 }
-finish_at_once "nothing installed" "$QLX_INSTALLED_UNINSTALLER" helper_stopped
+finish_at_once "nothing installed" "$installed_uninstaller" helper_stopped
 qlx_wait_for 10 none_of "$system/QLX4.0Uninstall.exe" "$system/QLX4.0Uninstall.ini" "$system/DelMe.bat"
 check "nothing installed: the uninstaller, its configuration and DelMe.bat are gone" '^$' \
   "$(ls "$system" | grep -E '^(QLX4\.0Uninstall\.(exe|ini)|DelMe\.bat)$')"
-check_not "nothing installed: its uninstall entry is deleted" '青龙建筑' "$(qlx_reg_query "$uninstall_root\\QLX" /reg:32)"
-check "nothing installed: another product's entry stays" '其他产品' "$(qlx_reg_query "$uninstall_root\\Other" /reg:32)"
+check_not "nothing installed: its uninstall entry is deleted" '青龙建筑' "$(qlx_reg_query_utf8 "$uninstall_root\\QLX" /reg:32)"
+check "nothing installed: another product's entry stays" '其他产品' "$(qlx_reg_query_utf8 "$uninstall_root\\Other" /reg:32)"
 
 # ---- an uninstaller without a configuration file, in a folder of its own
 tools="$WINEPREFIX/drive_c/Tools"
@@ -73,6 +75,6 @@ finish_at_once "no configuration" 'C:\Tools\Uninstall.exe'
 qlx_wait_for 10 none_of "$tools/Uninstall.exe" "$tools/DelMe.bat"
 check "no configuration: the program and DelMe.bat are gone, the folder's other file stays" '^notes\.txt$' \
   "$(ls "$tools")"
-check "no configuration: the other uninstall entries stay" '其他产品' "$(qlx_reg_query "$uninstall_root\\Other" /reg:32)"
+check "no configuration: the other uninstall entries stay" '其他产品' "$(qlx_reg_query_utf8 "$uninstall_root\\Other" /reg:32)"
 
 qlx_checks_summary uninstaller_nothing_to_remove
