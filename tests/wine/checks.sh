@@ -72,3 +72,6 @@ qlx_virtual_desktop() {
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f >/dev/null 2>&1
 }
+
+# qlx_reg_query with the output in UTF-8: reg writes to a pipe in the ANSI code page (936).
+qlx_reg_query_utf8() { qlx_reg_query "$@" | iconv -f CP936 -t UTF-8; }

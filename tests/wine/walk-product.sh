@@ -6,6 +6,8 @@
 # check_not) and returns 1 as soon as a page fails to come.
 #
 #   qlx_walk_installer                 every page; every version ticked that can be
+#   qlx_walk_installer_to_folder_page  the same up to the install folder page, left showing
+#   qlx_walk_installer_finish          the same from the progress page on
 #   qlx_walk_uninstaller PATTERN       every page of the installed uninstaller; only the
 #                                      versions whose item text matches the extended
 #                                      PATTERN stay ticked
@@ -86,6 +88,15 @@ _qlx_walk_tick_versions() {
 }
 
 qlx_walk_installer() {
+  qlx_walk_installer_to_folder_page || return 1
+  _qlx_walk_progress_watch Form5 installer-progress
+  ud chord -w Form7 N >/dev/null
+  _qlx_walk_progress_shot
+  qlx_walk_installer_finish
+}
+
+# The pages up to the install folder page, which is left showing.
+qlx_walk_installer_to_folder_page() {
   qlx_start_installer
   _qlx_walk_reach Form1 "installer: the welcome page" || return 1
   _qlx_walk_shot installer-welcome
@@ -112,9 +123,10 @@ qlx_walk_installer() {
   _qlx_walk_reach Form7 "installer: the install folder page" || return 1
   qlx_walk_install_folder=$(ud text -w Form7 -c Text1)
   _qlx_walk_shot installer-folder
-  _qlx_walk_progress_watch Form5 installer-progress
-  ud chord -w Form7 N >/dev/null
-  _qlx_walk_progress_shot
+}
+
+# From the progress page on: the finish page, left with Shift+F.
+qlx_walk_installer_finish() {
   _qlx_walk_reach Form6 "installer: the installation ends on the finish page" 180000 || return 1
   ud click -w Form6 -c Check1 >/dev/null  # no browser in the prefix
   _qlx_walk_shot installer-finish
