@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/describe.h"
 #include "engine/profile_cleanup.h"
@@ -35,12 +36,20 @@ std::string Ignored(const std::string& what) { return "failed, ignored: " + what
 
 std::string LastErrorText() { return platform::SystemErrorText(platform::LastErrorCode()); }
 
+struct LogLine {
+  std::string description;
+  std::string result;
+};
+
 // Acts on one action and says for the log what came of it.
 class ActionRunner {
  public:
   ActionRunner(ProgressSink& sink, std::vector<std::string>& unfinished) : sink_(sink), unfinished_(unfinished) {}
 
   std::string operator()(const std::monostate&) { return ""; }
+
+  // The lines that belong below the last step's line.
+  std::vector<LogLine> TakeDetails() { return std::exchange(details_, {}); }
 
   std::string operator()(const CopyCommonItem& a) {
     if (platform::IsDirectory(a.source)) return (*this)(engine::CopyFolderContents{a.source, a.destination});
@@ -118,7 +127,7 @@ class ActionRunner {
     return kDone;
   }
 
-  // The notice names the place itself; the log says what inside it stayed and why.
+  // A place that stays whole is named in the notice; of a tree, what inside it stayed.
   std::string operator()(const RemovePath& a) {
     if (!platform::PathExists(a.path)) return "nothing there";
     if (auto refusal = RemovalRefusal(a.path, Protected())) {
@@ -129,7 +138,7 @@ class ActionRunner {
     if (!platform::IsDirectory(a.path)) {
       if (!DeleteFileForGood(a.path)) result = Ignored(LastErrorText());
     } else if (const auto left = DeleteFolderTree(a.path, YieldPerFile()); !left.empty()) {
-      result = Ignored(std::to_string(left.size()) + " left: " + FailureList(left));
+      return Unhandled("left", left);
     }
     if (platform::PathExists(a.path)) unfinished_.push_back(a.path);
     return result;
@@ -182,19 +191,18 @@ class ActionRunner {
     return *protectedFolders_;
   }
 
-  static std::string FailureList(const std::vector<TreeFailure>& failures) {
-    std::string text;
+  // Each place a tree copy or removal could not handle is one entry of the notice and
+  // one log line of its own, after the step's line.
+  std::string Unhandled(const std::string& what, const std::vector<TreeFailure>& failures) {
     for (const auto& failure : failures) {
-      text += (text.empty() ? "" : "; ") + failure.path + " (" + platform::SystemErrorText(failure.error) + ")";
+      unfinished_.push_back(failure.path);
+      details_.push_back({"  " + what + " " + failure.path, FailureReason(failure)});
     }
-    return text;
+    return Ignored(std::to_string(failures.size()) + " " + what);
   }
 
-  // Each file not copied goes to the notice list.
   std::string CopyResult(const std::vector<TreeFailure>& failures) {
-    if (failures.empty()) return kDone;
-    for (const auto& failure : failures) unfinished_.push_back(failure.path);
-    return Ignored(std::to_string(failures.size()) + " not copied: " + FailureList(failures));
+    return failures.empty() ? kDone : Unhandled("not copied", failures);
   }
 
   std::string RemoveIfNoFile(const std::string& folder) {
@@ -207,6 +215,7 @@ class ActionRunner {
   ProgressSink& sink_;
   std::vector<std::string>& unfinished_;
   std::optional<std::vector<std::string>> protectedFolders_;
+  std::vector<LogLine> details_;
 };
 
 void ShowOnPage(const Step& step, ProgressSink& sink) {
@@ -230,6 +239,7 @@ RunOutcome RunPlan(const Plan& plan, ProgressSink& sink, RunLog* log) {
     const std::string description = DescribeAction(step.action);
     try {
       Log(log, description, std::visit(runner, step.action));
+      for (const LogLine& line : runner.TakeDetails()) Log(log, line.description, line.result);
     } catch (const std::exception& failure) {  // RunFailure, ComError or the unforeseen
       outcome.completed = false;
       outcome.failure = failure.what();

@@ -29,14 +29,21 @@ bool EnsureFolder(const std::string& path) {
   return platform::CreateDirectoryOne(path) || platform::IsDirectory(path);
 }
 
+// A link in the source may lead anywhere, an ancestor too (copying for ever): it is
+// left out and reported, never followed.
 void CopyLevel(const std::string& source, const std::string& destination, std::vector<TreeFailure>& failed,
                const AfterEachFile& afterEachFile) {
   const auto entries = platform::ListDirectory(source);
-  if (!entries) return;
+  if (!entries) {
+    failed.push_back({destination, platform::LastErrorCode()});
+    return;
+  }
   for (const auto& entry : *entries) {
     const std::string from = source + "\\" + entry.name;
     const std::string to = destination + "\\" + entry.name;
-    if (!entry.isDirectory) {
+    if (entry.isLink) {
+      failed.push_back({to, 0, true});
+    } else if (!entry.isDirectory) {
       if (!CopyOver(from, to)) failed.push_back({to, platform::LastErrorCode()});
       Notify(afterEachFile);
     } else if (EnsureFolder(to)) {
@@ -45,6 +52,13 @@ void CopyLevel(const std::string& source, const std::string& destination, std::v
       failed.push_back({to, platform::LastErrorCode()});
     }
   }
+}
+
+// The link goes, what it points to stays: a folder link is removed as an empty folder
+// is, whatever its target holds.
+void RemoveLink(const std::string& path, bool isDirectory, std::vector<TreeFailure>& left) {
+  const bool removed = isDirectory ? platform::RemoveEmptyDirectory(path) : DeleteFileForGood(path);
+  if (!removed) left.push_back({path, platform::LastErrorCode(), true});
 }
 
 void DeleteLevel(const std::string& folder, std::vector<TreeFailure>& left, const AfterEachFile& afterEachFile) {
@@ -56,7 +70,9 @@ void DeleteLevel(const std::string& folder, std::vector<TreeFailure>& left, cons
   }
   for (const auto& entry : *entries) {
     const std::string child = folder + "\\" + entry.name;
-    if (entry.isDirectory) {
+    if (entry.isLink) {
+      RemoveLink(child, entry.isDirectory, left);
+    } else if (entry.isDirectory) {
       DeleteLevel(child, left, afterEachFile);
     } else {
       if (!DeleteFileForGood(child)) left.push_back({child, platform::LastErrorCode()});
@@ -72,6 +88,7 @@ bool LevelHoldsNoFile(const std::string& folder) {
   const auto entries = platform::ListDirectory(folder);
   if (!entries) return false;
   for (const auto& entry : *entries) {
+    if (entry.isLink) continue;
     if (!entry.isDirectory || !LevelHoldsNoFile(folder + "\\" + entry.name)) return false;
   }
   return true;
@@ -89,10 +106,16 @@ bool CreateFolderLevels(const std::string& path) {
   return platform::CreateDirectoryOne(folder);
 }
 
+std::string FailureReason(const TreeFailure& failure) {
+  if (!failure.isLink) return platform::SystemErrorText(failure.error);
+  if (failure.error == 0) return "a link, not followed";
+  return "a link, not removed: " + platform::SystemErrorText(failure.error);
+}
+
 std::vector<TreeFailure> CopyFolderContents(const std::string& source, const std::string& destination,
                                             const AfterEachFile& afterEachFile) {
   std::vector<TreeFailure> failed;
-  CopyLevel(source, destination, failed, afterEachFile);
+  if (platform::PathExists(source)) CopyLevel(source, destination, failed, afterEachFile);
   return failed;
 }
 
@@ -102,10 +125,16 @@ bool DeleteFileForGood(const std::string& path) {
 
 std::vector<TreeFailure> DeleteFolderTree(const std::string& folder, const AfterEachFile& afterEachFile) {
   std::vector<TreeFailure> left;
-  DeleteLevel(folder, left, afterEachFile);
+  if (platform::IsLink(folder)) {
+    RemoveLink(folder, platform::IsDirectory(folder), left);
+  } else {
+    DeleteLevel(folder, left, afterEachFile);
+  }
   return left;
 }
 
-bool HoldsNoFile(const std::string& folder) { return !platform::PathExists(folder) || LevelHoldsNoFile(folder); }
+bool HoldsNoFile(const std::string& folder) {
+  return !platform::PathExists(folder) || platform::IsLink(folder) || LevelHoldsNoFile(folder);
+}
 
 }  // namespace qlx

@@ -13,10 +13,16 @@ namespace qlx {
 using AfterEachFile = std::function<void()>;
 
 // A file or folder a tree operation could not copy or remove, with Windows' error number.
+// Links (junctions, symbolic links, mount points) are never followed: a copy leaves
+// each one out (error 0), a removal removes the link alone and what it points to stays.
 struct TreeFailure {
   std::string path;
   uint32_t error = 0;
+  bool isLink = false;
 };
+
+// Why it failed, in words for the log.
+std::string FailureReason(const TreeFailure& failure);
 
 // Makes the folder with every missing level, as SHCreateDirectoryEx does. On false
 // LastErrorCode (platform/system_error.h) tells why.
@@ -25,7 +31,8 @@ bool CreateFolderLevels(const std::string& path);
 // Copies everything inside source into the existing folder destination: files of the
 // same name are replaced (read-only ones too), other files there stay, missing
 // subfolders are made. A missing or empty source copies nothing. Gives the destination
-// paths that could not be written.
+// paths that could not be written: files, folders whose source could not be listed
+// (their contents are missing) and links found in the source, which are not copied.
 std::vector<TreeFailure> CopyFolderContents(const std::string& source, const std::string& destination,
                                             const AfterEachFile& afterEachFile = {});
 
@@ -33,12 +40,14 @@ std::vector<TreeFailure> CopyFolderContents(const std::string& source, const std
 bool DeleteFileForGood(const std::string& path);
 
 // Deletes the folder with everything in it, for good (no recycle bin), read-only files
-// too. Gives what is left: the files that could not be deleted and the folders that
-// could not be listed or removed although nothing below them was left.
+// too. Gives what is left: the files that could not be deleted, the links that could not
+// be removed and the folders that could not be listed or removed although nothing below
+// them was left. A folder that is itself a link is removed as the link.
 std::vector<TreeFailure> DeleteFolderTree(const std::string& folder, const AfterEachFile& afterEachFile = {});
 
 // True when no file lies anywhere in the folder: a tree of empty folders holds none.
 // A missing folder holds none; a folder that cannot be listed might, so it is false.
+// A link holds none: what it points to is not looked at.
 bool HoldsNoFile(const std::string& folder);
 
 }  // namespace qlx

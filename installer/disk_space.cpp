@@ -19,6 +19,7 @@ std::optional<uint64_t> FolderBytes(const std::string& folder) {
   if (!entries) return std::nullopt;
   uint64_t total = 0;
   for (const platform::DirEntry& entry : *entries) {
+    if (entry.isLink) continue;  // what a link points to is not part of the payload
     if (!entry.isDirectory) {
       total += entry.size;
       continue;

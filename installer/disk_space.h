@@ -10,7 +10,8 @@ namespace qlx::installer {
 double FreeSpaceMB(const std::string& folderText);
 
 // Bytes of a file, or of a folder with everything below it; 0 when the path does not
-// exist or any part of it cannot be measured. Counted in 64 bits: payloads beyond 2 GB
+// exist or any part of it cannot be measured. Links inside the folder are not counted
+// (the copy leaves them out). Counted in 64 bits: payloads beyond 2 GB
 // are measured, not wrapped.
 int64_t PathSizeBytes(const std::string& path);
 

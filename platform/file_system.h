@@ -18,12 +18,17 @@ struct FileStamp {
 
 struct DirEntry {
   std::string name;
-  bool isDirectory = false;
+  bool isDirectory = false;  // for a link: a link to a folder (a junction, a mount point)
   uint64_t size = 0;
+  // A junction, symbolic link or mount point: removing it removes the link alone, and
+  // what it points to belongs to someone else.
+  bool isLink = false;
 };
 
 bool PathExists(const std::string& path);  // a folder or a file
 bool IsDirectory(const std::string& path);
+// The path itself is a link (see DirEntry::isLink), whatever it points to.
+bool IsLink(const std::string& path);
 std::optional<FileStamp> StatFile(const std::string& path);
 std::optional<std::string> ReadFileBytes(const std::string& path);
 // Replaces the file; when the write fails the old file stays as it was.

@@ -18,6 +18,12 @@ namespace {
 using headless::FileFault;
 using headless::Fail;
 
+// A path taken apart: drive letter and the levels as written, which name new entries.
+struct ParsedPath {
+  char drive = 0;
+  std::vector<std::string> levels;
+};
+
 struct Node {
   std::string name;
   bool isDirectory = true;
@@ -25,17 +31,12 @@ struct Node {
   uint64_t stamp = 0;
   bool readOnly = false;
   std::map<std::string, std::shared_ptr<Node>, LessIgnoreCase> children;
+  std::optional<ParsedPath> linkTarget;  // set on a link; it then has no content or children
 };
 
 struct Drive {
   uint64_t freeBytes = 0;
   std::shared_ptr<Node> root;
-};
-
-// A path taken apart: drive letter and the levels as written, which name new entries.
-struct ParsedPath {
-  char drive = 0;
-  std::vector<std::string> levels;
 };
 
 struct Fault {
@@ -86,13 +87,17 @@ std::optional<ParsedPath> Parse(const std::string& path) {
   return parsed;
 }
 
-// The node at the first levelCount levels of path, or nullptr.
-Node* FindLevels(const ParsedPath& path, size_t levelCount) {
+Node* PassLinks(Node* node, int& hops);
+
+// The node at the first levelCount levels of path, or nullptr. Links on the way are
+// passed through; one at the last level is the node itself.
+Node* FindLevels(const ParsedPath& path, size_t levelCount, int& hops) {
   auto drive = State().drives.find(path.drive);
   if (drive == State().drives.end()) return nullptr;
   Node* node = drive->second.root.get();
   for (size_t i = 0; i < levelCount; ++i) {
-    if (!node->isDirectory) return nullptr;
+    node = PassLinks(node, hops);
+    if (!node || !node->isDirectory) return nullptr;
     auto child = node->children.find(path.levels[i]);
     if (child == node->children.end()) return nullptr;
     node = child->second.get();
@@ -100,11 +105,47 @@ Node* FindLevels(const ParsedPath& path, size_t levelCount) {
   return node;
 }
 
-Node* Find(const ParsedPath& path) { return FindLevels(path, path.levels.size()); }
+// ---- Links: resolved as Windows resolves junctions and symbolic links ----
+
+// Windows gives up on a path that passes more links than this (a loop of links).
+constexpr int kMaxLinkHops = 63;
+
+// What node stands for once its links are followed: node itself when it is no link,
+// nullptr when a link points nowhere or the links loop.
+Node* PassLinks(Node* node, int& hops) {
+  while (node && node->linkTarget) {
+    if (++hops > kMaxLinkHops) return nullptr;
+    const ParsedPath target = *node->linkTarget;
+    node = FindLevels(target, target.levels.size(), hops);
+  }
+  return node;
+}
+
+Node* Resolved(Node* node) {
+  int hops = 0;
+  return PassLinks(node, hops);
+}
+
+std::string FormatPath(const ParsedPath& path) {
+  std::string text(1, path.drive);
+  text += ":";
+  if (path.levels.empty()) return text + "\\";
+  for (const auto& level : path.levels) text += "\\" + level;
+  return text;
+}
+
+// ---- end of links ----
+
+// The node at path itself: a link there is not followed.
+Node* Find(const ParsedPath& path) {
+  int hops = 0;
+  return FindLevels(path, path.levels.size(), hops);
+}
 
 Node* FindParent(const ParsedPath& path) {
   if (path.levels.empty()) return nullptr;
-  Node* node = FindLevels(path, path.levels.size() - 1);
+  int hops = 0;
+  Node* node = PassLinks(FindLevels(path, path.levels.size() - 1, hops), hops);
   return node && node->isDirectory ? node : nullptr;
 }
 
@@ -126,7 +167,7 @@ bool IsInUse(const ParsedPath& path) {
 }
 
 std::shared_ptr<Node> NewDirectory(const std::string& name) {
-  return std::make_shared<Node>(Node{name, true, {}, 0, false, {}});
+  return std::make_shared<Node>(Node{name, true, {}, 0, false, {}, std::nullopt});
 }
 
 // Characters Windows refuses in a file or folder name.
@@ -146,7 +187,7 @@ uint64_t NextStamp() {
 // Puts bytes into the file at path inside an existing folder and charges the drive.
 void PlaceFile(Node& folder, const ParsedPath& path, const std::string& bytes) {
   auto& file = folder.children[path.levels.back()];
-  if (!file) file = std::make_shared<Node>(Node{path.levels.back(), false, {}, 0, false, {}});
+  if (!file) file = std::make_shared<Node>(Node{path.levels.back(), false, {}, 0, false, {}, std::nullopt});
   Drive& drive = State().drives[path.drive];
   const uint64_t available = drive.freeBytes + file->content.size();
   drive.freeBytes = available > bytes.size() ? available - bytes.size() : 0;
@@ -163,6 +204,10 @@ bool StoreFile(const ParsedPath& path, const std::string& bytes) {
   if (IsDenied(path)) return Fail(headless::kErrorAccessDenied);
   if (IsInUse(path)) return Fail(headless::kErrorSharingViolation);
   auto existing = Find(path);
+  if (existing && existing->linkTarget) {  // written through the link, to where it points
+    if (!Resolved(existing)) return Fail(headless::kErrorPathNotFound);
+    return StoreFile(*existing->linkTarget, bytes);
+  }
   if (existing && (existing->isDirectory || existing->readOnly)) return Fail(headless::kErrorAccessDenied);
   const uint64_t oldSize = existing ? existing->content.size() : 0;
   if (bytes.size() > oldSize + State().drives[path.drive].freeBytes) return Fail(headless::kErrorDiskFull);
@@ -185,7 +230,8 @@ void MakeAll(FileSystemState& state, const ParsedPath& path) {
   for (const auto& level : path.levels) {
     auto& slot = node->children[level];
     if (!slot) slot = NewDirectory(level);
-    node = slot.get();
+    node = slot->linkTarget ? Resolved(slot.get()) : slot.get();
+    if (!node || !node->isDirectory) return;
   }
 }
 
@@ -210,6 +256,10 @@ FileSystemState& State() {
 }
 
 void DumpNode(const Node& node, const std::string& path, std::string& out) {
+  if (node.linkTarget) {
+    out += path + (node.isDirectory ? "\\" : "") + " -> " + FormatPath(*node.linkTarget) + "\n";
+    return;
+  }
   out += path + (node.isDirectory ? "\\" : " (" + std::to_string(node.content.size()) + " bytes)") + "\n";
   for (const auto& entry : node.children) DumpNode(*entry.second, path + "\\" + entry.second->name, out);
 }
@@ -229,10 +279,17 @@ bool IsDirectory(const std::string& path) {
   return node && node->isDirectory;
 }
 
-std::optional<FileStamp> StatFile(const std::string& path) {
+bool IsLink(const std::string& path) {
   std::lock_guard lock(StateMutex());
   auto parsed = Parse(path);
   auto node = parsed ? Find(*parsed) : nullptr;
+  return node && node->linkTarget;
+}
+
+std::optional<FileStamp> StatFile(const std::string& path) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  auto node = parsed ? Resolved(Find(*parsed)) : nullptr;
   if (!node || node->isDirectory) return std::nullopt;
   return FileStamp{node->content.size(), node->stamp};
 }
@@ -240,7 +297,7 @@ std::optional<FileStamp> StatFile(const std::string& path) {
 std::optional<std::string> ReadFileBytes(const std::string& path) {
   std::lock_guard lock(StateMutex());
   auto parsed = Parse(path);
-  auto node = parsed ? Find(*parsed) : nullptr;
+  auto node = parsed ? Resolved(Find(*parsed)) : nullptr;
   if (!node || node->isDirectory || IsDenied(*parsed)) return std::nullopt;
   return node->content;
 }
@@ -255,7 +312,7 @@ bool AppendFileBytes(const std::string& path, const std::string& bytes) {
   std::lock_guard lock(StateMutex());
   auto parsed = Parse(path);
   if (!parsed) return Fail(headless::kErrorInvalidName);
-  auto existing = Find(*parsed);
+  auto existing = Resolved(Find(*parsed));
   return StoreFile(*parsed, (existing && !existing->isDirectory ? existing->content : "") + bytes);
 }
 
@@ -276,7 +333,7 @@ bool CreateDirectoryOne(const std::string& path) {
 std::optional<std::vector<DirEntry>> ListDirectory(const std::string& path) {
   std::lock_guard lock(StateMutex());
   auto parsed = Parse(path);
-  auto node = parsed ? Find(*parsed) : nullptr;
+  auto node = parsed ? Resolved(Find(*parsed)) : nullptr;
   if (!node || !node->isDirectory) {
     headless::SetLastErrorCode(headless::kErrorPathNotFound);
     return std::nullopt;
@@ -288,7 +345,8 @@ std::optional<std::vector<DirEntry>> ListDirectory(const std::string& path) {
   std::vector<DirEntry> entries;
   for (const auto& entry : node->children) {
     const Node& child = *entry.second;
-    entries.push_back({child.name, child.isDirectory, child.isDirectory ? 0 : child.content.size()});
+    const bool isLink = child.linkTarget.has_value();
+    entries.push_back({child.name, child.isDirectory, child.isDirectory ? 0 : child.content.size(), isLink});
   }
   return entries;
 }
@@ -297,13 +355,13 @@ bool CopyFileOver(const std::string& from, const std::string& to) {
   std::lock_guard lock(StateMutex());
   auto source = Parse(from);
   auto target = Parse(to);
-  auto node = source ? Find(*source) : nullptr;
+  auto node = source ? Resolved(Find(*source)) : nullptr;
   if (!node || node->isDirectory) return Fail(headless::kErrorFileNotFound);
   if (!target) return Fail(headless::kErrorInvalidName);
   if (IsDenied(*source)) return Fail(headless::kErrorAccessDenied);
-  if (Find(*target) == node) return Fail(headless::kErrorSharingViolation);  // not onto itself
+  if (Resolved(Find(*target)) == node) return Fail(headless::kErrorSharingViolation);  // not onto itself
   if (!StoreFile(*target, node->content)) return false;
-  Find(*target)->readOnly = node->readOnly;  // the copy takes the source's attributes
+  Resolved(Find(*target))->readOnly = node->readOnly;  // the copy takes the source's attributes
   return true;
 }
 
@@ -393,9 +451,30 @@ void PutFile(const std::string& path, const std::string& bytes) {
   ParsedPath folderPath = *parsed;
   folderPath.levels.pop_back();
   MakeAll(State(), folderPath);
-  auto folder = Find(folderPath);
+  auto folder = Resolved(Find(folderPath));
   if (folder && folder->isDirectory) PlaceFile(*folder, *parsed, bytes);
 }
+
+// ---- Links ----
+
+void MakeLink(const std::string& path, const std::string& target, LinkKind kind) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  auto targetPath = Parse(target);
+  if (!parsed || !targetPath || parsed->levels.empty()) return;
+  ParsedPath folderPath = *parsed;
+  folderPath.levels.pop_back();
+  MakeAll(State(), folderPath);
+  Node* folder = Resolved(Find(folderPath));
+  if (!folder || !folder->isDirectory) return;
+  auto link = std::make_shared<Node>();
+  link->name = parsed->levels.back();
+  link->isDirectory = kind == LinkKind::Directory;
+  link->linkTarget = *targetPath;
+  folder->children[link->name] = link;
+}
+
+// ---- end of links ----
 
 std::string DumpFileSystem() {
   std::lock_guard lock(StateMutex());

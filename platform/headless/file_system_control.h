@@ -29,7 +29,15 @@ void SetProgramFilePath(const std::string& path);
 void MakeDirectories(const std::string& path);
 void PutFile(const std::string& path, const std::string& bytes);
 
-// Every folder and file with its size, one line each, sorted.
+// Links as a user makes them (mklink /J or /D for a folder, mklink for a file): the
+// entry at path points to target, which need not exist. As on Windows, paths through
+// the link reach the target, and removing the link (RemoveEmptyDirectory for a folder
+// link, DeleteFileAt for a file link) leaves the target as it was. Missing folder
+// levels above path are made.
+enum class LinkKind { Directory, File };
+void MakeLink(const std::string& path, const std::string& target, LinkKind kind);
+
+// Every folder and file with its size, one line each, sorted; a link as "path -> target".
 std::string DumpFileSystem();
 
 }  // namespace qlx::platform::headless

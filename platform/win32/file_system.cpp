@@ -38,6 +38,14 @@ std::string ParentFolder(const std::string& path) {
   return slash == 2 ? trimmed.substr(0, 3) : trimmed.substr(0, slash);
 }
 
+// Junctions, symbolic links and mount points name another place. Any other reparse
+// point (a deduplicated or cloud file) is the file itself. Wine reports its links
+// without a tag: those count as links too, so nothing behind them is ever walked.
+bool IsLinkEntry(const WIN32_FIND_DATAW& found) {
+  if (!(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) return false;
+  return found.dwReserved0 == 0 || IsReparseTagNameSurrogate(found.dwReserved0);
+}
+
 }  // namespace
 
 bool PathExists(const std::string& path) { return GetFileAttributesW(ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -45,6 +53,15 @@ bool PathExists(const std::string& path) { return GetFileAttributesW(ToWide(path
 bool IsDirectory(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The search for the name alone gives the entry itself, with its reparse tag.
+bool IsLink(const std::string& path) {
+  std::string trimmed = path;
+  while (trimmed.size() > 3 && (trimmed.back() == '\\' || trimmed.back() == '/')) trimmed.pop_back();
+  WIN32_FIND_DATAW found;
+  FindHandle search(FindFirstFileW(ToWide(trimmed).c_str(), &found));
+  return search && IsLinkEntry(found);
 }
 
 std::optional<FileStamp> StatFile(const std::string& path) {
@@ -110,7 +127,9 @@ std::optional<std::vector<DirEntry>> ListDirectory(const std::string& path) {
     const std::string name = FromWide(found.cFileName, wcslen(found.cFileName));
     if (name == "." || name == "..") continue;
     const bool isDirectory = found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
-    entries.push_back({name, isDirectory, isDirectory ? 0 : Combine(found.nFileSizeHigh, found.nFileSizeLow)});
+    const bool isLink = IsLinkEntry(found);
+    const uint64_t size = isDirectory || isLink ? 0 : Combine(found.nFileSizeHigh, found.nFileSizeLow);
+    entries.push_back({name, isDirectory, size, isLink});
   } while (FindNextFileW(search.get(), &found));
   // Listing order differs between file systems; callers get one order everywhere.
   std::sort(entries.begin(), entries.end(),

@@ -4,6 +4,7 @@
 
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
+#include "platform/system_error.h"
 #include "headless_machine_fixture.h"
 
 using namespace qlx::platform;
@@ -97,6 +98,48 @@ TEST_F(HeadlessFileSystemTest, Dump) {
   headless::PutFile("C:\\Setup\\QlxInstaller.ini", "12345");
   const std::string dump = headless::DumpFileSystem();
   EXPECT_NE(dump.find("C:\\Setup\\\nC:\\Setup\\QlxInstaller.ini (5 bytes)\n"), std::string::npos) << dump;
+}
+
+// Links behave as Windows junctions and symbolic links do: listed as links, paths through
+// them reach the target, and removing the link (whatever the target holds) leaves the
+// target whole. A link to a missing place or a loop of links leads nowhere.
+TEST_F(HeadlessFileSystemTest, Links) {
+  headless::AddDrive('D', 1u << 30);
+  headless::PutFile("D:\\Projects\\plan.dwg", "dwg");
+  headless::MakeLink("C:\\QLX\\图纸", "D:\\Projects", headless::LinkKind::Directory);
+  headless::MakeLink("C:\\QLX\\plan.lnk.dwg", "D:\\Projects\\plan.dwg", headless::LinkKind::File);
+  headless::MakeLink("C:\\QLX\\up", "C:\\QLX", headless::LinkKind::Directory);
+  headless::MakeLink("C:\\QLX\\gone", "D:\\Nowhere", headless::LinkKind::Directory);
+  headless::MakeLink("C:\\Loop\\a", "C:\\Loop\\b", headless::LinkKind::Directory);
+  headless::MakeLink("C:\\Loop\\b", "C:\\Loop\\a", headless::LinkKind::Directory);
+
+  const auto entries = ListDirectory("C:\\QLX");
+  ASSERT_TRUE(entries);
+  std::string listed;
+  for (const DirEntry& e : *entries) listed += e.name + (e.isDirectory ? "\\" : "") + (e.isLink ? " link" : "") + "; ";
+  EXPECT_EQ(listed, "gone\\ link; plan.lnk.dwg link; up\\ link; 图纸\\ link; ");
+  EXPECT_TRUE(IsLink("C:\\QLX\\图纸"));
+  EXPECT_FALSE(IsLink("D:\\Projects"));
+  EXPECT_FALSE(IsLink("C:\\QLX\\图纸\\plan.dwg")) << "a file reached through a link is no link";
+
+  EXPECT_EQ(ReadFileBytes("C:\\QLX\\图纸\\plan.dwg"), "dwg");
+  EXPECT_EQ(ReadFileBytes("C:\\QLX\\plan.lnk.dwg"), "dwg");
+  EXPECT_TRUE(IsDirectory("C:\\QLX\\up\\up\\up\\图纸"));
+  EXPECT_TRUE(WriteFileBytes("C:\\QLX\\图纸\\new.txt", "n"));
+  EXPECT_EQ(ReadFileBytes("D:\\Projects\\new.txt"), "n");
+  EXPECT_TRUE(PathExists("C:\\QLX\\gone")) << "the link itself exists";
+  EXPECT_FALSE(ListDirectory("C:\\QLX\\gone"));
+  EXPECT_FALSE(ListDirectory("C:\\Loop\\a"));
+
+  EXPECT_FALSE(DeleteFileAt("C:\\QLX\\图纸"));
+  EXPECT_EQ(LastErrorCode(), 5u);
+  EXPECT_TRUE(RemoveEmptyDirectory("C:\\QLX\\图纸"));
+  EXPECT_TRUE(DeleteFileAt("C:\\QLX\\plan.lnk.dwg"));
+  EXPECT_FALSE(PathExists("C:\\QLX\\图纸"));
+  EXPECT_EQ(ReadFileBytes("D:\\Projects\\plan.dwg"), "dwg");
+  EXPECT_EQ(ReadFileBytes("D:\\Projects\\new.txt"), "n");
+  const std::string dump = headless::DumpFileSystem();
+  EXPECT_NE(dump.find("C:\\QLX\\up\\ -> C:\\QLX\n"), std::string::npos) << dump;
 }
 
 }  // namespace

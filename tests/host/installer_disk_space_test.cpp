@@ -38,3 +38,14 @@ TEST_F(DiskSpaceTest, PathSizes) {
   headless::InjectFileFault("C:\\P\\sub\\deeper", headless::FileFault::AccessDenied);
   EXPECT_EQ(PathSizeBytes("C:\\P"), 0);
 }
+
+// What a link points to is not part of the payload: neither a folder link (even one to
+// the payload's own folder) nor a file link is counted.
+TEST_F(DiskSpaceTest, LinksAreNotCounted) {
+  headless::PutFile("C:\\P\\a.txt", std::string(100, 'a'));
+  headless::PutFile("C:\\Big\\b.bin", std::string(5000, 'b'));
+  headless::MakeLink("C:\\P\\big", "C:\\Big", headless::LinkKind::Directory);
+  headless::MakeLink("C:\\P\\loop", "C:\\P", headless::LinkKind::Directory);
+  headless::MakeLink("C:\\P\\b.bin", "C:\\Big\\b.bin", headless::LinkKind::File);
+  EXPECT_EQ(PathSizeBytes("C:\\P"), 100);
+}

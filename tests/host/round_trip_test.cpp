@@ -222,4 +222,22 @@ TEST_F(RoundTripTest, UninstallLeavesOnlyWhatStaysByDesign) {
   EXPECT_EQ(headless::StartedPrograms().size(), 1u);  // the batch that deletes the uninstaller
 }
 
+// A user made links in the install folder to a folder of drawings outside it (mklink /J):
+// a full removal takes the links with the install folder and leaves the drawings whole.
+TEST_F(RoundTripTest, FullRemovalLeavesWhatLinksPointTo) {
+  Install();
+  const std::string installFolder = GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "InstallPath", "Win32");
+  ASSERT_TRUE(platform::IsDirectory(installFolder + "\\AutoCAD2010")) << installFolder;
+  headless::AddDrive('D', 1u << 30);
+  headless::PutFile("D:\\Projects\\plan.dwg", "dwg");
+  headless::PutFile("D:\\Projects\\2024\\notes.txt", "notes");
+  headless::MakeLink(installFolder + "\\图纸", "D:\\Projects", headless::LinkKind::Directory);
+  headless::MakeLink(installFolder + "\\AutoCAD2010\\图纸", "D:\\Projects", headless::LinkKind::Directory);
+  headless::MakeLink(installFolder + "\\AutoCAD2010\\plan.dwg", "D:\\Projects\\plan.dwg", headless::LinkKind::File);
+  Uninstall();
+  EXPECT_FALSE(platform::PathExists(installFolder));
+  EXPECT_EQ(platform::ReadFileBytes("D:\\Projects\\plan.dwg"), "dwg");
+  EXPECT_EQ(platform::ReadFileBytes("D:\\Projects\\2024\\notes.txt"), "notes");
+}
+
 }  // namespace

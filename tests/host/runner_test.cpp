@@ -120,6 +120,37 @@ TEST_F(RunnerTest, IgnoredCopyFailuresAreGatheredAndLogged) {
   }
 }
 
+// A payload copied only in part never passes as done: a source folder that cannot be
+// listed and a link in the source (here a loop back to the payload, which would copy for
+// ever if followed) are each one entry of the notice and one log line; the rest is copied.
+TEST_F(RunnerTest, PartialCopyIsNamedPlaceByPlace) {
+  const struct {
+    const char* label;
+    std::function<void()> fault;
+    std::string missing;
+    std::string reason;
+  } cases[] = {
+      {"unlistable source folder",
+       [] { headless::InjectFileFault(std::string(kSource) + "\\sub", headless::FileFault::AccessDenied); },
+       std::string(kTarget) + "\\sub", ErrorText(5)},
+      {"looped junction",
+       [] { headless::MakeLink(std::string(kSource) + "\\sub\\loop", kSource, headless::LinkKind::Directory); },
+       std::string(kTarget) + "\\sub\\loop", "a link, not followed"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    c.fault();
+    headless::MakeDirectories("D:\\QLX");
+    const RunOutcome outcome = Run({Do(CopyFolderContents{kSource, kTarget})});
+    EXPECT_TRUE(outcome.completed) << c.label;
+    EXPECT_EQ(outcome.unfinished, std::vector<std::string>{c.missing}) << c.label;
+    EXPECT_NE(logText.find("  =>  failed, ignored: 1 not copied\r\n"), std::string::npos) << c.label << logText;
+    EXPECT_NE(logText.find("  not copied " + c.missing + "  =>  " + c.reason + "\r\n"), std::string::npos)
+        << c.label << logText;
+    EXPECT_EQ(qlx::platform::ReadFileBytes(std::string(kTarget) + "\\a.dll"), "aaaa") << c.label;
+  }
+}
+
 // A registry write that cannot reach its key is ignored and logged as failed.
 TEST_F(RunnerTest, DeniedKeyIsIgnored) {
   headless::DenyRegistryAccess(RegRoot::LocalMachine, "SOFTWARE\\QLX", RegView::Explicit32, headless::RegDenial::All);
@@ -204,7 +235,8 @@ TEST_F(RunnerTest, RegistersFileType) {
 }
 
 // Removals: a missing place is nothing, a protected place is skipped with its reason
-// and named, a tree goes with its read-only files, what cannot go is named.
+// and named, a tree goes with its read-only files, what inside it cannot go is named
+// and logged on a line of its own.
 TEST_F(RunnerTest, RemovesPathsWithinTheGuard) {
   headless::PutFile("D:\\QLX\\QLX4.0\\ro.txt", "r");
   ASSERT_TRUE(qlx::platform::SetFileReadOnly("D:\\QLX\\QLX4.0\\ro.txt", true));
@@ -215,14 +247,15 @@ TEST_F(RunnerTest, RemovesPathsWithinTheGuard) {
   const RunOutcome outcome = Run({Do(RemovePath{"D:\\missing"}), Do(RemovePath{"C:\\Windows\\SysWOW64\\"}),
                                   Do(RemovePath{"D:\\QLX\\QLX4.0"}), Do(RemovePath{"D:\\Kept"})});
   EXPECT_TRUE(outcome.completed);
-  EXPECT_EQ(outcome.unfinished, (std::vector<std::string>{"C:\\Windows\\SysWOW64\\", "D:\\Kept"}));
+  EXPECT_EQ(outcome.unfinished, (std::vector<std::string>{"C:\\Windows\\SysWOW64\\", "D:\\Kept\\busy.dll"}));
   EXPECT_FALSE(qlx::platform::PathExists("D:\\QLX\\QLX4.0"));
   EXPECT_TRUE(qlx::platform::PathExists("D:\\Kept\\busy.dll"));
   EXPECT_FALSE(qlx::platform::PathExists("D:\\Kept\\free.txt"));
   EXPECT_NE(logText.find("remove D:\\missing  =>  nothing there"), std::string::npos) << logText;
   EXPECT_NE(logText.find("remove C:\\Windows\\SysWOW64\\  =>  skipped: the path is the protected folder"),
             std::string::npos) << logText;
-  EXPECT_NE(logText.find("D:\\Kept\\busy.dll (" + ErrorText(32) + ")"), std::string::npos) << logText;
+  EXPECT_NE(logText.find("remove D:\\Kept  =>  failed, ignored: 1 left\r\n"), std::string::npos) << logText;
+  EXPECT_NE(logText.find("  left D:\\Kept\\busy.dll  =>  " + ErrorText(32) + "\r\n"), std::string::npos) << logText;
   EXPECT_EQ(sink.yields, 4) << "one per file the tree removals visited";
 }
 

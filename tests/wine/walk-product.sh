@@ -8,9 +8,12 @@
 #   qlx_walk_installer                 every page; every version ticked that can be
 #   qlx_walk_installer_to_folder_page  the same up to the install folder page, left showing
 #   qlx_walk_installer_finish          the same from the progress page on
-#   qlx_walk_uninstaller PATTERN       every page of the installed uninstaller; only the
+#   qlx_walk_uninstaller PATTERN [notice]
+#                                      every page of the installed uninstaller; only the
 #                                      versions whose item text matches the extended
-#                                      PATTERN stay ticked
+#                                      PATTERN stay ticked; with "notice", the "提示" notice
+#                                      of what could not be removed is expected and
+#                                      answered, its text in qlx_walk_notice
 #   qlx_walk_self_removal              waits for the removal batch; prints what is left
 #   qlx_walk_logs                      the programs' logs
 #   qlx_walk_contact_sheet FILE        every screenshot so far on one picture
@@ -28,6 +31,7 @@ QLX_WALK_USER='张三'
 QLX_WALK_COMPANY='青龙设计院'
 qlx_walk_shots=0
 qlx_walk_versions=()
+qlx_walk_notice=""
 qlx_walk_install_folder=""
 
 # Keeps the screen as NN-LABEL.png.
@@ -142,7 +146,7 @@ qlx_start_uninstaller() {
 }
 
 qlx_walk_uninstaller() {
-  local keep=$1
+  local keep=$1 notice=${2:-}
   qlx_start_uninstaller
   _qlx_walk_reach Form7 "uninstaller: the version page" || return 1
   _qlx_walk_tick_versions Form7 "$keep"
@@ -150,6 +154,10 @@ qlx_walk_uninstaller() {
   _qlx_walk_progress_watch Form9 uninstaller-progress
   ud chord -w Form7 N >/dev/null
   _qlx_walk_progress_shot
+  if [ "$notice" = notice ]; then
+    qlx_walk_notice=$(ud answer ok -t 180000)
+    check "uninstaller: the notice of what was not removed" '^message .*title=提示 ' "$qlx_walk_notice"
+  fi
   _qlx_walk_reach Form8 "uninstaller: the removal ends on the finish page" 180000 || return 1
   ud click -w Form8 -c Check1 >/dev/null
   _qlx_walk_shot uninstaller-finish
