@@ -39,8 +39,11 @@ std::optional<VersionItem> DetectSection(const PlatformEntry& entry, const Detec
   current.platformLanguage = entry.platformLanguage;
   if (current.platformLanguage.empty()) return std::nullopt;
   current.lineText = VersionLineText(current.platformSystem, current.platformName, current.platformLanguage);
-  const auto item = [&](const char* suffix, bool installed = false) {
-    return VersionItem{current.lineText + suffix, entry.number, *suffix == '\0', installed};
+  // Whatever the suffix, a set marker means the common steps were done once: the
+  // installer must not repeat them into another folder after AutoCAD has gone.
+  const bool marked = InstallMarkerSet(inputs.productKeyPath, current);
+  const auto item = [&](const char* suffix) {
+    return VersionItem{current.lineText + suffix, entry.number, *suffix == '\0', marked};
   };
 
   if (inputs.variant.testsProductSource) {
@@ -50,9 +53,7 @@ std::optional<VersionItem> DetectSection(const PlatformEntry& entry, const Detec
   }
   current.registryKeyText = entry.registryKeyText;
   if (current.registryKeyText.empty()) return std::nullopt;
-  if (inputs.variant.markerOutranksCad && InstallMarkerSet(inputs.productKeyPath, current)) {
-    return item(inputs.variant.installedSuffix, true);
-  }
+  if (inputs.variant.markerOutranksCad && marked) return item(inputs.variant.installedSuffix);
 
   const std::optional<CadLocationEntry> location =
       ParseCadLocationEntry(entry.cadLocationEntry, MacrosNow(inputs, current));
@@ -61,8 +62,7 @@ std::optional<VersionItem> DetectSection(const PlatformEntry& entry, const Detec
   if (current.cadLocation.empty()) return item(kSuffixCadNotInstalled);
   if (inputs.variant.testsCadFolder && !platform::PathExists(current.cadLocation)) return item(kSuffixCadMoved);
 
-  if (InstallMarkerSet(inputs.productKeyPath, current)) return item(inputs.variant.installedSuffix, true);
-  return item(inputs.variant.notInstalledSuffix);
+  return item(marked ? inputs.variant.installedSuffix : inputs.variant.notInstalledSuffix);
 }
 
 }  // namespace

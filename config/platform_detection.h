@@ -20,12 +20,12 @@ struct VersionItem {
   std::string text;       // line text, then the status suffix if any
   int sectionNumber = 0;  // the platform section every later step reads for this item
   bool selectable = false;  // no status suffix: the user may tick it
-  bool productInstalled = false;  // the version's install marker is set
+  bool productInstalled = false;  // the version's install marker is set, whatever the suffix
 };
 
 struct DetectionResult {
   std::vector<VersionItem> items;  // in section order
-  bool alreadyInstalled = false;   // some version's install marker is set
+  bool alreadyInstalled = false;   // some listed version's install marker is set, AutoCAD there or not
 };
 
 // What tells the two programs' detection apart.

@@ -61,14 +61,13 @@ bool DeleteTrustPath(RegRoot plKey, const std::string& psKey, const std::string&
   return RemoveFolderFromProfiles(plKey, psKey, autocad::kTrustedPathLeaf, psSubKey, psTstPth, psSys);
 }
 
-// A profile without any menu group ends the whole operation: later profiles and users
-// keep the group.
+// A profile without any menu group is passed over, never the end of the walk: every
+// user's AutoCAD would otherwise keep looking for a menu that is gone.
 bool DeleteMenuGroup(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
                      const std::string& MnuGrpStr, const std::string& psSys) {
   return WalkProfiles(plKey, psKey, autocad::kMenuGroupLeaf, psSys, [&](const std::string& menusKey) {
     if (MnuGrpStr.empty()) return true;
     const std::vector<std::string> groups = ReadMenuGroups(plKey, menusKey, psSubKey, psSys);
-    if (groups.empty()) return false;
     for (size_t i = 0; i < groups.size(); ++i) {
       if (platform::EqualsIgnoreCase(groups[i], MnuGrpStr)) {
         TakeOutMenuGroup(plKey, menusKey, psSubKey, groups, static_cast<int>(i) + 1, psSys);

@@ -14,7 +14,8 @@ bool DeleteSupportPath(RegRoot plKey, const std::string& psKey, const std::strin
                        const std::string& psSptPth, const std::string& psSys);
 bool DeleteTrustPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
                      const std::string& psTstPth, const std::string& psSys);
-// False when the root cannot be listed or a visited profile has no menu group at all.
+// Every profile of every user, one without groups passed over; false when the root
+// cannot be listed.
 bool DeleteMenuGroup(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
                      const std::string& MnuGrpStr, const std::string& psSys);
 // The key alone, and only when it has no subkeys; always false.

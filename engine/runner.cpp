@@ -106,6 +106,8 @@ class ActionRunner {
 
   std::string operator()(const CreateShortcut& a) {
     if (auto failure = platform::SaveShortcut(a.folder, a.name, a.target, a.icon)) throw RunFailure(*failure);
+    const std::string outOfRange = a.icon.empty() ? "" : platform::ParseIconLocation(a.icon).indexOutOfRange;
+    if (!outOfRange.empty()) return std::string(kDone) + " (icon index " + outOfRange + " out of range: 0 taken)";
     return kDone;
   }
 

@@ -51,11 +51,11 @@ void CRegisterServer::SetFileName(const std::string& fileName) {
 }
 
 int32_t CRegisterServer::Register() {
-  return Guarded([&] { return RunEntryPoint({"DllRegisterServer", kRegistered, kRegisterTimedOut}); });
+  return Guarded([&] { return RunEntryPoint({"DllRegisterServer", kRegistered, kRegisterFailed, kRegisterTimedOut}); });
 }
 
 int32_t CRegisterServer::Unregister() {
-  return Guarded([&] { return RunEntryPoint({"DllUnregisterServer", kUnregistered, kUnregisterTimedOut}); });
+  return Guarded([&] { return RunEntryPoint({"DllUnregisterServer", kUnregistered, kUnregisterFailed, kUnregisterTimedOut}); });
 }
 
 int32_t CRegisterServer::RunEntryPoint(const Direction& direction) {
@@ -69,6 +69,8 @@ int32_t CRegisterServer::RunEntryPoint(const Direction& direction) {
       return kRegisterNotStarted;
     case platform::WorkerOutcome::Finished:
       return direction.finished;
+    case platform::WorkerOutcome::Failed:
+      return direction.failed;
     case platform::WorkerOutcome::TimedOut:
       break;
   }

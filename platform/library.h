@@ -30,7 +30,8 @@ EntryPoint FindEntryPoint(const LoadedLibrary& library, const std::string& name)
 
 enum class WorkerOutcome {
   NotStarted,  // no thread could be started
-  Finished,    // the entry point returned within the time
+  Finished,    // the entry point returned a success status within the time
+  Failed,      // the entry point returned a failure status (negative) within the time
   TimedOut,    // still running (or the wait failed); the thread is left to run
 };
 

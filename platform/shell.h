@@ -8,9 +8,11 @@ namespace qlx::platform {
 struct ShortcutIcon {
   std::string path;
   int index = 0;
+  std::string indexOutOfRange;  // an index written beyond int, replaced by 0; else empty
 };
 
 // An icon location as the shell object takes it: "file,index", or a file alone (index 0).
+// An index too large for an int is taken as 0 rather than ending the installation.
 ShortcutIcon ParseIconLocation(const std::string& location);
 
 // Saves folder\name.lnk pointing at target, with the icon location when it is not

@@ -21,6 +21,26 @@ using engine::ShowStep;
 using engine::Step;
 using platform::RegRoot;
 
+std::string ComparablePath(const std::string& path) {
+  std::string text = platform::AsciiUpper(path);
+  while (!text.empty() && text.back() == '\\') text.pop_back();
+  return text;
+}
+
+// Ignoring case and trailing backslashes, at a backslash boundary: C:\A holds C:\A\B,
+// not C:\AB. An empty path is no folder.
+bool IsSameOrInside(const std::string& path, const std::string& folder) {
+  const std::string inner = ComparablePath(path);
+  const std::string outer = ComparablePath(folder);
+  if (inner.empty() || outer.empty()) return false;
+  return inner == outer || (inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
+                            inner[outer.size()] == '\\');
+}
+
+bool OneHoldsTheOther(const std::string& a, const std::string& b) {
+  return IsSameOrInside(a, b) || IsSameOrInside(b, a);
+}
+
 class UninstallPlanner {
  public:
   UninstallPlanner(const IniFile& ini, const UninstallRequest& request)
@@ -46,14 +66,15 @@ class UninstallPlanner {
     return ExpandMacros(entry.productPath, WithCurrentPlatform(request_.macros, current));
   }
 
-  // Two releases of AutoCAD may load the product from one folder; while one of them
-  // keeps the product, the folder stays.
+  // In a partial removal what stays installed keeps its files: a folder that is, holds
+  // or lies inside a staying version's folder or the shared folder stays, and so does
+  // one that is or holds the install folder (the versions' own folders lie inside it).
   bool FolderStillUsed(const std::string& folder) const {
     if (full_) return false;
-    const std::string upper = platform::AsciiUpper(folder);
+    if (IsSameOrInside(request_.macros.installFolder, folder)) return true;
+    if (OneHoldsTheOther(folder, request_.macros.sharedFolder)) return true;
     return std::any_of(request_.versions.begin(), request_.versions.end(), [&](const ListedVersion& v) {
-      return v.installed && !v.ticked &&
-             platform::AsciiUpper(ProductFolder(ReadPlatformEntry(ini_, v.section))) == upper;
+      return v.installed && !v.ticked && OneHoldsTheOther(folder, ProductFolder(ReadPlatformEntry(ini_, v.section)));
     });
   }
 

@@ -59,7 +59,16 @@ WorkerOutcome RunOnWorkerThread(EntryPoint entry, std::chrono::milliseconds time
   auto* exported = static_cast<FakeExportRecord*>(entry.address);
   ++exported->runs;
   if (exported->behaviour == headless::FakeExport::Throws) throw std::runtime_error("worker thread failure");
-  return exported->behaviour == headless::FakeExport::Blocks ? WorkerOutcome::TimedOut : WorkerOutcome::Finished;
+  switch (exported->behaviour) {
+    case headless::FakeExport::Blocks:
+      return WorkerOutcome::TimedOut;
+    case headless::FakeExport::Fails:
+      return WorkerOutcome::Failed;
+    case headless::FakeExport::Succeeds:
+    case headless::FakeExport::Throws:
+      break;
+  }
+  return WorkerOutcome::Finished;
 }
 
 namespace headless {

@@ -38,7 +38,10 @@ WorkerOutcome RunOnWorkerThread(EntryPoint entry, std::chrono::milliseconds time
   if (!thread) return WorkerOutcome::NotStarted;
   const DWORD waited = WaitForSingleObject(thread.get(), static_cast<DWORD>(timeout.count()));
   // Closing the handle of a thread still running does not stop it.
-  return waited == WAIT_OBJECT_0 ? WorkerOutcome::Finished : WorkerOutcome::TimedOut;
+  if (waited != WAIT_OBJECT_0) return WorkerOutcome::TimedOut;
+  DWORD status = 0;
+  if (!GetExitCodeThread(thread.get(), &status)) return WorkerOutcome::Finished;
+  return FAILED(static_cast<HRESULT>(status)) ? WorkerOutcome::Failed : WorkerOutcome::Finished;
 }
 
 }  // namespace qlx::platform

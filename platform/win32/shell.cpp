@@ -55,7 +55,7 @@ std::optional<ShortcutFile> ReadShortcut(const std::string& path) {
       FAILED(link->GetIconLocation(icon, MAX_PATH, &index))) {
     return std::nullopt;
   }
-  return ShortcutFile{FromWide(target, wcsnlen(target, MAX_PATH)), {FromWide(icon, wcsnlen(icon, MAX_PATH)), index}};
+  return ShortcutFile{FromWide(target, wcsnlen(target, MAX_PATH)), {FromWide(icon, wcsnlen(icon, MAX_PATH)), index, ""}};
 }
 
 }  // namespace qlx::platform

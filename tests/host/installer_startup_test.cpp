@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonControlTest,
     ::testing::Values(ButtonControlCase{"Copied", false, true, headless::FakeExport::Succeeds, true},
                       ButtonControlCase{"AlreadyThere", true, true, headless::FakeExport::Succeeds, true},
-                      ButtonControlCase{"EntryFailsInTime", true, false, headless::FakeExport::Fails, true},
+                      ButtonControlCase{"EntryFailsInTime", true, false, headless::FakeExport::Fails, false},
                       ButtonControlCase{"MissingEverywhere", false, false, headless::FakeExport::Succeeds, false},
                       ButtonControlCase{"EntryBlocks", true, true, headless::FakeExport::Blocks, false}),
     [](const auto& info) { return std::string(info.param.label); });

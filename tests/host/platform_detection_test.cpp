@@ -141,8 +141,8 @@ TEST_F(DetectionTest, UninstallerVariantOfTheSameLoop) {
 
 // A version the product was installed for stays removable after AutoCAD has gone (not
 // registered, registered elsewhere, a malformed location); the installer keeps telling
-// AutoCAD's absence.
-TEST_F(DetectionTest, UninstallerListsMarkedVersionWithoutAutoCad) {
+// AutoCAD's absence, yet counts the product as installed as the uninstaller does.
+TEST_F(DetectionTest, BothProgramsCountMarkedVersionWithoutAutoCad) {
   SetMarker("[Win32]AutoCAD2014中文版", "Y");
   SetMarker("[Win64]AutoCAD2018中文版", "Y");
   Section malformed = Acad2019(2);
@@ -152,9 +152,15 @@ TEST_F(DetectionTest, UninstallerListsMarkedVersionWithoutAutoCad) {
   EXPECT_EQ(Describe(Detect(sections, kUninstallerDetection)),
             Lines({"0|1|[Win32]For AutoCAD2014中文版", "1|1|[Win64]For AutoCAD2018中文版",
                    "2|1|[Win64]For AutoCAD2019中文版"}));
-  EXPECT_EQ(Describe(Detect(sections)), Lines({"0|0|[Win32]For AutoCAD2014中文版(未装安此版CAD)",
-                                               "1|0|[Win64]For AutoCAD2018中文版(未装安此版CAD)",
-                                               "2|0|[Win64]For AutoCAD2019中文版(未装安此版CAD)"}));
+  const DetectionResult installer = Detect(sections);
+  EXPECT_EQ(Describe(installer), Lines({"0|0|[Win32]For AutoCAD2014中文版(未装安此版CAD)",
+                                        "1|0|[Win64]For AutoCAD2018中文版(未装安此版CAD)",
+                                        "2|0|[Win64]For AutoCAD2019中文版(未装安此版CAD)"}));
+  EXPECT_TRUE(installer.alreadyInstalled);
+  EXPECT_TRUE(Detect({Acad2014(0)}, kUninstallerDetection).alreadyInstalled);
+
+  SetMarker("[Win32]AutoCAD2014中文版", "N");
+  EXPECT_FALSE(Detect({Acad2014(0)}).alreadyInstalled);
 }
 
 // How one section's keys decide between no item, a suffix and a selectable item.

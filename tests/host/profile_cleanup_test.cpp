@@ -96,15 +96,18 @@ TEST_F(ProfileCleanupTest, DeleteMenuGroupTakesOutTheFirstMatch) {
   }
 }
 
-// The list is read up to the first empty entry; a profile without any group ends the
-// whole operation, leaving later profiles and users untouched.
-TEST_F(ProfileCleanupTest, DeleteMenuGroupStopsAtAnEmptyList) {
-  PutGroups(Menus(kFirstUser, kFirstProfile), {"QLX", "", "ACAD"});
-  MakeKey(Menus(kFirstUser, kSecondProfile));
-  PutGroups(Menus(kSecondUser, kFirstProfile), {"QLX"});
-  EXPECT_FALSE(DeleteMenuGroup(RegRoot::Users, kProfilesKey, kPrefix, "QLX", ""));
-  EXPECT_EQ(Groups(Menus(kFirstUser, kFirstProfile)), (std::vector<std::string>{"2=", "3=ACAD"}));
-  EXPECT_EQ(Groups(Menus(kSecondUser, kFirstProfile)), std::vector<std::string>{"1=QLX"});
+// The list is read up to the first empty entry; a profile without any group is passed
+// over, and the profiles after it, of that user and the next, lose the group too.
+TEST_F(ProfileCleanupTest, DeleteMenuGroupVisitsEveryProfile) {
+  PutGroups(Menus(kFirstUser, kFirstProfile), {"", "QLX"});
+  PutGroups(Menus(kFirstUser, kSecondProfile), {"ACAD", "QLX"});
+  PutGroups(Menus(kSecondUser, kFirstProfile), {"QLX", "", "ACAD"});
+  PutGroups(Menus(kSecondUser, kSecondProfile), {"QLX"});
+  EXPECT_TRUE(DeleteMenuGroup(RegRoot::Users, kProfilesKey, kPrefix, "QLX", ""));
+  EXPECT_EQ(Groups(Menus(kFirstUser, kFirstProfile)), (std::vector<std::string>{"1=", "2=QLX"}));
+  EXPECT_EQ(Groups(Menus(kFirstUser, kSecondProfile)), std::vector<std::string>{"1=ACAD"});
+  EXPECT_EQ(Groups(Menus(kSecondUser, kFirstProfile)), (std::vector<std::string>{"2=", "3=ACAD"}));
+  EXPECT_EQ(Groups(Menus(kSecondUser, kSecondProfile)), std::vector<std::string>{});
 }
 
 // The start-up key goes with its values unless it has sub-keys; the key of an AutoCAD

@@ -32,7 +32,7 @@ TEST_F(RegisterServerTest, ResultCodes) {
       {"succeeds", {{"DllRegisterServer", FakeExport::Succeeds}, {"DllUnregisterServer", FakeExport::Succeeds}},
        true, kRegistered, kUnregistered, 0},
       {"fails", {{"DllRegisterServer", FakeExport::Fails}, {"DllUnregisterServer", FakeExport::Fails}},
-       true, kRegistered, kUnregistered, 0},
+       true, kRegisterFailed, kUnregisterFailed, 0},
       {"blocks", {{"DllRegisterServer", FakeExport::Blocks}, {"DllUnregisterServer", FakeExport::Blocks}},
        true, kRegisterTimedOut, kUnregisterTimedOut, 1},
       {"no entry points", {{"DllGetClassObject", FakeExport::Succeeds}}, true, kRegisterNoEntryPoint,

@@ -163,18 +163,24 @@ TEST_F(RunnerTest, DeniedKeyIsIgnored) {
   EXPECT_NE(logText.find("[Version] = \"4.0\" (Win32)  =>  failed, ignored"), std::string::npos) << logText;
 }
 
-// A control that does not register (here: it lacks the entry point) gets exactly one notice naming its file, and the
-// run goes on; an empty control path is CRegisterServer's error and ends the run.
+// A control that does not register (it lacks the entry point, or its entry point reports a failure) gets exactly one
+// notice naming its file and a log line, and the run goes on; an empty control path is CRegisterServer's error and
+// ends the run.
 TEST_F(RunnerTest, ControlRefusalIsANoticeAndAnEmptyNameEndsTheRun) {
-  headless::PutFile("C:\\Windows\\SysWOW64\\bad.ocx", "MZ");
-  headless::PutFile("C:\\Windows\\SysWOW64\\good.ocx", "MZ");
+  for (const char* name : {"bad.ocx", "failing.ocx", "good.ocx"}) {
+    headless::PutFile(std::string("C:\\Windows\\SysWOW64\\") + name, "MZ");
+  }
   headless::AddFakeLibrary("C:\\Windows\\SysWOW64\\bad.ocx", {});
+  headless::AddFakeLibrary("C:\\Windows\\SysWOW64\\failing.ocx", {{"DllRegisterServer", headless::FakeExport::Fails}});
   headless::AddFakeLibrary("C:\\Windows\\SysWOW64\\good.ocx", {{"DllRegisterServer", headless::FakeExport::Succeeds}});
   RunOutcome outcome = Run({Do(RegisterControl{"C:\\Windows\\SysWOW64\\bad.ocx"}),
+                            Do(RegisterControl{"C:\\Windows\\SysWOW64\\failing.ocx"}),
                             Do(RegisterControl{"C:\\Windows\\SysWOW64\\good.ocx"})});
   EXPECT_TRUE(outcome.completed);
-  EXPECT_EQ(sink.notices, std::vector<std::string>{"控件：bad.ocx注册失败，可能影响程序运行，请手动注册！"});
-  EXPECT_NE(logText.find("notice shown"), std::string::npos);
+  EXPECT_EQ(sink.notices, (std::vector<std::string>{"控件：bad.ocx注册失败，可能影响程序运行，请手动注册！",
+                                                    "控件：failing.ocx注册失败，可能影响程序运行，请手动注册！"}));
+  EXPECT_NE(logText.find("not registered (result 2), notice shown"), std::string::npos) << logText;
+  EXPECT_NE(logText.find("not registered (result 7), notice shown"), std::string::npos) << logText;
 
   outcome = Run({Do(RegisterControl{""}), Do(CreateFolder{"D:\\after"})});
   EXPECT_FALSE(outcome.completed);
@@ -217,6 +223,22 @@ TEST_F(RunnerTest, CreatesShortcutFolderAndShortcut) {
   EXPECT_EQ(shortcut->target, "D:\\QLX\\readme.txt");
   EXPECT_EQ(shortcut->icon.path, "D:\\QLX\\qlx.ico");
   EXPECT_EQ(shortcut->icon.index, 2);
+}
+
+// An icon index beyond int is taken as 0 and named in the log; the run goes on.
+TEST_F(RunnerTest, ShortcutIconIndexOutOfRangeTakesZero) {
+  for (const std::string index : {"99999999999", "-99999999999"}) {
+    SetUp();
+    const RunOutcome outcome = Run({Do(CreateShortcut{"D:\\", "QLX", "D:\\QLX\\qlx.exe", "D:\\QLX\\qlx.ico," + index}),
+                                    Do(CreateFolder{"D:\\after"})});
+    ASSERT_TRUE(outcome.completed) << outcome.failure;
+    const auto shortcut = qlx::platform::ReadShortcut("D:\\QLX.lnk");
+    ASSERT_TRUE(shortcut) << index;
+    EXPECT_EQ(shortcut->icon.path, "D:\\QLX\\qlx.ico");
+    EXPECT_EQ(shortcut->icon.index, 0);
+    EXPECT_TRUE(qlx::platform::IsDirectory("D:\\after"));
+    EXPECT_NE(logText.find("done (icon index " + index + " out of range: 0 taken)"), std::string::npos) << logText;
+  }
 }
 
 // The six default values of a file type, under HKEY_CLASSES_ROOT in the default view.

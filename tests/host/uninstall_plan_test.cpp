@@ -111,6 +111,11 @@ TEST_F(UninstallPlanTest, WhatEachVersionRemoves) {
   noRelease.release = "";
   Keys sharedFolder;
   sharedFolder.productPath = "$(IstDirPth)\\Common";
+  const auto at = [](const std::string& productPath) {
+    Keys keys;
+    keys.productPath = productPath;
+    return keys;
+  };
   Keys badHive;
   badHive.more = "REG_支持路径-1=hkey_users|" + kProfiles + "|ACAD|C:\\x|Win64\r\n"
                  "REG_支持路径-2=HKEY_USERS|" + kProfiles + "|ACAD|C:\\y|Win64\r\n"
@@ -130,6 +135,24 @@ TEST_F(UninstallPlanTest, WhatEachVersionRemoves) {
       {"a folder another installed version still loads stays",
        kProduct + Section(0, "AutoCAD2021", sharedFolder) + Section(1, "AutoCAD2022", sharedFolder),
        {{0, true, true}, {1, true, false}}, {}, 1, 4},
+      {"a folder that is the install folder and holds a staying version's folder stays",
+       kProduct + Section(0, "AutoCAD2010", at("$(IstDirPth)")) + Section(1, "AutoCAD2018"),
+       {{0, true, true}, {1, true, false}}, {}, 1, 4},
+      {"a folder inside a staying version's folder stays",
+       kProduct + Section(0, "AutoCAD2010", at("$(IstDirPth)")) + Section(1, "AutoCAD2018"),
+       {{0, true, false}, {1, true, true}}, {}, 1, 4},
+      {"a folder that holds the install folder stays",
+       kProduct + Section(0, "AutoCAD2010", at("D:\\Apps\\")) + Section(1, "AutoCAD2018"),
+       {{0, true, true}, {1, true, false}}, {}, 1, 4},
+      {"the shared folder, and a folder inside it, stay",
+       kProduct + Section(0, "AutoCAD2010", at("$(SrdDirPth)")) + Section(1, "AutoCAD2014", at("$(SrdDirPth)\\x")) +
+           Section(2, "AutoCAD2018"),
+       {{0, true, true}, {1, true, true}, {2, true, false}}, {}, 2, 8},
+      {"containment ignores case but needs a backslash boundary",
+       kProduct + Section(0, "AutoCAD2010", at("$(IstDirPth)\\A")) + Section(1, "AutoCAD2014", at("$(IstDirPth)\\AB")) +
+           Section(2, "AutoCAD2018", at("$(IstDirPth)\\ab\\x")) + Section(3, "AutoCAD2021", at("$(IstDirPth)\\c")),
+       {{0, true, true}, {1, true, true}, {2, true, false}, {3, true, true}},
+       {kInstallFolder + "\\A", kInstallFolder + "\\c"}, 3, 12},
       {"a bad hive ends its list; a start-up entry of four fields is skipped",
        kProduct + Section(0, "AutoCAD2021", badHive) + Section(1, "AutoCAD2022"), {{0, true, true}, {1, true, false}},
        {kInstallFolder + "\\AutoCAD2021"}, 1, 5},

@@ -69,7 +69,7 @@ TEST(WineRegisterServer, FailureCodes) {
       {BuildFolderFile("CMakeCache.txt"), kRegisterNotLoaded, kRegisterNotLoaded},  // not a library
       {Fixture("no_entry_point.dll"), kRegisterNoEntryPoint, kRegisterNoEntryPoint},
       {"kernel32.dll", kRegisterNoEntryPoint, kRegisterNoEntryPoint},
-      {Fixture("failing_entry_point.dll"), kRegistered, kUnregistered},  // the status is not examined
+      {Fixture("failing_entry_point.dll"), kRegisterFailed, kUnregisterFailed},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RegisterFile(c.path), c.registerResult) << c.path;
