@@ -110,16 +110,13 @@ def stacking_faults(name, designed_names, controls):
     visible = [n for n in designed_names if n in controls and controls[n]["style"] & WS_VISIBLE]
     for i, earlier in enumerate(visible):
         for later in visible[i + 1:]:
-            a, b = controls[earlier], controls[later]
-            if not overlap(a["rect"], b["rect"]):
+            if not overlap(controls[earlier]["rect"], controls[later]["rect"]):
                 continue
-            if a["depth"] < b["depth"]:
+            upper, lower = sorted((earlier, later), key=lambda n: controls[n]["depth"])
+            if upper == earlier:
                 faults.append("%s: %s is drawn above %s, which comes later and overlaps it" % (name, earlier, later))
-            lower = a if a["depth"] > b["depth"] else b
-            if not lower["style"] & WS_CLIPSIBLINGS:
-                lower_name = earlier if lower is a else later
-                faults.append("%s: %s overlaps %s and is not clipped by it" %
-                              (name, lower_name, later if lower is a else earlier))
+            if not controls[lower]["style"] & WS_CLIPSIBLINGS:
+                faults.append("%s: %s lies below %s and is not clipped by it" % (name, lower, upper))
     return faults
 
 
