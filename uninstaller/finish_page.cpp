@@ -15,7 +15,9 @@ constexpr wizard::FinishPageTexts kTexts{"Form8",  "卸载成功", "Label6", "My
 
 FinishPage::FinishPage(Uninstaller& uninstaller)
     : wizard::FinishPage(kTexts, wizard::kUninstallerTexts, uninstaller.Context().product.companyWebAddress),
-      uninstaller_(uninstaller) {}
+      uninstaller_(uninstaller) {
+  MarkDisabledButtonsAlwaysDisabled();
+}
 
 void FinishPage::Load() {
   const UninstallContext& context = uninstaller_.Context();

@@ -22,7 +22,7 @@ VersionPage::VersionPage(Uninstaller& uninstaller)
                                           uninstaller.Context().product.companyWebAddress)),
       list_(Window().AddCheckList("List1", TwipsRect{240, 1005, 6945, 3240})) {
   Window().SetTitle("UnInstallCaption");
-  buttons_.back.SetEnabled(false);
+  wizard::MakeAlwaysDisabled(buttons_.back);
   WireButtons(buttons_, nullptr, [this] { Next(); });
 }
 

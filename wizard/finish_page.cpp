@@ -32,6 +32,11 @@ void FinishPage::ShowProduct(const std::string& windowTitle, const ProductInfo& 
   thanksLine_.SetText("感谢您选择" + ProductAndVersion(product) + "。");
 }
 
+void FinishPage::MarkDisabledButtonsAlwaysDisabled() {
+  MakeAlwaysDisabled(buttons_.back);
+  MakeAlwaysDisabled(buttons_.cancel);
+}
+
 void FinishPage::OpenWebPageIfTicked() {
   if (learnMore_.IsChecked()) platform::OpenWebAddress(companyWebAddress_);
 }

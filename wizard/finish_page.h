@@ -29,6 +29,8 @@ class FinishPage : public WizardPage {
 
   // The caption and the lines for the product, as the page loads.
   void ShowProduct(const std::string& windowTitle, const ProductInfo& product);
+  // Back and Cancel, which the page never enables, drawn as always disabled.
+  void MarkDisabledButtonsAlwaysDisabled();
   // Opens the company's web page when "了解更多软件" is ticked.
   void OpenWebPageIfTicked();
 

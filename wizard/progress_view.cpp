@@ -12,8 +12,6 @@ using platform::TwipsRect;
 
 constexpr int kAnimationIntervalMs = 1;
 constexpr size_t kNamedPlaces = 10;
-// The disabled buttons' caption colour of every page.
-constexpr uint32_t kDisabledCaptionColour = 9609633;
 
 }  // namespace
 
@@ -23,9 +21,7 @@ ProgressView::ProgressView(platform::Window& window, const std::string& heading,
       status_(window.AddLabel("Label1", TwipsRect{315, 2085, 4530, 255}, status)),
       bar_(window.AddProgressBar("ProgressBar1", TwipsRect{285, 2460, 6765, 345})),
       animation_(window.AddTimer("AnimationTimer")) {
-  platform::PushButton& cancel = AddRowButton(window, 2, kCancelCaption);
-  cancel.SetEnabled(false);
-  cancel.SetForeColor(Color::FromColorRef(kDisabledCaptionColour));
+  MakeAlwaysDisabled(AddRowButton(window, 2, kCancelCaption));
   animation_.SetInterval(kAnimationIntervalMs);
   animation_.OnTick([this] { Animate(); });
 }

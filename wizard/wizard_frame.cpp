@@ -1,5 +1,6 @@
 #include "wizard/wizard_frame.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,7 @@ constexpr int kSeparatorY = 4680;
 constexpr int kHeaderLineY = 885;
 constexpr int kHeaderTextWidth = 6270;
 constexpr Color kLineColor = Color::Rgb(0xC0, 0xC0, 0xC0);
+constexpr uint32_t kAlwaysDisabledCaptionColour = 9609633;
 
 int WindowWidth(const platform::Window& window) { return window.ClientSize().width; }
 
@@ -73,6 +75,11 @@ platform::PushButton& AddRowButton(platform::Window& window, int slot, const std
   constexpr int kLefts[] = {3000, 4440, 5880};
   return window.AddPushButton("command" + std::to_string(slot + 1),
                               TwipsRect{kLefts[slot], kButtonTop, kButtonWidth, kButtonHeight}, caption);
+}
+
+void MakeAlwaysDisabled(platform::PushButton& button) {
+  button.SetEnabled(false);
+  button.SetForeColor(Color::FromColorRef(kAlwaysDisabledCaptionColour));
 }
 
 platform::Label& AddSideTitle(platform::Window& window, const std::string& name, const std::string& text) {

@@ -48,6 +48,10 @@ ButtonRow AddMiddlePageFrame(platform::Window& window, const std::string& title,
 // One button of the row: 0 Back, 1 Next, 2 Cancel.
 platform::PushButton& AddRowButton(platform::Window& window, int slot, const std::string& caption);
 
+// A button that no state of its page enables: disabled, its caption in the grey
+// 9609633 instead of the system's grey text.
+void MakeAlwaysDisabled(platform::PushButton& button);
+
 // Content of the welcome and finish pages starts right of the side picture.
 inline constexpr int kSideContentLeft = 2700;
 inline constexpr int kSideContentWidth = 4500;

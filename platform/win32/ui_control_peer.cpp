@@ -56,11 +56,16 @@ ControlPeerBase::ControlPeerBase(Control& control, HWND parent, const wchar_t* w
                                  DWORD ex_style)
     : control_(control) {
   const RECT place = ToPixels(control.Bounds(), ScreenDpi());
-  window_.reset(CreateWindowExW(ex_style, window_class, L"", WS_CHILD | style, place.left, place.top,
+  // Clipped by its siblings, so a control paints only what the stacking order leaves it.
+  window_.reset(CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_CLIPSIBLINGS | style, place.left, place.top,
                                 place.right - place.left, place.bottom - place.top, parent, nullptr,
                                 GetModuleHandleW(nullptr), nullptr));
   SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   name_atom_ = TagWithName(Handle(), control.Name());
+}
+
+void ControlPeerBase::PlaceAboveSiblings() {
+  SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 ControlPeerBase::~ControlPeerBase() {

@@ -45,6 +45,10 @@ class ControlPeerBase : public native::ControlPeer {
 
  protected:
   virtual void RefreshOwn(int /*aspect*/) {}
+  // A new child window goes below its siblings. Labels and lines are drawn on the page
+  // as a form designer draws them, each later one on top of the earlier ones; focusable
+  // controls stay where they are, because their stacking order is their tab order.
+  void PlaceAboveSiblings();
   // Notifications caused by the peer's own updates are not the user's and are ignored.
   bool Applying() const { return applying_ > 0; }
   class ApplyingScope {

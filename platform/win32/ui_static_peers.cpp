@@ -17,7 +17,9 @@ class LabelPeer : public ControlPeerBase {
  public:
   LabelPeer(Label& label, HWND parent)
       : ControlPeerBase(label, parent, L"STATIC", SS_NOTIFY | SS_NOPREFIX | AlignmentStyle(label.GetAlignment())),
-        label_(label) {}
+        label_(label) {
+    PlaceAboveSiblings();
+  }
 
   void OnCommand(WORD code) override {
     if (code == STN_CLICKED) control_.Click();
@@ -61,7 +63,7 @@ class LabelPeer : public ControlPeerBase {
 // A line is a one-pixel STATIC filled with the line's colour.
 class LinePeer : public ControlPeerBase {
  public:
-  LinePeer(Line& line, HWND parent) : ControlPeerBase(line, parent, L"STATIC", 0) {}
+  LinePeer(Line& line, HWND parent) : ControlPeerBase(line, parent, L"STATIC", 0) { PlaceAboveSiblings(); }
 
   HBRUSH OnColor(HDC) override {
     brush_.reset(CreateSolidBrush(Resolve(control_.ForeColor())));

@@ -29,8 +29,13 @@ TEST_F(FinishPageTest, TextsAndFinishWithWebPage) {
   EXPECT_EQ(Control<platform::Label>("Form6", "Label2").Text(), "QLX4.0安装已完成。");
   EXPECT_EQ(Control<platform::Label>("Form6", "Label3").Text(), "感谢您选择QLX4.0。");
   EXPECT_EQ(Control<platform::PushButton>("Form6", "command2").Text(), "完成<F>");
-  EXPECT_FALSE(Control<platform::PushButton>("Form6", "command1").IsEnabled());
-  EXPECT_FALSE(Control<platform::PushButton>("Form6", "command3").IsEnabled());
+  for (const char* disabled : {"command1", "command3"}) {
+    EXPECT_FALSE(Control<platform::PushButton>("Form6", disabled).IsEnabled()) << disabled;
+    // Unlike the uninstaller's, drawn in the system's own grey.
+    EXPECT_EQ(Control<platform::PushButton>("Form6", disabled).ForeColor(),
+              platform::Color::System(platform::SystemColor::ButtonText))
+        << disabled;
+  }
   EXPECT_TRUE(Control<platform::CheckBox>("Form6", "Check1").IsChecked());
   EXPECT_TRUE(Page("Form6").IsTopmost());
   Click("Form6", "command2");

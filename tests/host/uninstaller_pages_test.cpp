@@ -103,6 +103,21 @@ TEST_F(UninstallerPagesTest, NothingToChooseShowsFinishForFullRemoval) {
   }
 }
 
+// Every button the uninstaller never enables is drawn in the caption grey 9609633.
+TEST_F(UninstallerPagesTest, AlwaysDisabledButtonsInCaptionGrey) {
+  RecordInstallation();
+  StartUninstaller();
+  Click("Form7", "command2");
+  ASSERT_EQ(VisibleName(), "Form8");
+  const std::pair<const char*, const char*> buttons[] = {
+      {"Form7", "command1"}, {"Form9", "command3"}, {"Form8", "command1"}, {"Form8", "command3"}};
+  for (const auto& [page, name] : buttons) {
+    const auto& button = Control<platform::PushButton>(page, name);
+    EXPECT_FALSE(button.IsEnabled()) << page << "." << name;
+    EXPECT_EQ(button.ForeColor(), platform::Color::FromColorRef(9609633)) << page << "." << name;
+  }
+}
+
 // Start-up lists every version, ticks the installed ones, and shows the page with its
 // caption and header; the configured processes are stopped.
 TEST_F(UninstallerPagesTest, ListsVersionsAndGuardsTicks) {

@@ -9,7 +9,8 @@
 #   qlx_wine_end              # also runs on exit
 #
 # The template prefix is built once per build folder ($QLX_WINE_TEMPLATE) and copied
-# per test, because wineboot costs ~10 s and a copy ~0.3 s.
+# per test, because wineboot costs ~10 s and a copy ~0.3 s. A template without the
+# current $QLX_TEMPLATE_MARK (one made before its settings changed) is built again.
 
 set -u
 : "${QLX_BUILD_DIR:?QLX_BUILD_DIR must name the win64 build folder}"
@@ -20,6 +21,11 @@ export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
+QLX_TEMPLATE_MARK=qlx-template-2
+# The Song typeface the pages ask for (宋体, SimSun), as a Chinese Windows has it: Wine
+# brings none, and without it the pages fall back to a sans-serif face with narrower
+# blanks, which moves every header title that is placed with leading blanks.
+QLX_SONG_FONT='AR PL UMing CN'
 
 qlx_log() { echo "[wine] $*" >&2; }
 
@@ -50,17 +56,28 @@ _qlx_template_build() {
   qlx_log "building template prefix $QLX_WINE_TEMPLATE"
   WINEPREFIX="$tmp" wineboot -i >/dev/null 2>&1
   WINEPREFIX="$tmp" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  qlx_map_song_font "$tmp"
   WINEPREFIX="$tmp" wineserver -w
   _qlx_unlink_home_folders "$tmp"
+  touch "$tmp/$QLX_TEMPLATE_MARK"
   rm -rf "$QLX_WINE_TEMPLATE"
   mv "$tmp" "$QLX_WINE_TEMPLATE"
+}
+
+# Wine's font replacements name the installed face that stands for a face it lacks.
+qlx_map_song_font() {
+  local name
+  for name in 宋体 SimSun; do
+    WINEPREFIX="$1" wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$name" /t REG_SZ /d "$QLX_SONG_FONT" /f \
+      >/dev/null 2>&1
+  done
 }
 
 qlx_template_ready() {
   mkdir -p "$(dirname "$QLX_WINE_TEMPLATE")"
   (
     flock 9
-    [ -f "$QLX_WINE_TEMPLATE/system.reg" ] || _qlx_template_build
+    [ -f "$QLX_WINE_TEMPLATE/$QLX_TEMPLATE_MARK" ] || _qlx_template_build
   ) 9>"$QLX_WINE_TEMPLATE.lock"
 }
 

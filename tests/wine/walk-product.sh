@@ -22,6 +22,10 @@
 #                                      installation and after the removal that are not
 #                                      what the product keeps by design (nor match PATTERN)
 #
+# A caller that defines qlx_walk_on_finish gets it called with "installer" or "uninstaller"
+# while the program's finish page is shown, before Finish: every page of the program
+# then still exists, hidden.
+#
 # After a walk: qlx_walk_versions holds the ticked item texts, qlx_walk_install_folder
 # the folder the installer was given.
 
@@ -91,6 +95,8 @@ _qlx_walk_tick_versions() {
   echo "$items" | sed -E 's/^item List1 ([0-9]+) ticked=(.) text=/   [\2] \1 /; s/\[1\]/[x]/; s/\[0\]/[ ]/'
 }
 
+_qlx_walk_on_finish() { if declare -F qlx_walk_on_finish >/dev/null; then qlx_walk_on_finish "$1"; fi; }
+
 qlx_walk_installer() {
   qlx_walk_installer_to_folder_page || return 1
   _qlx_walk_progress_watch Form5 installer-progress
@@ -134,6 +140,7 @@ qlx_walk_installer_finish() {
   _qlx_walk_reach Form6 "installer: the installation ends on the finish page" 180000 || return 1
   ud click -w Form6 -c Check1 >/dev/null  # no browser in the prefix
   _qlx_walk_shot installer-finish
+  _qlx_walk_on_finish installer
   ud chord -w Form6 F >/dev/null
   check "installer: Shift+F ends the program" "^gone$" "$(ud gone -w Form6)"
   check_exit "installer: exit status 0" "$qlx_installer_pid"
@@ -161,6 +168,7 @@ qlx_walk_uninstaller() {
   _qlx_walk_reach Form8 "uninstaller: the removal ends on the finish page" 180000 || return 1
   ud click -w Form8 -c Check1 >/dev/null
   _qlx_walk_shot uninstaller-finish
+  _qlx_walk_on_finish uninstaller
   ud chord -w Form8 F >/dev/null
   check "uninstaller: Shift+F ends the program" "^gone$" "$(ud gone -w Form8)"
   check_exit "uninstaller: exit status 0" "$qlx_uninstaller_pid"

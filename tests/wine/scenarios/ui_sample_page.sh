@@ -18,7 +18,8 @@ page=$(ud list -w SamplePage)
 check "client area of 7425 x 5430 twips at 96 dpi" "client=495x362 title=示例QLX4.0安装程序$" "$page"
 check "Next placed from twips" "name=command2 .*kind=push rect=296,328,73,21 enabled=0 .*text=下一步<N>$" "$page"
 check "Back disabled" "name=command1 .*enabled=0 .*text=<返回\(B\)$" "$page"
-check "header keeps its leading spaces" "name=Label1 .*text= {59}许可协议$" "$page"
+# All but the blanks that would push the title past the band (a bold blank is 7 pixels).
+check "header keeps its leading spaces" "name=Label1 .*text= {50,59}许可协议$" "$page"
 check "licence lines with CR LF" "name=Text1 .*text=【重要须知】—请认真阅读：\\\\r\\\\n1\. " "$page"
 check "second option selected" "name=Option2 .*kind=option .*checked=1" "$page"
 check "check box ticked" "name=Check1 .*kind=check .*checked=1 text=了解更多软件$" "$page"

@@ -99,6 +99,12 @@ std::vector<HWND> ChildControls(HWND window) {
   return direct;
 }
 
+std::vector<HWND> StackedControls(HWND window) {
+  std::vector<HWND> stacked;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) stacked.push_back(child);
+  return stacked;
+}
+
 HWND FindControl(HWND window, const std::wstring& nameOrText) {
   for (HWND child : ChildControls(window))
     if (QlxNameOf(child) == nameOrText) return child;

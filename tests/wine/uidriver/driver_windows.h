@@ -21,6 +21,8 @@ DWORD ProcessOf(HWND window);
 
 std::vector<HWND> TopLevelWindows(const WindowQuery& query);
 std::vector<HWND> ChildControls(HWND window);
+// The direct children from the top of the stacking order down.
+std::vector<HWND> StackedControls(HWND window);
 // A control by its name (command2) or its exact text; null when none matches.
 HWND FindControl(HWND window, const std::wstring& nameOrText);
 // Visible message boxes (dialog class #32770) of any process.

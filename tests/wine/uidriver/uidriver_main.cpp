@@ -19,6 +19,8 @@
 //   uidriver close -w WINDOW                      asks the window to close
 //   uidriver answer yes|no|ok|cancel [-t MS]      waits for a message box, prints it, presses
 //                                                 the button
+//   uidriver layout [-w WINDOW] [-p PID]          every page, hidden ones too, with its controls
+//                                                 from the top of the stacking order down
 //
 // WINDOW is a page's name (Form1) or a part of its title; CONTROL a control's name
 // (command2) or its exact text. -t defaults to 10000 ms.
@@ -29,6 +31,10 @@
 //           checked=<0|1> text=<text>          (one line; rect in pixels within the window's client area)
 //   item <list name> <index> ticked=<0|1> text=<text>
 //   message <handle> title=<text> text=<text>
+//   page name=<name> dpi=<n> client=<w>x<h>                         (layout)
+//   stacked <n> name=<name> kind=<kind> rect=<x>,<y>,<w>,<h> style=<hex> text=<text>
+//                                           (layout; n counts from 0 at the top; style is
+//                                           the window style, WS_VISIBLE included)
 // kind: push, option, check, static, edit, list, progress, picture or other.
 // Exit status: 0 done, 1 not found or timed out, 2 bad command line.
 #include <windows.h>
@@ -193,6 +199,38 @@ int List(const Arguments& arguments) {
   return kFound;
 }
 
+std::string Hex(LONG value) {
+  char text[16];
+  std::snprintf(text, sizeof(text), "%08lx", static_cast<unsigned long>(value));
+  return text;
+}
+
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+int Layout(const Arguments& arguments) {
+  WindowQuery query = QueryOf(arguments);
+  query.include_hidden = true;
+  const std::string dpi = std::to_string(ScreenDpi());
+  for (HWND window : TopLevelWindows(query)) {
+    if (QlxNameOf(window).empty()) continue;
+    RECT client{};
+    GetClientRect(window, &client);
+    Print("page name=" + Shown(QlxNameOf(window)) + " dpi=" + dpi + " client=" + std::to_string(client.right) + "x" +
+          std::to_string(client.bottom));
+    int depth = 0;
+    for (HWND control : StackedControls(window))
+      Print("stacked " + std::to_string(depth++) + " name=" + Shown(QlxNameOf(control)) + " kind=" + KindOf(control) +
+            " rect=" + PlaceOf(control) + " style=" + Hex(GetWindowLongW(control, GWL_STYLE)) +
+            " text=" + Shown(WindowTextOf(control)));
+  }
+  return kFound;
+}
+
 int Wait(const Arguments& arguments) {
   HWND window = nullptr;
   if (!WaitUntil([&] { return (window = FirstWindow(arguments)) != nullptr; }, arguments.Number(L"-t", 10000)))
@@ -320,7 +358,7 @@ int Run(const Arguments& arguments) {
   static const std::map<std::wstring, int (*)(const Arguments&)> commands = {
       {L"list", List},   {L"wait", Wait},   {L"gone", Gone},   {L"text", Text},   {L"waittext", WaitText},
       {L"chord", Chord}, {L"click", Click}, {L"type", Type},   {L"tick", Tick},   {L"close", Close},
-      {L"answer", Answer}, {L"keys", Keys}, {L"tab", Tab},
+      {L"answer", Answer}, {L"keys", Keys}, {L"tab", Tab}, {L"layout", Layout},
   };
   auto command = commands.find(arguments.command);
   if (command == commands.end()) return kUsage;
