@@ -1,5 +1,7 @@
 #include "engine/protected_places.h"
 
+#include "config/program_configuration.h"
+#include "engine/removal_guard.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 #include "platform/environment.h"
@@ -11,7 +13,6 @@ namespace {
 constexpr char kProfileList[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList";
 // The profile list is not redirected: a 32-bit program reads it in the native view.
 constexpr char kNativeView[] = "Win64";
-constexpr char kEveryFolderInside[] = "\\*";
 
 // Shell folder numbers (CSIDL) of the places no removal may touch.
 constexpr int32_t kProtectedCsidls[] = {
@@ -46,11 +47,6 @@ constexpr const char* kProtectedVariables[] = {
     "SystemRoot",        "windir",             "PUBLIC",
 };
 
-std::string ParentOf(const std::string& path) {
-  const size_t backslash = path.find_last_of('\\');
-  return backslash == std::string::npos ? "" : path.substr(0, backslash);
-}
-
 void AddPlace(std::vector<std::string>& places, const std::string& place) {
   if (!place.empty()) places.push_back(place);
 }
@@ -63,7 +59,7 @@ void AddProfiles(std::vector<std::string>& places) {
   };
   const std::string profilesFolder = read(kProfileList, "ProfilesDirectory");
   // The folder above the user's own profile, should the list not say.
-  const std::string aboveOwnProfile = ParentOf(SpecialFolder(40));
+  const std::string aboveOwnProfile = FolderOf(SpecialFolder(40));
   for (const std::string& folder : {profilesFolder, aboveOwnProfile}) {
     if (!folder.empty()) places.push_back(folder + kEveryFolderInside);
   }
@@ -83,7 +79,7 @@ std::vector<std::string> ProtectedPlaces() {
   // is System32 as a 32-bit program reaches it.
   const std::string system = SystemFolder();
   if (!system.empty()) {
-    const std::string windows = ParentOf(system);
+    const std::string windows = FolderOf(system);
     AddPlace(places, system);
     for (const char* folder : {"", "\\System32", "\\SysWOW64", "\\Sysnative"}) AddPlace(places, windows + folder);
   }

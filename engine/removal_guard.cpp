@@ -1,13 +1,12 @@
 #include "engine/removal_guard.h"
 
+#include "config/program_configuration.h"
 #include "platform/canonical_path.h"
 #include "platform/text.h"
 
 namespace qlx::engine {
 
 namespace {
-
-constexpr char kEveryFolderInside[] = "\\*";
 
 // The levels after the root as written, trailing backslashes aside; nothing when the
 // path is not full.
@@ -43,24 +42,20 @@ bool IsAtOrAbove(const std::string& path, const std::string& place) {
   return place.size() == path.size() || place[path.size()] == '\\';
 }
 
-std::string ParentOf(const std::string& path) {
-  const size_t backslash = path.find_last_of('\\');
-  return backslash == std::string::npos ? "" : path.substr(0, backslash);
-}
-
 // "\\server\share$..." names a whole drive or the Windows folder of a machine.
 bool IsOnAdministrativeShare(const std::string& canonical, size_t rootLength) {
   return canonical.rfind("\\\\", 0) == 0 && canonical[rootLength - 1] == '$';
 }
 
 std::optional<std::string> ProtectedPlaceRefusal(const std::string& comparable, const std::string& place) {
-  const bool everyFolderInside = place.size() > 2 && place.compare(place.size() - 2, 2, kEveryFolderInside) == 0;
-  const std::string named = everyFolderInside ? place.substr(0, place.size() - 2) : place;
+  const std::string_view marker = kEveryFolderInside;
+  const bool everyFolderInside = place.size() > marker.size() && place.ends_with(marker);
+  const std::string named = everyFolderInside ? place.substr(0, place.size() - marker.size()) : place;
   const auto folder = ComparableForm(named);
   if (!folder) return std::nullopt;
   if (comparable == *folder) return "the path is the protected folder " + named;
   if (IsAtOrAbove(comparable, *folder)) return "the path holds the protected folder " + named;
-  if (everyFolderInside && ParentOf(comparable) == *folder) {
+  if (everyFolderInside && FolderOf(comparable) == *folder) {
     return "the path is a folder directly in the protected folder " + named;
   }
   return std::nullopt;

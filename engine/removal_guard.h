@@ -8,6 +8,8 @@
 
 namespace qlx::engine {
 
+inline constexpr char kEveryFolderInside[] = "\\*";
+
 struct RemovalJudgement {
   // The place as Windows would reach it (platform/canonical_path.h): what a removal
   // acts on. The text as given when it has no canonical form (then it is refused).
@@ -19,8 +21,8 @@ struct RemovalJudgement {
 // ".." level as written, one that is not full ("X:\..." or "\\server\share\...", after
 // any "\\?\" or "\\.\" prefix), a drive or share root, a place on an administrative
 // share (a share name ending in "$"), a protected place and any place above one.
-// protectedPlaces holds folders, and "FOLDER\*" for a folder whose every folder
-// directly inside is protected too. Places are compared in their canonical forms,
+// protectedPlaces holds folders, and FOLDER + kEveryFolderInside for a folder whose
+// every folder directly inside is protected too. Places are compared in their canonical forms,
 // without letter case.
 RemovalJudgement JudgeRemoval(const std::string& path, const std::vector<std::string>& protectedPlaces);
 
