@@ -69,20 +69,39 @@ std::string Joined(const std::string& root, const std::vector<std::string>& leve
   return path;
 }
 
+// A root keeps its backslash, as "C:" alone names the current folder of drive C.
 std::string WithoutTrailingBackslash(std::string path) {
-  while (path.size() > 1 && path.back() == '\\') path.pop_back();
+  while (path.size() > FullPathRootLength(path) && path.back() == '\\') path.pop_back();
   return path;
 }
 
+bool EndsInDotOrBlank(const std::string& level) { return level.back() == '.' || level.back() == ' '; }
+
+// The folder where it really is; as given when that cannot be told or has no drive or
+// share (a volume mounted nowhere else).
+std::string RealFolder(const std::string& folder) {
+  const auto real = FinalFolderPath(folder);
+  return WithoutTrailingBackslash(real && FullPathRootLength(*real) != 0 ? *real : folder);
+}
+
 // The longest part of full that exists, made long, with the rest appended as written.
+// The levels above the last are where they really are.
 std::string LongAsFarAsItExists(const std::string& full, size_t rootLength) {
   const std::string root = full.substr(0, rootLength);
   const std::vector<std::string> levels = LevelsAfter(full, rootLength);
   for (size_t count = levels.size() + 1; count-- > 0;) {
+    // A level that still ends in a dot or blank is a name of its own inside a path, but
+    // would lose them if asked for as the last level.
+    if (count > 0 && count < levels.size() && EndsInDotOrBlank(levels[count - 1])) continue;
     const auto longForm = LongPathName(Joined(root, levels, 0, count));
     if (!longForm) continue;
-    if (count == levels.size()) return *longForm;
-    return Joined(WithoutTrailingBackslash(*longForm), levels, count, levels.size());
+    const std::string longPath = WithoutTrailingBackslash(*longForm);
+    if (count < levels.size()) return Joined(RealFolder(longPath), levels, count, levels.size());
+    const size_t rootEnd = FullPathRootLength(longPath);
+    const size_t backslash = longPath.find_last_of('\\');
+    if (count == 0 || rootEnd == 0 || backslash == std::string::npos) return longPath;
+    const std::string parent = longPath.substr(0, std::max(backslash, rootEnd));
+    return Joined(RealFolder(parent), {longPath.substr(backslash + 1)}, 0, 1);
   }
   return full;
 }
@@ -96,9 +115,7 @@ std::optional<std::string> CanonicalPath(const std::string& path) {
   if (!full) return std::nullopt;
   const size_t rootLength = FullPathRootLength(*full);
   if (rootLength == 0) return std::nullopt;
-  const std::string canonical = LongAsFarAsItExists(*full, rootLength);
-  // A root keeps its backslash, as "C:" alone names the current folder of drive C.
-  return canonical.size() > rootLength ? WithoutTrailingBackslash(canonical) : canonical;
+  return WithoutTrailingBackslash(LongAsFarAsItExists(*full, rootLength));
 }
 
 }  // namespace qlx::platform

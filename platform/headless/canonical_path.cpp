@@ -103,6 +103,12 @@ std::optional<std::string> LongPathName(const std::string& path) {
   return longPath;
 }
 
+// The in-memory file system has no links: a folder is where its path says.
+std::optional<std::string> FinalFolderPath(const std::string& folder) {
+  if (!PathExists(folder)) return std::nullopt;
+  return folder;
+}
+
 namespace headless {
 
 void SetShortName(const std::string& longPath, const std::string& shortName) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/unique_handle.h"
 #include "platform/win32/wide_text.h"
 
 namespace qlx::platform {
@@ -32,6 +33,18 @@ std::optional<std::string> FullPathName(const std::string& fullPath) {
 std::optional<std::string> LongPathName(const std::string& path) {
   const std::wstring wide = ToWide(path);
   return FilledBuffer([&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(wide.c_str(), buffer, size); });
+}
+
+std::optional<std::string> FinalFolderPath(const std::string& folder) {
+  // No access asked for: the handle only names the folder, whoever may read it.
+  UniqueHandle handle(CreateFileW(ToWide(folder).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!handle) return std::nullopt;
+  const auto final = FilledBuffer([&](wchar_t* buffer, DWORD size) {
+    return GetFinalPathNameByHandleW(handle.get(), buffer, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  });
+  if (!final) return std::nullopt;
+  return WithoutPathPrefix(*final);
 }
 
 }  // namespace qlx::platform

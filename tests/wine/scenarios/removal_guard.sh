@@ -4,7 +4,8 @@
 # program and both common files folders, ProgramData, the shared Start menu and its
 # Programs, the profiles folder, Public, the user's own profile and another user's) with
 # a trailing dot, a trailing blank, its 8.3 names as "dir /x" shows them, a "\\?\" or
-# "\\.\" prefix, forward slashes, mixed case, a ".." level or as an administrative share.
+# "\\.\" prefix, forward slashes, mixed case, a ".." level, as an administrative share or
+# through a link to the profiles folder.
 # Every version is removed in one run: each place stays whole, each refusal is in the
 # log with the place as Windows reaches it, and the product's own folder goes.
 set -u
@@ -28,6 +29,9 @@ qlx_installer_setup
 mkdir -p "$(qlx_prefix_path 'C:\users\张工\Documents')" "$(qlx_prefix_path "$installed\\QLX Shared")"
 echo drawing >"$(qlx_prefix_path 'C:\users\张工\Documents\图纸.dwg')"
 echo module >"$(qlx_prefix_path "$installed\\qlx.lsp")"
+# "C:\Documents and Settings" as Windows has it, a link to the profiles folder: Wine
+# reads a unix symbolic link in the prefix as one.
+ln -s users "$(qlx_prefix_path 'C:\Documents and Settings')"
 
 # The 8.3 name of each level of a C: path that has one, from "dir /x" of its folder.
 declare -A short_names
@@ -59,6 +63,8 @@ spellings=$(for place in "${guarded[@]}"; do
     "${place//\\//}" "$place" "$(mixed_case "$place")" "$place" "$place\\QLX\\.." "$place" \
     "\\\\localhost\\C\$\\${place#C:\\}" "$place"
 done)
+spellings+=$'\n'$(printf '%s\t%s\n' 'C:\Documents and Settings\张工' 'C:\users\张工' \
+  'C:\Documents and Settings\Public.' 'C:\users\Public')
 check "8.3 names were read for the program folders" 'PROG~' "$spellings"
 echo "$spellings" | cut -f1 | sed 's/^/   /'
 
