@@ -42,9 +42,8 @@ constexpr int32_t kProtectedCsidls[] = {
 // A 32-bit program on 64-bit Windows is told the x86 folders by the shell; these name
 // the native ones and the rest once more.
 constexpr const char* kProtectedVariables[] = {
-    "ProgramW6432",      "CommonProgramW6432", "ProgramFiles",  "ProgramFiles(x86)",
-    "CommonProgramFiles", "CommonProgramFiles(x86)", "ProgramData", "ALLUSERSPROFILE",
-    "SystemRoot",        "windir",             "PUBLIC",
+    "ProgramW6432", "CommonProgramW6432", "ProgramFiles", "ProgramFiles(x86)", "CommonProgramFiles",
+    "CommonProgramFiles(x86)", "ProgramData", "ALLUSERSPROFILE", "SystemRoot", "windir", "PUBLIC",
 };
 
 void AddPlace(std::vector<std::string>& places, const std::string& place) {
