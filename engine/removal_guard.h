@@ -1,22 +1,34 @@
 #pragma once
 // The last check before a place is removed for good: configuration values and paths
 // derived from them must never take the system, the program folders or a user's
-// folders with them.
+// folders with them, however the place is spelled.
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace qlx::engine {
 
-// Why path must not be removed, or nothing when it may be. Refused: an empty path, a
-// path that is not full ("X:\..." or "\\server\share\..."), one holding "." or ".."
-// levels or an unexpanded macro "$(", a drive or share root, a protected folder and
-// any folder above one. Letter case and trailing backslashes do not matter.
-std::optional<std::string> RemovalRefusal(const std::string& path, const std::vector<std::string>& protectedFolders);
+inline constexpr char kEveryFolderInside[] = "\\*";
 
-// The folders of this machine that RemovalRefusal keeps: Windows and its system
-// folders, the program folders, the shared Start menu, the user's own folders and the
-// folder that holds the user profiles.
-std::vector<std::string> ProtectedFolders();
+struct RemovalJudgement {
+  // The place as Windows would reach it (platform/canonical_path.h): what a removal
+  // acts on. The text as given when it has no canonical form (then it is refused).
+  std::string canonical;
+  std::optional<std::string> refusal;  // why the place must not be removed
+};
+
+// Refused: an empty path, one holding an unexpanded macro "$(" or an empty, "." or
+// ".." level as written, one that is not full ("X:\..." or "\\server\share\...", after
+// any "\\?\" or "\\.\" prefix), a drive or share root, a place on an administrative
+// share (a share name ending in "$"), a protected place and any place above one.
+// protectedPlaces holds folders, and FOLDER + kEveryFolderInside for a folder whose
+// every folder directly inside is protected too. Places are compared in their canonical forms,
+// without letter case.
+RemovalJudgement JudgeRemoval(const std::string& path, const std::vector<std::string>& protectedPlaces);
+
+inline std::optional<std::string> RemovalRefusal(const std::string& path,
+                                                 const std::vector<std::string>& protectedPlaces) {
+  return JudgeRemoval(path, protectedPlaces).refusal;
+}
 
 }  // namespace qlx::engine

@@ -7,6 +7,7 @@
 #include "engine/describe.h"
 #include "engine/profile_cleanup.h"
 #include "engine/profile_registration.h"
+#include "engine/protected_places.h"
 #include "engine/removal_guard.h"
 #include "foundation/com_error.h"
 #include "foundation/file_type.h"
@@ -17,6 +18,7 @@
 #include "platform/file_system.h"
 #include "platform/shell.h"
 #include "platform/system_error.h"
+#include "platform/text.h"
 
 namespace qlx::engine {
 
@@ -129,21 +131,11 @@ class ActionRunner {
     return kDone;
   }
 
-  // A place that stays whole is named in the notice; of a tree, what inside it stayed.
+  // The notice names the place as given; the log says what inside it stayed and why,
+  // and where the place was found when the text spelled it otherwise.
   std::string operator()(const RemovePath& a) {
-    if (!platform::PathExists(a.path)) return "nothing there";
-    if (auto refusal = RemovalRefusal(a.path, Protected())) {
-      unfinished_.push_back(a.path);
-      return "skipped: " + *refusal;
-    }
-    std::string result = kDone;
-    if (!platform::IsDirectory(a.path)) {
-      if (!DeleteFileForGood(a.path)) result = Ignored(LastErrorText());
-    } else if (const auto left = DeleteFolderTree(a.path, YieldPerFile()); !left.empty()) {
-      return Unhandled("left", left);
-    }
-    if (platform::PathExists(a.path)) unfinished_.push_back(a.path);
-    return result;
+    const RemovalJudgement judged = JudgeRemoval(a.path, Protected());
+    return AsFound(judged, a.path, RemoveJudged(judged, a.path));
   }
 
   std::string operator()(const RemoveProfileFolder& a) {
@@ -189,8 +181,8 @@ class ActionRunner {
   }
 
   const std::vector<std::string>& Protected() {
-    if (!protectedFolders_) protectedFolders_ = ProtectedFolders();
-    return *protectedFolders_;
+    if (!protectedPlaces_) protectedPlaces_ = ProtectedPlaces();
+    return *protectedPlaces_;
   }
 
   // Each place a tree copy or removal could not handle is one entry of the notice and
@@ -207,16 +199,46 @@ class ActionRunner {
     return failures.empty() ? kDone : Unhandled("not copied", failures);
   }
 
+  // Acts on the canonical place only, never on the text it was judged from.
+  std::string RemoveJudged(const RemovalJudgement& judged, const std::string& given) {
+    const std::string& path = judged.canonical;
+    if (!platform::PathExists(path)) return judged.refusal ? "skipped: " + *judged.refusal : "nothing there";
+    if (judged.refusal) {
+      unfinished_.push_back(given);
+      return "skipped: " + *judged.refusal;
+    }
+    std::string result = kDone;
+    if (!platform::IsDirectory(path)) {
+      if (!DeleteFileForGood(path)) result = Ignored(LastErrorText());
+    } else if (const auto left = DeleteFolderTree(path, YieldPerFile()); !left.empty()) {
+      return Unhandled("left", left);
+    }
+    if (platform::PathExists(path)) unfinished_.push_back(given);
+    return result;
+  }
+
+  // Letter case and trailing backslashes alone are no other spelling worth a mention.
+  static std::string AsFound(const RemovalJudgement& judged, const std::string& given, const std::string& result) {
+    const auto bare = [](std::string path) {
+      while (path.size() > 3 && path.back() == '\\') path.pop_back();
+      return path;
+    };
+    return platform::EqualsIgnoreCase(bare(given), bare(judged.canonical)) ? result
+                                                                           : "as " + judged.canonical + ": " + result;
+  }
+
   std::string RemoveIfNoFile(const std::string& folder) {
-    if (folder.empty() || !platform::PathExists(folder)) return "not there";
-    if (!HoldsNoFile(folder)) return "kept: it holds files";
-    const std::string result = (*this)(RemovePath{folder});
-    return result == kDone ? "removed" : result;
+    if (folder.empty()) return "not there";
+    const RemovalJudgement judged = JudgeRemoval(folder, Protected());
+    if (!platform::PathExists(judged.canonical)) return AsFound(judged, folder, "not there");
+    if (!judged.refusal && !HoldsNoFile(judged.canonical)) return AsFound(judged, folder, "kept: it holds files");
+    const std::string result = RemoveJudged(judged, folder);
+    return AsFound(judged, folder, result == kDone ? "removed" : result);
   }
 
   ProgressSink& sink_;
   std::vector<std::string>& unfinished_;
-  std::optional<std::vector<std::string>> protectedFolders_;
+  std::optional<std::vector<std::string>> protectedPlaces_;
   std::vector<LogLine> details_;
 };
 

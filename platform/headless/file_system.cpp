@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/canonical_path.h"
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/last_error.h"
@@ -484,5 +485,39 @@ std::string DumpFileSystem() {
 }
 
 }  // namespace headless
+
+namespace {
+
+// path with every link on the way followed, as an opened handle's final name gives it.
+std::optional<ParsedPath> FollowAllLinks(const ParsedPath& path, int& hops) {
+  ParsedPath real{path.drive, {}};
+  for (const auto& level : path.levels) {
+    Node* folder = Find(real);
+    if (!folder || !folder->isDirectory) return std::nullopt;
+    auto child = folder->children.find(level);
+    if (child == folder->children.end()) return std::nullopt;
+    if (!child->second->linkTarget) {
+      real.levels.push_back(child->second->name);
+      continue;
+    }
+    if (++hops > kMaxLinkHops) return std::nullopt;
+    auto target = FollowAllLinks(*child->second->linkTarget, hops);
+    if (!target) return std::nullopt;
+    real = *target;
+  }
+  return real;
+}
+
+}  // namespace
+
+// Links on the way are followed, the folder's own included, as Windows names an opened folder.
+std::optional<std::string> FinalFolderPath(const std::string& folder) {
+  std::lock_guard lock(StateMutex());
+  const auto parsed = Parse(folder);
+  int hops = 0;
+  const auto real = parsed ? FollowAllLinks(*parsed, hops) : std::nullopt;
+  if (!real) return std::nullopt;
+  return FormatPath(*real);
+}
 
 }  // namespace qlx::platform

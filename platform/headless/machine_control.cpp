@@ -1,5 +1,7 @@
 #include "platform/headless/machine_control.h"
 
+#include "platform/headless/canonical_path_control.h"
+#include "platform/headless/environment_control.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/library_control.h"
 #include "platform/headless/process_control.h"
@@ -12,7 +14,9 @@ namespace qlx::platform::headless {
 void ResetMachine() {
   ResetRegistry();
   ResetFileSystem();
+  ForgetShortNames();
   ResetSystemInfo();
+  ResetEnvironment();
   ResetProcesses();
   ResetLibraries();
   ResetUi();

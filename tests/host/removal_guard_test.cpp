@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/removal_guard.h"
-#include "platform/headless/system_info_control.h"
+#include <algorithm>
+#include <cctype>
 
-using qlx::engine::ProtectedFolders;
+#include "engine/protected_places.h"
+#include "engine/removal_guard.h"
+#include "guarded_machine_fixture.h"
+
 using qlx::engine::RemovalRefusal;
 
 namespace {
@@ -57,19 +60,93 @@ TEST(RemovalGuardTest, RefusesSystemPlacesAndAllowsProductFolders) {
   EXPECT_EQ(RemovalRefusal("C:\\Users\\Admin", kProtected), "the path holds the protected folder C:\\Users\\Admin\\Desktop\\");
 }
 
-// The machine's own folders are gathered: Windows, both system folders, program
-// folders, the Start menu and the folder above the user's profile.
-TEST(RemovalGuardTest, GathersTheMachinesFolders) {
-  namespace headless = qlx::platform::headless;
-  headless::ResetSystemInfo();
-  headless::SetSpecialFolder(36, "C:\\Windows");
-  headless::SetSpecialFolder(40, "C:\\Users\\Admin");
-  const auto folders = ProtectedFolders();
-  for (const char* path : {"C:\\Windows", "C:\\Windows\\system32", "C:\\Program Files (x86)\\Qlx\\..",
-                           "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs", "C:\\Users\\Admin",
-                           "C:\\Users"}) {
-    EXPECT_TRUE(RemovalRefusal(path, folders)) << path;
+namespace {
+
+using qlx::engine::JudgeRemoval;
+
+class RemovalGuardSpellingTest : public qlx::testing::GuardedMachineTest {
+ protected:
+  // path with every level that has a short name written in it.
+  static std::string ShortSpelling(const std::string& path) {
+    std::string spelled = path.substr(0, 2);
+    for (size_t from = 3; from <= path.size();) {
+      const size_t end = std::min(path.find('\\', from), path.size());
+      const auto shortName = ShortNames().find(path.substr(0, end));
+      spelled += "\\" + (shortName == ShortNames().end() ? path.substr(from, end - from) : shortName->second);
+      from = end + 1;
+    }
+    return spelled;
   }
-  EXPECT_FALSE(RemovalRefusal("C:\\Users\\Admin\\Qlx", folders));
-  headless::ResetSystemInfo();
+
+  static std::string Replaced(std::string text, char from, char to) {
+    std::replace(text.begin(), text.end(), from, to);
+    return text;
+  }
+
+  static std::string MixedCase(const std::string& path) {
+    std::string text = path;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (std::isalpha(static_cast<unsigned char>(text[i]))) {
+        text[i] = static_cast<char>(i % 2 ? std::tolower(text[i]) : std::toupper(text[i]));
+      }
+    }
+    return text;
+  }
+
+  static std::string AdminShare(const std::string& path) { return "\\\\localhost\\" + path.substr(0, 1) + "$" + path.substr(2); }
+
+  // A dot after the first level: Windows drops it there as well.
+  static std::string DotAfterFirstLevel(const std::string& path) {
+    const size_t second = path.find('\\', 3);
+    return second == std::string::npos ? path + "." : path.substr(0, second) + "." + path.substr(second);
+  }
+};
+
+}  // namespace
+
+// Every protected place, and every folder directly in the profiles folder, is refused in
+// each spelling Windows reads as it; the product's own folders below them may go,
+// however they are spelled, and are judged in their long form.
+TEST_F(RemovalGuardSpellingTest, RefusesProtectedPlacesInEverySpelling) {
+  const auto places = qlx::engine::ProtectedPlaces();
+  const std::pair<const char*, std::string (*)(const std::string&)> spellings[] = {
+      {"as named", [](const std::string& p) { return p; }},
+      {"trailing dot", [](const std::string& p) { return p + "."; }},
+      {"trailing blank", [](const std::string& p) { return p + " "; }},
+      {"trailing dots and blanks", [](const std::string& p) { return p + ". . "; }},
+      {"dot after the first level", DotAfterFirstLevel},
+      {"8.3 names", ShortSpelling},
+      {"long-path prefix", [](const std::string& p) { return "\\\\?\\" + p; }},
+      {"device prefix", [](const std::string& p) { return "\\\\.\\" + p; }},
+      {"through ..", [](const std::string& p) { return p + "\\QLX\\.."; }},
+      {"mixed case", MixedCase},
+      {"forward slashes", [](const std::string& p) { return Replaced(p, '\\', '/'); }},
+      {"administrative share", AdminShare},
+      {"administrative share, long UNC prefix", [](const std::string& p) { return "\\\\?\\UNC" + AdminShare(p).substr(1); }},
+      {"all at once", [](const std::string& p) { return Replaced("\\\\?\\" + MixedCase(ShortSpelling(p)) + ". ", '\\', '/'); }},
+  };
+  std::vector<std::string> guarded = {"C:\\Windows\\Sysnative"};
+  for (const auto& [folder, shortName] : ShortNames()) {
+    if (folder != "D:\\Profiles") guarded.push_back(folder);
+  }
+  for (const auto& place : guarded) {
+    for (const auto& [name, spell] : spellings) {
+      EXPECT_TRUE(JudgeRemoval(spell(place), places).refusal) << name << ": " << spell(place);
+    }
+  }
+  const struct {
+    const char* path;
+    const char* canonical;
+  } allowed[] = {
+      {"C:\\PROGRA~2\\QLX\\QLX4.0.", "C:\\Program Files (x86)\\QLX\\QLX4.0"},
+      {"\\\\?\\C:\\Program Files\\QLX", "C:\\Program Files\\QLX"},
+      {"c:/users/5F20~1/AppData/Roaming/QLX ", "C:\\Users\\张工\\AppData\\Roaming\\QLX"},
+      {"D:\\PROFIL~1\\QLX", "D:\\Profiles\\QLX"},
+      {"C:\\WINDOW~1\\SYSWOW~1\\QLX4.0Uninstall.exe", "C:\\Windows\\SysWOW64\\QLX4.0Uninstall.exe"},
+  };
+  for (const auto& c : allowed) {
+    const auto judged = JudgeRemoval(c.path, places);
+    EXPECT_FALSE(judged.refusal) << c.path << ": " << judged.refusal.value_or("");
+    EXPECT_EQ(judged.canonical, c.canonical);
+  }
 }

@@ -5,6 +5,7 @@
 #include "foundation/file_type.h"
 #include "foundation/registry_ops.h"
 #include "platform/file_system.h"
+#include "platform/headless/canonical_path_control.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/library_control.h"
 #include "platform/headless/registry_control.h"
@@ -45,6 +46,7 @@ class RunnerTest : public ::testing::Test {
     headless::ResetRegistry();
     headless::ResetSystemInfo();
     headless::ResetLibraries();
+    headless::ForgetShortNames();
     headless::AddDrive('D', 1u << 30);
     qlx::SetWindows64Flag(true);
     headless::PutFile(std::string(kSource) + "\\a.dll", "aaaa");
@@ -279,6 +281,30 @@ TEST_F(RunnerTest, RemovesPathsWithinTheGuard) {
   EXPECT_NE(logText.find("remove D:\\Kept  =>  failed, ignored: 1 left\r\n"), std::string::npos) << logText;
   EXPECT_NE(logText.find("  left D:\\Kept\\busy.dll  =>  " + ErrorText(32) + "\r\n"), std::string::npos) << logText;
   EXPECT_EQ(sink.yields, 4) << "one per file the tree removals visited";
+}
+
+// A place is removed as Windows would reach it, whatever the text's spelling, and a
+// protected place spelled another way is kept: the log names both spellings.
+TEST_F(RunnerTest, RemovesThePlaceItJudged) {
+  headless::PutFile("D:\\QLX\\QLX4.0\\a.txt", "a");
+  headless::PutFile("D:\\QLX\\Shared\\b.txt", "b");
+  headless::SetShortName("D:\\QLX\\QLX4.0", "QLX40~1.0");
+  headless::SetShortName("C:\\Program Files (x86)", "PROGRA~2");
+  const RunOutcome outcome = Run({Do(RemovePath{"D:\\QLX\\QLX40~1.0"}), Do(RemovePath{"d:/qlx/shared. "}),
+                                  Do(RemovePath{"\\\\?\\C:\\PROGRA~2."}),
+                                  Do(RemoveSeriesLeftovers{"SOFTWARE\\QLX", "", "C:\\PROGRA~2"})});
+  EXPECT_TRUE(outcome.completed);
+  EXPECT_FALSE(qlx::platform::PathExists("D:\\QLX\\QLX4.0"));
+  EXPECT_FALSE(qlx::platform::PathExists("D:\\QLX\\Shared"));
+  EXPECT_TRUE(qlx::platform::PathExists("C:\\Program Files (x86)"));
+  EXPECT_EQ(outcome.unfinished, (std::vector<std::string>{"\\\\?\\C:\\PROGRA~2.", "C:\\PROGRA~2"}));
+  for (const char* line : {"remove D:\\QLX\\QLX40~1.0  =>  as D:\\QLX\\QLX4.0: done",
+                           "remove d:/qlx/shared.   =>  as D:\\QLX\\shared: done",
+                           "remove \\\\?\\C:\\PROGRA~2.  =>  as C:\\Program Files (x86): skipped: the path is the "
+                           "protected folder",
+                           "series folder as C:\\Program Files (x86): skipped: the path is the protected folder"}) {
+    EXPECT_NE(logText.find(line), std::string::npos) << line << "\n" << logText;
+  }
 }
 
 // The series' leftovers go only when no other product of the series is registered, and

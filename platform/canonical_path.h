@@ -1,0 +1,38 @@
+#pragma once
+// The one spelling of a place that Windows would reach through any of its spellings,
+// so that a check on the path and the act on it are about the same place.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace qlx::platform {
+
+// The full, long form of path: the prefixes "\\?\", "\\?\UNC\" and "\\.\" taken off,
+// "/" read as "\", "." and ".." levels and the trailing dots and blanks Windows drops
+// resolved as Windows resolves them, and short (8.3) names made long as far down as
+// the path exists, the rest appended as written. The folders above the last level are
+// taken where they really are (a junction such as "C:\Documents and Settings", a subst
+// or network drive), the last level is not: a link is removed as the link itself. No trailing backslash but on a root
+// ("C:\"); letter case as Windows gives it, so compare without it. nullopt when the
+// path is not full: neither "X:\..." nor "\\server\share...".
+std::optional<std::string> CanonicalPath(const std::string& path);
+
+// path with "/" read as "\" and the device and long-path prefixes ("\\?\", "\\?\UNC\",
+// "\\.\") taken off: the text Windows resolves once it has seen through them.
+std::string WithoutPathPrefix(const std::string& path);
+
+// Length of the root of a full path: 3 for "X:\...", up to the end of the share name
+// for "\\server\share..."; 0 when the path is not full.
+size_t FullPathRootLength(const std::string& path);
+
+// The two steps Windows takes, each platform's own.
+// What GetFullPathNameW makes of a full path; nullopt when it fails.
+std::optional<std::string> FullPathName(const std::string& fullPath);
+// What GetLongPathNameW makes of a path; nullopt when the path does not exist or
+// cannot be read.
+std::optional<std::string> LongPathName(const std::string& path);
+// Where an existing folder really is, links, subst and network drives followed, as
+// GetFinalPathNameByHandleW gives it without its prefix; nullopt when it cannot be told.
+std::optional<std::string> FinalFolderPath(const std::string& folder);
+
+}  // namespace qlx::platform

@@ -1,0 +1,50 @@
+#include "platform/canonical_path.h"
+
+#include <windows.h>
+
+#include "platform/win32/unique_handle.h"
+#include "platform/win32/wide_text.h"
+
+namespace qlx::platform {
+
+namespace {
+
+// Calls a Windows function that fills a buffer and answers the length written, or
+// the size it needs when the buffer is too small, or 0 on failure.
+template <typename Call>
+std::optional<std::string> FilledBuffer(Call call) {
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (int tries = 0; tries < 3; ++tries) {
+    const DWORD length = call(buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0) return std::nullopt;
+    if (length < buffer.size()) return FromWide(buffer.data(), length);
+    buffer.resize(length);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FullPathName(const std::string& fullPath) {
+  const std::wstring wide = ToWide(fullPath);
+  return FilledBuffer([&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(wide.c_str(), size, buffer, nullptr); });
+}
+
+std::optional<std::string> LongPathName(const std::string& path) {
+  const std::wstring wide = ToWide(path);
+  return FilledBuffer([&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(wide.c_str(), buffer, size); });
+}
+
+std::optional<std::string> FinalFolderPath(const std::string& folder) {
+  // No access asked for: the handle only names the folder, whoever may read it.
+  UniqueHandle handle(CreateFileW(ToWide(folder).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!handle) return std::nullopt;
+  const auto final = FilledBuffer([&](wchar_t* buffer, DWORD size) {
+    return GetFinalPathNameByHandleW(handle.get(), buffer, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  });
+  if (!final) return std::nullopt;
+  return WithoutPathPrefix(*final);
+}
+
+}  // namespace qlx::platform
