@@ -10,8 +10,8 @@
 #include "engine/describe.h"
 #include "engine/profile_walk.h"
 #include "foundation/registry_ops.h"
-#include "installer/install_plan.h"
-#include "uninstaller/uninstall_plan.h"
+#include "plans/install_plan.h"
+#include "plans/uninstall_plan.h"
 
 namespace qlx::checker {
 

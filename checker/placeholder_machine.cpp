@@ -1,11 +1,11 @@
 #include "checker/placeholder_machine.h"
 
-#include "installer/installer_state.h"
+#include "config/product_info.h"
 
 namespace qlx::checker {
 
 PlaceholderMachine::PlaceholderMachine(const ProductInfo& product)
-    : installFolder("C:\\Program Files (x86)" + installer::ProductFolderSuffix(product)) {}
+    : installFolder("C:\\Program Files (x86)" + ProductFolderSuffix(product)) {}
 
 MacroValues PlaceholderMachine::Macros(const ProductInfo& product) const {
   MacroValues macros;

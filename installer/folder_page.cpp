@@ -4,10 +4,10 @@
 
 #include "config/product_key.h"
 #include "foundation/registry_ops.h"
-#include "installer/disk_space.h"
+#include "plans/disk_space.h"
 #include "installer/folder_path.h"
 #include "installer/progress_page.h"
-#include "installer/required_space.h"
+#include "plans/required_space.h"
 #include "installer/shown_number.h"
 #include "installer/version_page.h"
 #include "installer/wizard.h"

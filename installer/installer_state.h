@@ -18,6 +18,4 @@ struct InstallerState : ProgramContext {
 std::string WindowTitle(const std::string& titleStem);
 // "欢迎使用 " + English name + version + " 安装程序。"
 std::string WelcomeLine(const ProductInfo& product);
-// "\" + series + "\" + English name + version: every accepted install folder ends so.
-std::string ProductFolderSuffix(const ProductInfo& product);
 }  // namespace qlx::installer

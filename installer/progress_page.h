@@ -1,7 +1,7 @@
 #pragma once
 // Form5: the page the installation runs on. It cannot be cancelled or closed, and
 // hands over to the finish page when the work is done.
-#include "installer/install_plan.h"
+#include "plans/install_plan.h"
 #include "wizard/progress_view.h"
 #include "wizard/wizard_page.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Form9: the page the removal runs on. It cannot be cancelled or closed, and hands over
 // to the finish page when the work is done.
-#include "uninstaller/uninstall_plan.h"
+#include "plans/uninstall_plan.h"
 #include "wizard/progress_view.h"
 #include "wizard/wizard_page.h"
 

@@ -3,7 +3,7 @@
 // load runs the start-up checks and fills the list before anything is shown.
 #include <vector>
 
-#include "uninstaller/uninstall_plan.h"
+#include "plans/uninstall_plan.h"
 #include "wizard/version_list.h"
 #include "wizard/wizard_frame.h"
 #include "wizard/wizard_page.h"
