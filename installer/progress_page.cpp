@@ -24,7 +24,9 @@ void ProgressPage::Activate() {
   if (ran_) return;
   ran_ = true;
   const engine::Plan plan = PlanInstallation(session_.Ini(), MakeInstallRequest(session_));
-  wizard::RunPlanOnPage(plan, view_, wizard::kInstallerTexts, ProductAndVersion(session_.State().product));
+  const std::string productAndVersion = ProductAndVersion(session_.State().product);
+  engine::RunLog log(productAndVersion);
+  wizard::RunPlanOnPage(plan, view_, wizard::kInstallerTexts, productAndVersion, log);
   moves_.Go(*this, wizard::Move::Next);
 }
 

@@ -23,6 +23,11 @@ std::string UninstallSession::ConfigurationPath() const {
   return context_.programFolder + "\\" + context_.programStem + ".ini";
 }
 
+engine::RunLog& UninstallSession::Log() {
+  if (!log_) log_.emplace(ProductAndVersion(context_.product));
+  return *log_;
+}
+
 bool UninstallSession::LoadConfiguration() {
   const std::string configuration = ConfigurationPath();
   configurationLoaded_ = platform::PathExists(configuration) && !platform::IsDirectory(configuration);
@@ -47,6 +52,7 @@ void UninstallSession::Detect() {
 }
 
 void UninstallSession::TakeDetection(std::vector<VersionItem> items) {
+  configurationLoaded_ = true;
   versions_ = std::move(items);
   ticked_.clear();
   for (const VersionItem& item : versions_) ticked_.push_back(item.selectable);

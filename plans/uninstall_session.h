@@ -2,11 +2,13 @@
 // One run of the uninstaller: the configuration, the program context, detection's
 // result and the user's ticks, with the phases that need no page. The pages are views
 // of it; an unattended run drives it alone.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/platform_detection.h"
 #include "config/program_context.h"
+#include "engine/run_log.h"
 #include "foundation/ini_file.h"
 #include "plans/uninstall_plan.h"
 
@@ -52,6 +54,9 @@ class UninstallSession {
   bool ConfigurationLoaded() const { return configurationLoaded_; }
   // Own folder + "\" + program stem + ".ini".
   std::string ConfigurationPath() const;
+  // The run's log, started by the first plan that runs: the removal and the finish
+  // write to one file.
+  engine::RunLog& Log();
 
  private:
   UninstallContext context_;
@@ -59,6 +64,7 @@ class UninstallSession {
   bool configurationLoaded_ = false;
   std::vector<VersionItem> versions_;
   std::vector<bool> ticked_;  // one per item
+  std::optional<engine::RunLog> log_;
 };
 
 // What the removal will do, from the session's ticks.

@@ -1,9 +1,7 @@
 #include "uninstaller/finish_page.h"
 
-#include "config/product_key.h"
-#include "foundation/registry_ops.h"
-#include "platform/file_system.h"
-#include "uninstaller/self_removal.h"
+#include "plans/finish_plan.h"
+#include "wizard/progress_view.h"
 
 namespace qlx::uninstaller {
 
@@ -25,18 +23,9 @@ void FinishPage::Load() {
 
 void FinishPage::Finish() {
   OpenWebPageIfTicked();
-  if (session_.FullRemoval()) RemoveRecordsAndProgram();
+  const engine::Plan plan = PlanFinish(session_);
+  if (!plan.empty()) wizard::RunPlanWithoutPage(plan, session_.Log());
   platform::EndProgram();
-}
-
-void FinishPage::RemoveRecordsAndProgram() {
-  const UninstallContext& context = session_.Context();
-  DeleteKey(platform::RegRoot::LocalMachine, UninstallEntryPath(context.product), kRecordsView);
-  const std::string configuration = session_.ConfigurationPath();
-  if (platform::PathExists(configuration) && !platform::IsDirectory(configuration)) {
-    platform::DeleteFileAt(configuration);
-  }
-  StartSelfRemoval(context.programFolder, context.programStem);
 }
 
 }  // namespace qlx::uninstaller

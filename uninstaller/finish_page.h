@@ -17,7 +17,6 @@ class FinishPage : public wizard::FinishPage {
  private:
   void Load() override;
   void Finish() override;
-  void RemoveRecordsAndProgram();
 
   UninstallSession& session_;
   wizard::PageMoves& moves_;
