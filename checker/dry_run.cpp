@@ -11,6 +11,7 @@
 #include "engine/profile_walk.h"
 #include "foundation/registry_ops.h"
 #include "plans/install_session.h"
+#include "plans/finish_plan.h"
 #include "plans/uninstall_session.h"
 
 namespace qlx::checker {
@@ -40,7 +41,13 @@ engine::Plan UninstallPlan(const ConfigFile& file, const ProductInfo& product, c
     session.TakeDetection(std::move(installed));
   }
   session.SetTicked(sections);
-  return uninstaller::PlanUninstallation(file.ini(), uninstaller::MakeUninstallRequest(session));
+  // The uninstaller runs from the system folder under the name the uninstall entry gives.
+  session.Context().programFolder = machine.systemFolder;
+  const std::string programFile = UninstallerFileName(product);
+  session.Context().programStem = programFile.substr(0, programFile.rfind('.'));
+  engine::Plan plan = uninstaller::PlanUninstallation(file.ini(), uninstaller::MakeUninstallRequest(session));
+  for (engine::Step& step : uninstaller::PlanFinish(session)) plan.push_back(std::move(step));
+  return plan;
 }
 
 // The described machine's folders over the placeholders; a recorded install folder
