@@ -10,8 +10,9 @@
 #include "engine/describe.h"
 #include "engine/profile_walk.h"
 #include "foundation/registry_ops.h"
-#include "installer/install_plan.h"
-#include "uninstaller/uninstall_plan.h"
+#include "plans/install_session.h"
+#include "plans/finish_plan.h"
+#include "plans/uninstall_session.h"
 
 namespace qlx::checker {
 
@@ -19,30 +20,34 @@ namespace {
 
 engine::Plan InstallPlan(const ConfigFile& file, const ProductInfo& product, const PlaceholderMachine& machine,
                          const std::vector<int>& sections) {
-  installer::InstallRequest request;
-  request.product = product;
-  request.macros = machine.Macros(product);
-  request.windowsSystemFolder = machine.windowsSystemFolder;
-  request.commonProgramsFolder = machine.commonProgramsFolder;
-  request.tickedSections = sections;
-  return installer::PlanInstallation(file.ini(), request);
+  installer::InstallSession session;
+  machine.FillContext(product, session.State());
+  session.State().windowsSystemFolder = machine.windowsSystemFolder;
+  session.SetTicked(sections);
+  return installer::PlanInstallation(file.ini(), installer::MakeInstallRequest(session));
 }
 
 // listed: the version list the removal starts from; without a described machine every
 // planned section counts as installed.
 engine::Plan UninstallPlan(const ConfigFile& file, const ProductInfo& product, const PlaceholderMachine& machine,
                            const std::vector<int>& sections, const std::vector<VersionItem>* listed) {
-  uninstaller::UninstallRequest request;
-  request.product = product;
-  request.macros = machine.Macros(product);
-  request.commonProgramsFolder = machine.commonProgramsFolder;
-  const auto ticked = [&](int section) { return std::find(sections.begin(), sections.end(), section) != sections.end(); };
+  uninstaller::UninstallSession session;
+  machine.FillContext(product, session.Context());
   if (listed) {
-    for (const VersionItem& item : *listed) request.versions.push_back({item.sectionNumber, item.selectable, ticked(item.sectionNumber)});
+    session.TakeDetection(*listed);
   } else {
-    for (int section : sections) request.versions.push_back({section, true, true});
+    std::vector<VersionItem> installed;
+    for (int section : sections) installed.push_back({"", section, true, true});
+    session.TakeDetection(std::move(installed));
   }
-  return uninstaller::PlanUninstallation(file.ini(), request);
+  session.SetTicked(sections);
+  // The uninstaller runs from the system folder under the name the uninstall entry gives.
+  session.Context().programFolder = machine.systemFolder;
+  const std::string programFile = UninstallerFileName(product);
+  session.Context().programStem = programFile.substr(0, programFile.rfind('.'));
+  engine::Plan plan = uninstaller::PlanUninstallation(file.ini(), uninstaller::MakeUninstallRequest(session));
+  for (engine::Step& step : uninstaller::PlanFinish(session)) plan.push_back(std::move(step));
+  return plan;
 }
 
 // The described machine's folders over the placeholders; a recorded install folder

@@ -1,20 +1,25 @@
 #include "checker/placeholder_machine.h"
 
-#include "installer/installer_state.h"
+#include "config/product_info.h"
 
 namespace qlx::checker {
 
 PlaceholderMachine::PlaceholderMachine(const ProductInfo& product)
-    : installFolder("C:\\Program Files (x86)" + installer::ProductFolderSuffix(product)) {}
+    : installFolder("C:\\Program Files (x86)" + ProductFolderSuffix(product)) {}
 
 MacroValues PlaceholderMachine::Macros(const ProductInfo& product) const {
-  MacroValues macros;
-  macros.productEnglishName = product.productEnglishName;
-  macros.programFolder = programFolder;
-  macros.systemFolder = systemFolder;
-  macros.installFolder = installFolder;
-  macros.sharedFolder = SharedFolderOf(installFolder, product);
-  return macros;
+  ProgramContext context;
+  FillContext(product, context);
+  return context.Macros();
+}
+
+void PlaceholderMachine::FillContext(const ProductInfo& product, ProgramContext& context) const {
+  context.product = product;
+  context.programFolder = programFolder;
+  context.systemFolder = systemFolder;
+  context.commonProgramsFolder = commonProgramsFolder;
+  context.installFolder = installFolder;
+  context.sharedFolder = SharedFolderOf(installFolder, product);
 }
 
 std::vector<std::string> PlaceholderMachine::Describe() const {

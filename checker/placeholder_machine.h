@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/macros.h"
+#include "config/program_context.h"
 #include "config/product_info.h"
 
 namespace qlx::checker {
@@ -17,6 +18,8 @@ struct PlaceholderMachine {
 
   explicit PlaceholderMachine(const ProductInfo& product);
   MacroValues Macros(const ProductInfo& product) const;
+  // The product and these folders, as a program's start-up would have set them.
+  void FillContext(const ProductInfo& product, ProgramContext& context) const;
   // "$(CurDirPth) = C:\Setup" and the like, one line each.
   std::vector<std::string> Describe() const;
 };

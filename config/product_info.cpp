@@ -28,4 +28,8 @@ std::string SharedFolderOf(const std::string& installFolder, const ProductInfo& 
   return installFolder + "\\" + info.productEnglishName + " Shared";
 }
 
+std::string ProductFolderSuffix(const ProductInfo& info) {
+  return "\\" + info.seriesName + "\\" + ProductAndVersion(info);
+}
+
 }  // namespace qlx

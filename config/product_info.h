@@ -29,5 +29,7 @@ std::string TitleStem(const ProductInfo& info);
 std::string ProductAndVersion(const ProductInfo& info);
 // install folder + "\" + English name + " Shared": what the versions share.
 std::string SharedFolderOf(const std::string& installFolder, const ProductInfo& info);
+// "\" + series + "\" + English name + version: every accepted install folder ends so.
+std::string ProductFolderSuffix(const ProductInfo& info);
 
 }  // namespace qlx

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/self_removal.h"
+
 namespace qlx::engine {
 
 namespace {
@@ -73,6 +75,11 @@ struct Describer {
   }
   std::string operator()(const DeleteKey& a) const {
     return "delete key " + KeyText(a.root, a.path) + " if it has no subkeys" + ViewText(a.view);
+  }
+  std::string operator()(const RemoveFile& a) const { return "delete file " + a.path; }
+  std::string operator()(const RemoveOwnProgram& a) const {
+    return "start " + SelfRemovalBatchPath(a.ownFolder) + " to delete " + a.ownFolder + "\\" + a.programStem +
+           ".exe once it has ended";
   }
   std::string operator()(const RemoveSeriesLeftovers& a) const {
     return "when " + KeyText(RegRoot::LocalMachine, a.seriesKeyPath) +

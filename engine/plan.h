@@ -154,6 +154,18 @@ struct DeleteKey {
   std::string view;
   bool operator==(const DeleteKey&) const = default;
 };
+// A file, never a folder; a missing file is nothing to do.
+struct RemoveFile {
+  std::string path;
+  bool operator==(const RemoveFile&) const = default;
+};
+// The program's removal of itself: a batch file in ownFolder deletes
+// ownFolder\programStem.exe once the process has let go of it.
+struct RemoveOwnProgram {
+  std::string ownFolder;
+  std::string programStem;
+  bool operator==(const RemoveOwnProgram&) const = default;
+};
 // When the series key has no subkeys left (decided when the step runs, after the
 // product key is gone): the series Programs folder and the series folder go if no
 // file is left in them, then the series key.
@@ -167,7 +179,8 @@ struct RemoveSeriesLeftovers {
 using Action = std::variant<std::monostate, CopyCommonItem, CopyFile, CopyFolderContents, RegisterControl,
                             RegisterFileType, CreateKey, WriteString, WriteDword, CreateFolder, CreateShortcut,
                             AddProfileFolder, AddStartup, RemovePath, RemoveProfileFolder, RemoveMenuGroup,
-                            RemoveStartupKey, DeleteValue, DeleteKey, RemoveSeriesLeftovers>;
+                            RemoveStartupKey, DeleteValue, DeleteKey, RemoveSeriesLeftovers, RemoveFile,
+                            RemoveOwnProgram>;
 
 // What the page shows changes first, then the action runs, then the page may yield.
 struct Step {

@@ -9,6 +9,7 @@
 #include "engine/profile_registration.h"
 #include "engine/protected_places.h"
 #include "engine/removal_guard.h"
+#include "engine/self_removal.h"
 #include "foundation/com_error.h"
 #include "foundation/file_type.h"
 #include "foundation/folder_tree.h"
@@ -165,6 +166,16 @@ class ActionRunner {
   std::string operator()(const DeleteKey& a) {
     qlx::DeleteKey(a.root, a.path, a.view);
     return kDone;
+  }
+
+  std::string operator()(const RemoveFile& a) {
+    if (!platform::PathExists(a.path) || platform::IsDirectory(a.path)) return "nothing there";
+    return platform::DeleteFileAt(a.path) ? kDone : Ignored(LastErrorText());
+  }
+
+  std::string operator()(const RemoveOwnProgram& a) {
+    return engine::StartSelfRemoval(a.ownFolder, a.programStem) ? "started"
+                                                                 : Ignored("the batch file could not be written or started");
   }
 
   std::string operator()(const RemoveSeriesLeftovers& a) {

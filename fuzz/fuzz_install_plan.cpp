@@ -11,7 +11,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/plan_check.h"
 #include "fuzz/plan_machine.h"
-#include "installer/install_plan.h"
+#include "plans/install_plan.h"
 
 using namespace qlx;
 

@@ -17,7 +17,7 @@
 #include "fuzz/plan_check.h"
 #include "fuzz/plan_machine.h"
 #include "platform/text.h"
-#include "uninstaller/uninstall_plan.h"
+#include "plans/uninstall_plan.h"
 
 using namespace qlx;
 

@@ -89,6 +89,8 @@ inline std::vector<std::string_view> TextsOf(const engine::Action& action) {
     std::vector<std::string_view> operator()(const RemoveSeriesLeftovers& a) const {
       return {a.seriesKeyPath, a.seriesProgramsFolder, a.seriesFolder};
     }
+    std::vector<std::string_view> operator()(const RemoveFile& a) const { return {a.path}; }
+    std::vector<std::string_view> operator()(const RemoveOwnProgram& a) const { return {a.ownFolder, a.programStem}; }
   };
   return std::visit(Texts{}, action);
 }

@@ -7,7 +7,7 @@
 #include "config/macros.h"
 #include "config/product_info.h"
 #include "foundation/ini_file.h"
-#include "installer/installer_state.h"
+#include "config/product_info.h"
 #include "platform/headless/file_system_control.h"
 
 namespace qlx::fuzz {
@@ -35,7 +35,7 @@ inline MacroValues PlanMacros(const ProductInfo& product, const std::string& pro
   macros.programFolder = programFolder;
   macros.systemFolder = kSystemFolder;
   if (!noInstallFolder) {
-    macros.installFolder = "C:\\Program Files (x86)" + installer::ProductFolderSuffix(product);
+    macros.installFolder = "C:\\Program Files (x86)" + ProductFolderSuffix(product);
     macros.sharedFolder = SharedFolderOf(macros.installFolder, product);
   }
   return macros;

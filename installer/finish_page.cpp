@@ -1,6 +1,5 @@
 #include "installer/finish_page.h"
 
-#include "installer/wizard.h"
 
 namespace qlx::installer {
 
@@ -9,11 +8,11 @@ constexpr wizard::FinishPageTexts kTexts{"Form6", "安装成功", "Label2", "", 
                                          "请单击\"完成\"退出该安装程序。", "安装已完成。"};
 }  // namespace
 
-FinishPage::FinishPage(Wizard& wizard)
-    : wizard::FinishPage(kTexts, wizard::kInstallerTexts, wizard.State().product.companyWebAddress), wizard_(wizard) {}
+FinishPage::FinishPage(InstallSession& session, wizard::PageMoves& moves)
+    : wizard::FinishPage(kTexts, wizard::kInstallerTexts, session.State().product.companyWebAddress), session_(session), moves_(moves) {}
 
 void FinishPage::Load() {
-  const InstallerState& state = wizard_.State();
+  const InstallerState& state = session_.State();
   ShowProduct(WindowTitle(state.titleStem), state.product);
   StartPoll();
 }

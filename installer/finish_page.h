@@ -2,19 +2,22 @@
 // Form6: the installation's last page; Finish ends the program.
 #include "wizard/finish_page.h"
 
+#include "installer/installer_state.h"
+#include "wizard/page_table.h"
+
 namespace qlx::installer {
 
-class Wizard;
 
 class FinishPage : public wizard::FinishPage {
  public:
-  explicit FinishPage(Wizard& wizard);
+  FinishPage(InstallSession& session, wizard::PageMoves& moves);
 
  private:
   void Load() override;
   void Finish() override;
 
-  Wizard& wizard_;
+  InstallSession& session_;
+  wizard::PageMoves& moves_;
 };
 
 }  // namespace qlx::installer

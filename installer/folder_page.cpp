@@ -4,13 +4,9 @@
 
 #include "config/product_key.h"
 #include "foundation/registry_ops.h"
-#include "installer/disk_space.h"
+#include "plans/disk_space.h"
 #include "installer/folder_path.h"
-#include "installer/progress_page.h"
-#include "installer/required_space.h"
 #include "installer/shown_number.h"
-#include "installer/version_page.h"
-#include "installer/wizard.h"
 #include "wizard/startup_checks.h"
 #include "platform/file_system.h"
 
@@ -30,11 +26,12 @@ void ShowError(const std::string& text) {
 
 }  // namespace
 
-FolderPage::FolderPage(Wizard& wizard)
+FolderPage::FolderPage(InstallSession& session, wizard::PageMoves& moves)
     : wizard::WizardPage("Form7", wizard::kFolderPageSize, wizard::kInstallerTexts),
-      wizard_(wizard),
+      session_(session),
+      moves_(moves),
       buttons_(wizard::AddMiddlePageFrame(Window(), "                                                           安装文件夹",
-                                  "   请选择安装文件夹。", wizard.State().product.companyWebAddress)),
+                                  "   请选择安装文件夹。", session.State().product.companyWebAddress)),
       folderBox_(Window().AddTextBox("Text1", TwipsRect{360, 2085, 5205, 300}, platform::TextBoxStyle::SingleLine)),
       change_(Window().AddPushButton("command4", TwipsRect{5760, 2085, 1215, 315}, "更改(H)...")),
       requiredMB_(Window().AddLabel("Label7", TwipsRect{2760, 2910, 1500, 255})),
@@ -50,7 +47,7 @@ FolderPage::FolderPage(Wizard& wizard)
   requiredMB_.SetText(FormatShownNumber(0));
   folderBox_.OnChange([this] { OnFolderChanged(); });
   change_.OnClick([this] { Browse(); });
-  buttons_.back.OnClick([this] { wizard_.MoveTo(*this, wizard_.Versions()); });
+  buttons_.back.OnClick([this] { moves_.Go(*this, wizard::Move::Back); });
   buttons_.next.OnClick([this] { Next(); });
   buttons_.cancel.OnClick([this] { ConfirmCancel(); });
   SetChords({{'B', &buttons_.back}, {'N', &buttons_.next}, {'C', &buttons_.cancel}, {'H', &change_}});
@@ -61,12 +58,12 @@ FolderPage::FolderPage(Wizard& wizard)
 // name ("\\QLX4.0") is recognised after its doubled "\" has been collapsed and the
 // change handling does not append it again and again.
 std::string FolderPage::Suffix() const {
-  std::string suffix = NormalizeFolderPath("x" + ProductFolderSuffix(wizard_.State().product));
+  std::string suffix = NormalizeFolderPath("x" + ProductFolderSuffix(session_.State().product));
   return suffix.substr(1);
 }
 
 void FolderPage::Load() {
-  InstallerState& state = wizard_.State();
+  InstallerState& state = session_.State();
   Window().SetTitle(WindowTitle(state.titleStem));
   folderBox_.SetText(state.installFolder);
   if (state.alreadyInstalled) {
@@ -81,9 +78,7 @@ void FolderPage::Load() {
 
 void FolderPage::Activate() {
   StartPoll();
-  InstallerState& state = wizard_.State();
-  state.requiredBytes = RequiredBytes(wizard_.Ini(), state.Macros(), wizard_.Versions().TickedSections());
-  requiredMB_.SetText(FormatShownNumber(static_cast<double>(state.requiredBytes) / kBytesPerMB));
+  requiredMB_.SetText(FormatShownNumber(static_cast<double>(session_.State().requiredBytes) / kBytesPerMB));
   if (!RefreshFreeSpace()) {
     platform::ShowMessageBox("当前磁盘空间不足！", "提示", MessageIcon::None, MessageButtons::Ok);
   }
@@ -107,7 +102,7 @@ void FolderPage::OnFolderChanged() {
 void FolderPage::Browse() {
   if (const std::optional<std::string> picked = platform::BrowseForFolder("选择目录")) {
     const std::string path = TrimAtNul(*picked);
-    const ProductInfo& product = wizard_.State().product;
+    const ProductInfo& product = session_.State().product;
     const std::string tail = product.seriesName + "\\" + ProductAndVersion(product);
     folderBox_.SetText(EndsWith(path, tail) ? path : path + "\\" + tail);
   }
@@ -130,10 +125,8 @@ void FolderPage::Next() {
     return;
   }
   StopPoll();
-  InstallerState& state = wizard_.State();
-  state.installFolder = folder;
-  state.sharedFolder = SharedFolderOf(folder, state.product);
-  wizard_.MoveTo(*this, wizard_.Progress());
+  session_.SetInstallFolder(folder);
+  moves_.Go(*this, wizard::Move::Next);
 }
 
 }  // namespace qlx::installer

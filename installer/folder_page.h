@@ -6,13 +6,15 @@
 #include "wizard/wizard_frame.h"
 #include "wizard/wizard_page.h"
 
+#include "installer/installer_state.h"
+#include "wizard/page_table.h"
+
 namespace qlx::installer {
 
-class Wizard;
 
 class FolderPage : public wizard::WizardPage {
  public:
-  explicit FolderPage(Wizard& wizard);
+  FolderPage(InstallSession& session, wizard::PageMoves& moves);
 
   std::string FolderText() const { return folderBox_.Text(); }
 
@@ -27,7 +29,8 @@ class FolderPage : public wizard::WizardPage {
   bool RefreshFreeSpace();
   std::string Suffix() const;
 
-  Wizard& wizard_;
+  InstallSession& session_;
+  wizard::PageMoves& moves_;
   wizard::ButtonRow buttons_;
   platform::TextBox& folderBox_;
   platform::PushButton& change_;

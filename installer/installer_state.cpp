@@ -10,8 +10,4 @@ std::string WelcomeLine(const ProductInfo& product) {
   return "欢迎使用 " + ProductAndVersion(product) + " 安装程序。";
 }
 
-std::string ProductFolderSuffix(const ProductInfo& product) {
-  return "\\" + product.seriesName + "\\" + ProductAndVersion(product);
-}
-
 }  // namespace qlx::installer

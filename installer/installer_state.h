@@ -1,23 +1,15 @@
 #pragma once
-// The installer-wide values every page reads and writes; one instance per run.
-#include <cstdint>
+// The installer's page texts that depend on the product. The run's state lives in the
+// session (plans/install_session.h).
 #include <string>
 
-#include "config/program_context.h"
+#include "plans/install_session.h"
 
 namespace qlx::installer {
-
-struct InstallerState : ProgramContext {
-  bool alreadyInstalled = false;  // installed for at least one listed version
-  bool anySelected = false;       // at least one version ticked
-  // 64 bits so that a payload beyond 2 GB is neither negative nor zero.
-  int64_t requiredBytes = 0;
-};
 
 // Window title of every installer page.
 std::string WindowTitle(const std::string& titleStem);
 // "欢迎使用 " + English name + version + " 安装程序。"
 std::string WelcomeLine(const ProductInfo& product);
-// "\" + series + "\" + English name + version: every accepted install folder ends so.
-std::string ProductFolderSuffix(const ProductInfo& product);
+
 }  // namespace qlx::installer

@@ -1,19 +1,17 @@
 #include "installer/licence_page.h"
 
 #include "installer/licence_text.h"
-#include "installer/user_info_page.h"
-#include "installer/welcome_page.h"
-#include "installer/wizard.h"
 
 namespace qlx::installer {
 
 using platform::TwipsRect;
 
-LicencePage::LicencePage(Wizard& wizard)
+LicencePage::LicencePage(InstallSession& session, wizard::PageMoves& moves)
     : wizard::WizardPage("Form2", wizard::kPageSize, wizard::kInstallerTexts),
-      wizard_(wizard),
+      session_(session),
+      moves_(moves),
       buttons_(wizard::AddMiddlePageFrame(Window(), "                                                           许可协议",
-                                  "   请仔细阅读以下许可协议。", wizard.State().product.companyWebAddress)),
+                                  "   请仔细阅读以下许可协议。", session.State().product.companyWebAddress)),
       agreement_(Window().AddTextBox("Text1", TwipsRect{240, 1005, 6945, 2640},
                                      platform::TextBoxStyle::MultiLineReadOnly)),
       accept_(Window().AddOptionButton("Option1", TwipsRect{360, 3735, 4500, 255}, "我同意该许可协议的条款")),
@@ -23,16 +21,16 @@ LicencePage::LicencePage(Wizard& wizard)
   const auto followAgreement = [this] { buttons_.next.SetEnabled(accept_.IsSelected()); };
   accept_.OnSelected(followAgreement);
   decline_.OnSelected(followAgreement);
-  WireButtons(buttons_, [this] { wizard_.MoveTo(*this, wizard_.Welcome()); },
-              [this] { wizard_.MoveTo(*this, wizard_.UserInfo()); });
+  WireButtons(buttons_, [this] { moves_.Go(*this, wizard::Move::Back); },
+              [this] { moves_.Go(*this, wizard::Move::Next); });
   SetFirstFocus(decline_);
 }
 
 void LicencePage::Load() {
   Window().MakeTopmost();
-  Window().SetTitle(WindowTitle(wizard_.State().titleStem));
+  Window().SetTitle(WindowTitle(session_.State().titleStem));
   StartPoll();
-  agreement_.SetText(LicenceText(ProductAndVersion(wizard_.State().product)));
+  agreement_.SetText(LicenceText(ProductAndVersion(session_.State().product)));
 }
 
 }  // namespace qlx::installer

@@ -3,18 +3,21 @@
 #include "wizard/wizard_frame.h"
 #include "wizard/wizard_page.h"
 
+#include "installer/installer_state.h"
+#include "wizard/page_table.h"
+
 namespace qlx::installer {
 
-class Wizard;
 
 class LicencePage : public wizard::WizardPage {
  public:
-  explicit LicencePage(Wizard& wizard);
+  LicencePage(InstallSession& session, wizard::PageMoves& moves);
 
  private:
   void Load() override;
 
-  Wizard& wizard_;
+  InstallSession& session_;
+  wizard::PageMoves& moves_;
   wizard::ButtonRow buttons_;
   platform::TextBox& agreement_;
   platform::OptionButton& accept_;

@@ -5,8 +5,6 @@
 #include "config/product_key.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
-#include "installer/welcome_page.h"
-#include "installer/wizard.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
 #include "platform/ui.h"
@@ -52,16 +50,6 @@ void EndIfOlderReleaseInstalled(const IniFile& ini, const InstallerState& state)
   }
 }
 
-void SetDefaultFolders(InstallerState& state) {
-  const ProductInfo& product = state.product;
-  state.commonProgramsFolder = SpecialFolder(kCsidlCommonPrograms);
-  state.installFolder = RecordedInstallFolder(product);
-  if (state.installFolder.empty()) {
-    state.installFolder = SpecialFolder(kCsidlProgramFiles) + ProductFolderSuffix(product);
-  }
-  state.sharedFolder = SharedFolderOf(state.installFolder, product);
-}
-
 void EndIfSourceMissing(const IniFile& ini, const InstallerState& state) {
   for (const ListEntry& entry : ReadNumberedList(ini, lists::SourceChecks(), state.Macros())) {
     if (!platform::PathExists(entry[0])) {
@@ -72,17 +60,15 @@ void EndIfSourceMissing(const IniFile& ini, const InstallerState& state) {
 
 }  // namespace
 
-void RunPreInstallChecks(Wizard& wizard) {
+void RunPreInstallChecks(InstallSession& session) {
   EndUnlessAdministratorOrAccepted();
   const RunningProcesses running;
   wizard::EndIfAutoCadRunning(running);
-  const IniFile& ini = wizard.Ini();
-  InstallerState& state = wizard.State();
-  StopConfiguredProcesses(ini, state.Macros(), running);
-  wizard.Welcome().Window().MakeTopmost();
-  EndIfOlderReleaseInstalled(ini, state);
-  SetDefaultFolders(state);
-  EndIfSourceMissing(ini, state);
+  const IniFile& ini = session.Ini();
+  StopConfiguredProcesses(ini, session.State().Macros(), running);
+  EndIfOlderReleaseInstalled(ini, session.State());
+  session.SetDefaultFolders();
+  EndIfSourceMissing(ini, session.State());
 }
 
 }  // namespace qlx::installer

@@ -2,52 +2,32 @@
 
 #include <string>
 
-#include "foundation/system_facts.h"
-#include "installer/finish_page.h"
-#include "installer/folder_page.h"
-#include "installer/user_info_page.h"
-#include "installer/version_page.h"
-#include "installer/wizard.h"
 
 namespace qlx::installer {
 
-ProgressPage::ProgressPage(Wizard& wizard)
+ProgressPage::ProgressPage(InstallSession& session, wizard::PageMoves& moves)
     : wizard::WizardPage("Form5", wizard::kPageSize, wizard::kInstallerTexts),
-      wizard_(wizard),
+      session_(session),
+      moves_(moves),
       view_(Window(), engine::HeadingText("正在为AutoCAD20XX安装MyAppName"), "正在安装...",
-            wizard.State().product.companyWebAddress) {}
+            session.State().product.companyWebAddress) {}
 
 void ProgressPage::Load() {
   view_.SetProgress(5);
   Window().MakeTopmost();
-  InstallerState& state = wizard_.State();
-  Window().SetTitle(WindowTitle(state.titleStem));
-  state.installFolder = wizard_.Folder().FolderText();
+  Window().SetTitle(WindowTitle(session_.State().titleStem));
   view_.ColourBar();
-}
-
-InstallRequest ProgressPage::Request() const {
-  const InstallerState& state = wizard_.State();
-  InstallRequest request;
-  request.product = state.product;
-  request.macros = state.Macros();
-  request.windowsSystemFolder = SystemFolder();
-  request.commonProgramsFolder = state.commonProgramsFolder;
-  request.alreadyInstalled = state.alreadyInstalled;
-  request.tickedSections = wizard_.Versions().TickedSections();
-  request.userName = wizard_.UserInfo().UserName();
-  request.company = wizard_.UserInfo().Company();
-  request.requiredBytes = state.requiredBytes;
-  return request;
 }
 
 // The installation runs once, at the first activation.
 void ProgressPage::Activate() {
   if (ran_) return;
   ran_ = true;
-  const engine::Plan plan = PlanInstallation(wizard_.Ini(), Request());
-  wizard::RunPlanOnPage(plan, view_, wizard::kInstallerTexts, ProductAndVersion(wizard_.State().product));
-  wizard_.MoveTo(*this, wizard_.Finish());
+  const engine::Plan plan = PlanInstallation(session_.Ini(), MakeInstallRequest(session_));
+  const std::string productAndVersion = ProductAndVersion(session_.State().product);
+  engine::RunLog log(productAndVersion);
+  wizard::RunPlanOnPage(plan, view_, wizard::kInstallerTexts, productAndVersion, log);
+  moves_.Go(*this, wizard::Move::Next);
 }
 
 }  // namespace qlx::installer

@@ -1,32 +1,22 @@
 #include "installer/startup.h"
 
-#include "config/product_info.h"
-#include "config/program_configuration.h"
 #include "foundation/register_server.h"
-#include "foundation/registry_ops.h"
-#include "foundation/system_facts.h"
+#include "installer/pre_install_checks.h"
 #include "platform/file_system.h"
 #include "platform/ui.h"
 
 namespace qlx::installer {
 
-bool LoadInstallConfiguration(InstallerState& state, IniFile& ini) {
-  SetWindows64Flag(Is64BitWindows());
-  const std::string programFile = platform::ProgramFilePath();
-  state.programFolder = FolderOf(programFile);
-  const std::string configuration = ConfigurationPathFor(programFile);
-  if (!platform::PathExists(configuration) || platform::IsDirectory(configuration)) return false;
-  ini.SetPath(configuration);
-  state.product = ReadProductInfo(ini);
-  state.alreadyInstalled = false;
-  state.anySelected = false;
-  return true;
-}
-
-void ReadMachineFacts(InstallerState& state) {
-  SetWindows64Flag(Is64BitWindows());
-  state.systemFolder = Wow64SystemFolder(SystemFolder(), Windows64Flag());
-  state.programFolder = FolderOf(platform::ProgramFilePath());
+void RunStartup(InstallSession& session) {
+  if (!session.LoadConfiguration()) {
+    platform::ShowMessageBox("安装配置文件不存在，安装中止！", "错误", platform::MessageIcon::Error,
+                             platform::MessageButtons::Ok);
+    platform::EndProgram();
+  }
+  session.Detect();
+  session.ReadMachineFacts();
+  PutButtonControlInPlace(session.State());
+  RunPreInstallChecks(session);
 }
 
 void PutButtonControlInPlace(const InstallerState& state) {
@@ -36,12 +26,10 @@ void PutButtonControlInPlace(const InstallerState& state) {
   }
   CRegisterServer server;
   server.SetFileName(installed);
-  if (server.Register() != kRegistered) ReportControlNotRegistered(kButtonControlFile);
-}
-
-void ReportControlNotRegistered(const std::string& fileName) {
-  platform::ShowMessageBox("控件：" + fileName + "注册失败，可能影响程序运行，请手动注册！", "提示",
-                           platform::MessageIcon::None, platform::MessageButtons::Ok);
+  if (server.Register() != kRegistered) {
+    platform::ShowMessageBox("控件：" + std::string(kButtonControlFile) + "注册失败，可能影响程序运行，请手动注册！",
+                             "提示", platform::MessageIcon::None, platform::MessageButtons::Ok);
+  }
 }
 
 }  // namespace qlx::installer

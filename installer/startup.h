@@ -1,29 +1,19 @@
 #pragma once
-// The start-up steps that are not page layout: finding and reading the install
-// configuration, the machine facts of the state, and the button control file.
+// The installer's start-up, before any page: the configuration and the product
+// identity, detection, the machine facts, the button control and the pre-install
+// checks, in that order. It may ask the user and may end the program.
 #include <string>
 
-#include "foundation/ini_file.h"
-#include "installer/installer_state.h"
+#include "plans/install_session.h"
 
 namespace qlx::installer {
 
-// The version page's load up to detection: 64-bit flag, installer folder, the
-// configuration file and the product identity. False, with nothing read, when the
-// configuration file is missing.
-bool LoadInstallConfiguration(InstallerState& state, IniFile& ini);
-
-// The welcome page's own facts: the 64-bit flag again, the system folder in the form
-// $(SysDirPth) has, the installer folder again.
-void ReadMachineFacts(InstallerState& state);
+void RunStartup(InstallSession& session);
 
 inline constexpr const char* kButtonControlFile = "xpbutton.ocx";
 
 // Copies the button control file into the system folder unless it is there, then
 // registers it there, at every start; a failed registration is told, not fatal.
 void PutButtonControlInPlace(const InstallerState& state);
-
-// Shows the message the install engine also uses for a control that did not register.
-void ReportControlNotRegistered(const std::string& fileName);
 
 }  // namespace qlx::installer

@@ -2,9 +2,6 @@
 
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
-#include "installer/licence_page.h"
-#include "installer/version_page.h"
-#include "installer/wizard.h"
 
 namespace qlx::installer {
 
@@ -17,24 +14,28 @@ std::string RegisteredOwnerKey(const std::string& osName) {
   return "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
 }
 
-UserInfoPage::UserInfoPage(Wizard& wizard)
+UserInfoPage::UserInfoPage(InstallSession& session, wizard::PageMoves& moves)
     : wizard::WizardPage("Form3", wizard::kPageSize, wizard::kInstallerTexts),
-      wizard_(wizard),
+      session_(session),
+      moves_(moves),
       buttons_(wizard::AddMiddlePageFrame(Window(), "                                                          用户信息",
                                   "   请输入您的用户信息，并单击\"下一步\"继续。",
-                                  wizard.State().product.companyWebAddress)),
+                                  session.State().product.companyWebAddress)),
       userName_(Window().AddTextBox("Text1", TwipsRect{2040, 1725, 3900, 300}, platform::TextBoxStyle::SingleLine)),
       company_(Window().AddTextBox("Text2", TwipsRect{2040, 2445, 3900, 300}, platform::TextBoxStyle::SingleLine)) {
   Window().AddLabel("Label4", TwipsRect{1200, 1770, 840, 255}, "名称：");
   Window().AddLabel("Label5", TwipsRect{1200, 2490, 840, 255}, "公司：");
-  WireButtons(buttons_, [this] { wizard_.MoveTo(*this, wizard_.Licence()); },
-              [this] { wizard_.MoveTo(*this, wizard_.Versions()); });
+  WireButtons(buttons_, [this] { moves_.Go(*this, wizard::Move::Back); },
+              [this] {
+                session_.SetUserInfo(userName_.Text(), company_.Text());
+                moves_.Go(*this, wizard::Move::Next);
+              });
   SetFirstFocus(buttons_.next);
 }
 
 void UserInfoPage::Load() {
   Window().MakeTopmost();
-  Window().SetTitle(WindowTitle(wizard_.State().titleStem));
+  Window().SetTitle(WindowTitle(session_.State().titleStem));
   const std::string key = RegisteredOwnerKey(OsName());
   userName_.SetText(GetStringValue(platform::RegRoot::LocalMachine, key, "RegisteredOwner", ""));
   company_.SetText(GetStringValue(platform::RegRoot::LocalMachine, key, "RegisteredOrganization", ""));

@@ -5,13 +5,15 @@
 #include "wizard/wizard_frame.h"
 #include "wizard/wizard_page.h"
 
+#include "installer/installer_state.h"
+#include "wizard/page_table.h"
+
 namespace qlx::installer {
 
-class Wizard;
 
 class UserInfoPage : public wizard::WizardPage {
  public:
-  explicit UserInfoPage(Wizard& wizard);
+  UserInfoPage(InstallSession& session, wizard::PageMoves& moves);
 
   // As typed; empty texts are accepted.
   std::string UserName() const { return userName_.Text(); }
@@ -21,7 +23,8 @@ class UserInfoPage : public wizard::WizardPage {
   void Load() override;
   void Activate() override { StartPoll(); }
 
-  Wizard& wizard_;
+  InstallSession& session_;
+  wizard::PageMoves& moves_;
   wizard::ButtonRow buttons_;
   platform::TextBox& userName_;
   platform::TextBox& company_;

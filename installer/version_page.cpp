@@ -1,60 +1,32 @@
 #include "installer/version_page.h"
 
-#include "config/platform_detection.h"
-#include "config/product_key.h"
-#include "installer/finish_page.h"
-#include "installer/folder_page.h"
-#include "installer/startup.h"
-#include "installer/user_info_page.h"
-#include "installer/wizard.h"
+#include "installer/installer_state.h"
 
 namespace qlx::installer {
 
 using platform::TwipsRect;
 
-VersionPage::VersionPage(Wizard& wizard)
+VersionPage::VersionPage(InstallSession& session, wizard::PageMoves& moves)
     : wizard::WizardPage("Form4", wizard::kPageSize, wizard::kInstallerTexts),
-      wizard_(wizard),
+      session_(session),
+      moves_(moves),
       buttons_(wizard::AddMiddlePageFrame(Window(), "                                                           选择安装",
-                                  "   请选择您要安装的版本。", wizard.State().product.companyWebAddress)),
+                                  "   请选择您要安装的版本。", session.State().product.companyWebAddress)),
       list_(Window().AddCheckList("List1", TwipsRect{240, 1005, 6945, 3240})) {
-  WireButtons(buttons_, [this] { wizard_.MoveTo(*this, wizard_.UserInfo()); }, [this] { Next(); });
+  WireButtons(buttons_, [this] { moves_.Go(*this, wizard::Move::Back); }, [this] { Next(); });
   SetFirstFocus(buttons_.next);
 }
 
 void VersionPage::Load() {
   Window().MakeTopmost();
-  InstallerState& state = wizard_.State();
-  if (!LoadInstallConfiguration(state, wizard_.Ini())) {
-    platform::ShowMessageBox("安装配置文件不存在，安装中止！", "错误", platform::MessageIcon::Error,
-                             platform::MessageButtons::Ok);
-    platform::EndProgram();
-  }
-  FillList();
+  Window().SetTitle(WindowTitle(session_.State().titleStem));
+  list_.Fill(session_.Versions());
 }
-
-void VersionPage::FillList() {
-  InstallerState& state = wizard_.State();
-  DetectionInputs inputs;
-  inputs.programValues = state.Macros();
-  inputs.productKeyPath = ProductKeyPath(state.product);
-  inputs.variant = kInstallerDetection;
-  const DetectionResult detected = DetectPlatforms(wizard_.Ini(), inputs, state.current);
-  state.alreadyInstalled = detected.alreadyInstalled;
-  list_.Fill(detected.items);
-}
-
-std::vector<int> VersionPage::TickedSections() const { return list_.TickedSections(); }
 
 void VersionPage::Next() {
   StopPoll();
-  InstallerState& state = wizard_.State();
-  state.anySelected = !TickedSections().empty();
-  if (state.anySelected) {
-    wizard_.MoveTo(*this, wizard_.Folder());
-  } else {
-    wizard_.MoveTo(*this, wizard_.Finish());
-  }
+  session_.SetTicked(list_.TickedSections());
+  moves_.Go(*this, session_.State().anySelected ? wizard::Move::Next : wizard::Move::Skip);
 }
 
 }  // namespace qlx::installer

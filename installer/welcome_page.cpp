@@ -1,10 +1,5 @@
 #include "installer/welcome_page.h"
 
-#include "installer/licence_page.h"
-#include "installer/pre_install_checks.h"
-#include "installer/startup.h"
-#include "installer/version_page.h"
-#include "installer/wizard.h"
 
 namespace qlx::installer {
 
@@ -26,31 +21,27 @@ platform::Label& AddWelcomeTexts(platform::Window& window) {
 
 }  // namespace
 
-WelcomePage::WelcomePage(Wizard& wizard)
+WelcomePage::WelcomePage(InstallSession& session, wizard::PageMoves& moves)
     : wizard::WizardPage("Form1", wizard::kPageSize, wizard::kInstallerTexts),
-      wizard_(wizard),
-      buttons_(wizard::AddSidePageFrame(Window(), wizard.State().product.companyWebAddress)),
+      session_(session),
+      moves_(moves),
+      buttons_(wizard::AddSidePageFrame(Window(), session.State().product.companyWebAddress)),
       welcomeLine_(AddWelcomeTexts(Window())) {
   buttons_.back.SetEnabled(false);
-  WireButtons(buttons_, nullptr, [this] { wizard_.MoveTo(*this, wizard_.Licence()); });
+  WireButtons(buttons_, nullptr, [this] { moves_.Go(*this, wizard::Move::Next); });
   SetFirstFocus(buttons_.next);
 }
 
 void WelcomePage::Load() {
-  InstallerState& state = wizard_.State();
-  ReadMachineFacts(state);
-  PutButtonControlInPlace(state);
-  RunPreInstallChecks(wizard_);
+  Window().MakeTopmost();
   StartPoll();
   SetTitles();
 }
 
 void WelcomePage::SetTitles() {
-  InstallerState& state = wizard_.State();
+  const InstallerState& state = session_.State();
   welcomeLine_.SetText(WelcomeLine(state.product));
-  state.titleStem = TitleStem(state.product);
   Window().SetTitle(WindowTitle(state.titleStem));
-  wizard_.Versions().Window().SetTitle(WindowTitle(state.titleStem));
 }
 
 }  // namespace qlx::installer

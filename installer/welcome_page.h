@@ -4,19 +4,22 @@
 #include "wizard/wizard_frame.h"
 #include "wizard/wizard_page.h"
 
+#include "installer/installer_state.h"
+#include "wizard/page_table.h"
+
 namespace qlx::installer {
 
-class Wizard;
 
 class WelcomePage : public wizard::WizardPage {
  public:
-  explicit WelcomePage(Wizard& wizard);
+  WelcomePage(InstallSession& session, wizard::PageMoves& moves);
 
  private:
   void Load() override;
   void SetTitles();
 
-  Wizard& wizard_;
+  InstallSession& session_;
+  wizard::PageMoves& moves_;
   wizard::ButtonRow buttons_;
   platform::Label& welcomeLine_;
 };

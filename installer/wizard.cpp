@@ -4,36 +4,47 @@
 #include "installer/folder_page.h"
 #include "installer/licence_page.h"
 #include "installer/progress_page.h"
+#include "installer/startup.h"
 #include "installer/user_info_page.h"
 #include "installer/version_page.h"
 #include "installer/welcome_page.h"
 
 namespace qlx::installer {
 
-Wizard::Wizard() = default;
-Wizard::~Wizard() = default;
+namespace {
 
-template <class Page>
-Page& Wizard::Lazy(std::unique_ptr<Page>& page) {
-  if (!page) page = std::make_unique<Page>(*this);
-  return *page;
+// Form1..Form7 in the order the user meets them.
+enum Page { kWelcome, kLicence, kUserInfo, kVersions, kFolder, kProgress, kFinish };
+
+using wizard::Move;
+
+}  // namespace
+
+Wizard::Wizard() {
+  using wizard::PageOf;
+  pages_.Define({PageOf<WelcomePage>(session_, pages_), PageOf<LicencePage>(session_, pages_),
+                 PageOf<UserInfoPage>(session_, pages_), PageOf<VersionPage>(session_, pages_),
+                 PageOf<FolderPage>(session_, pages_), PageOf<ProgressPage>(session_, pages_),
+                 PageOf<FinishPage>(session_, pages_)},
+                {{kWelcome, Move::Next, kLicence},
+                 {kLicence, Move::Back, kWelcome},
+                 {kLicence, Move::Next, kUserInfo},
+                 {kUserInfo, Move::Back, kLicence},
+                 {kUserInfo, Move::Next, kVersions},
+                 {kVersions, Move::Back, kUserInfo},
+                 {kVersions, Move::Next, kFolder},
+                 {kVersions, Move::Skip, kFinish},
+                 {kFolder, Move::Back, kVersions},
+                 {kFolder, Move::Next, kProgress},
+                 {kProgress, Move::Next, kFinish}});
 }
-
-WelcomePage& Wizard::Welcome() { return Lazy(welcome_); }
-LicencePage& Wizard::Licence() { return Lazy(licence_); }
-UserInfoPage& Wizard::UserInfo() { return Lazy(userInfo_); }
-VersionPage& Wizard::Versions() { return Lazy(versions_); }
-ProgressPage& Wizard::Progress() { return Lazy(progress_); }
-FinishPage& Wizard::Finish() { return Lazy(finish_); }
-FolderPage& Wizard::Folder() { return Lazy(folder_); }
 
 void Wizard::Start() {
-  Versions().EnsureLoaded();
-  Welcome().Show();
-}
-
-void Wizard::MoveTo(wizard::WizardPage& from, wizard::WizardPage& to) {
-  wizard::MoveBetween(from, to);
+  RunStartup(session_);
+  // The version page is built and filled hidden, first, so that its list is ready and
+  // its window comes before the others.
+  pages_.Page(kVersions).EnsureLoaded();
+  pages_.Page(kWelcome).Show();
 }
 
 }  // namespace qlx::installer

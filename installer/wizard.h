@@ -1,65 +1,26 @@
 #pragma once
-// The installer's wizard: the run's state and configuration, its seven pages (each
-// created at its first use and kept for the run) and the moves between them.
-#include <memory>
-
-#include "foundation/ini_file.h"
-#include "installer/installer_state.h"
-
-namespace qlx::wizard {
-class WizardPage;
-}
+// The installer: its session and its seven pages, as a table of moves. Start runs
+// start-up on the session, then shows the welcome page.
+#include "plans/install_session.h"
+#include "wizard/page_table.h"
 
 namespace qlx::installer {
-
-class WelcomePage;
-class LicencePage;
-class UserInfoPage;
-class VersionPage;
-class ProgressPage;
-class FinishPage;
-class FolderPage;
 
 class Wizard {
  public:
   Wizard();
-  ~Wizard();
   Wizard(const Wizard&) = delete;
   Wizard& operator=(const Wizard&) = delete;
 
-  // Start-up: the version page loads the configuration while hidden, then the welcome
-  // page runs its initialization and is shown. Either may end the program.
+  // Start-up may end the program; otherwise the welcome page is shown.
   void Start();
 
-  InstallerState& State() { return state_; }
-  IniFile& Ini() { return ini_; }
-
-  WelcomePage& Welcome();    // Form1
-  LicencePage& Licence();    // Form2
-  UserInfoPage& UserInfo();  // Form3
-  VersionPage& Versions();   // Form4
-  ProgressPage& Progress();  // Form5
-  FinishPage& Finish();      // Form6
-  FolderPage& Folder();      // Form7
-
-  // Leaves `from` for `to`: from's poll stops and it hides; `to` is loaded if it has
-  // not been, gets its poll started and is shown.
-  void MoveTo(wizard::WizardPage& from, wizard::WizardPage& to);
+  InstallSession& Session() { return session_; }
 
  private:
-  template <class Page>
-  Page& Lazy(std::unique_ptr<Page>& page);
-
-  // Declared before the pages, so the pages that refer to them go first.
-  InstallerState state_;
-  IniFile ini_;
-  std::unique_ptr<VersionPage> versions_;
-  std::unique_ptr<WelcomePage> welcome_;
-  std::unique_ptr<LicencePage> licence_;
-  std::unique_ptr<UserInfoPage> userInfo_;
-  std::unique_ptr<FolderPage> folder_;
-  std::unique_ptr<ProgressPage> progress_;
-  std::unique_ptr<FinishPage> finish_;
+  // Declared before the pages, which refer to it.
+  InstallSession session_;
+  wizard::PageTable pages_;
 };
 
 }  // namespace qlx::installer

@@ -1,10 +1,7 @@
 #include "uninstaller/finish_page.h"
 
-#include "config/product_key.h"
-#include "foundation/registry_ops.h"
-#include "platform/file_system.h"
-#include "uninstaller/self_removal.h"
-#include "uninstaller/uninstaller.h"
+#include "plans/finish_plan.h"
+#include "wizard/progress_view.h"
 
 namespace qlx::uninstaller {
 
@@ -13,32 +10,24 @@ constexpr wizard::FinishPageTexts kTexts{"Form8",  "卸载成功", "Label6", "My
                                          "感谢您使用MyAppName。", "请单击\"完成\"退出该卸载程序。", "卸载已完成。"};
 }  // namespace
 
-FinishPage::FinishPage(Uninstaller& uninstaller)
-    : wizard::FinishPage(kTexts, wizard::kUninstallerTexts, uninstaller.Context().product.companyWebAddress),
-      uninstaller_(uninstaller) {
+FinishPage::FinishPage(UninstallSession& session, wizard::PageMoves& moves)
+    : wizard::FinishPage(kTexts, wizard::kUninstallerTexts, session.Context().product.companyWebAddress),
+      session_(session),
+      moves_(moves) {
   MarkDisabledButtonsAlwaysDisabled();
 }
 
 void FinishPage::Load() {
-  const UninstallContext& context = uninstaller_.Context();
-  ShowProduct(context.WindowTitle(), context.product);
+  const UninstallContext& context = session_.Context();
+  ShowProduct(WindowTitle(context), context.product);
   StartPoll();
 }
 
 void FinishPage::Finish() {
   OpenWebPageIfTicked();
-  if (uninstaller_.Context().fullRemoval) RemoveRecordsAndProgram();
+  const engine::Plan plan = PlanFinish(session_);
+  if (!plan.empty()) wizard::RunPlanWithoutPage(plan, session_.Log());
   platform::EndProgram();
-}
-
-void FinishPage::RemoveRecordsAndProgram() {
-  const UninstallContext& context = uninstaller_.Context();
-  DeleteKey(platform::RegRoot::LocalMachine, UninstallEntryPath(context.product), kRecordsView);
-  const std::string configuration = context.ConfigurationPath();
-  if (platform::PathExists(configuration) && !platform::IsDirectory(configuration)) {
-    platform::DeleteFileAt(configuration);
-  }
-  StartSelfRemoval(context.programFolder, context.programStem);
 }
 
 }  // namespace qlx::uninstaller

@@ -4,20 +4,22 @@
 // entry, the configuration file and the program itself.
 #include "wizard/finish_page.h"
 
+#include "uninstaller/uninstall_context.h"
+#include "wizard/page_table.h"
+
 namespace qlx::uninstaller {
 
-class Uninstaller;
 
 class FinishPage : public wizard::FinishPage {
  public:
-  explicit FinishPage(Uninstaller& uninstaller);
+  FinishPage(UninstallSession& session, wizard::PageMoves& moves);
 
  private:
   void Load() override;
   void Finish() override;
-  void RemoveRecordsAndProgram();
 
-  Uninstaller& uninstaller_;
+  UninstallSession& session_;
+  wizard::PageMoves& moves_;
 };
 
 }  // namespace qlx::uninstaller

@@ -1,26 +1,25 @@
 #pragma once
 // Form9: the page the removal runs on. It cannot be cancelled or closed, and hands over
 // to the finish page when the work is done.
-#include "uninstaller/uninstall_plan.h"
 #include "wizard/progress_view.h"
 #include "wizard/wizard_page.h"
 
+#include "uninstaller/uninstall_context.h"
+#include "wizard/page_table.h"
+
 namespace qlx::uninstaller {
 
-class Uninstaller;
 
 class ProgressPage : public wizard::WizardPage {
  public:
-  explicit ProgressPage(Uninstaller& uninstaller);
-
-  // What the removal will do, from the version list.
-  UninstallRequest Request() const;
+  ProgressPage(UninstallSession& session, wizard::PageMoves& moves);
 
  private:
   void Load() override;
   void Activate() override;
 
-  Uninstaller& uninstaller_;
+  UninstallSession& session_;
+  wizard::PageMoves& moves_;
   wizard::ProgressView view_;
   bool ran_ = false;
 };

@@ -1,35 +1,24 @@
 #include "uninstaller/startup.h"
 
-#include "config/product_key.h"
 #include "config/program_configuration.h"
+#include "foundation/process_control.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
-#include "platform/file_system.h"
+#include "platform/ui.h"
 
 namespace qlx::uninstaller {
 
-void ReadMachineFacts(UninstallContext& context) {
-  const std::string programFile = platform::ProgramFilePath();
-  context.programFolder = FolderOf(programFile);
-  const std::string fileName = FileNameOf(programFile);
-  context.programStem = fileName.substr(0, fileName.rfind('.'));
-  context.systemFolder = Wow64SystemFolder(SystemFolder(), Windows64Flag());
-}
-
-void ReadProductValues(UninstallContext& context, const IniFile& ini) {
-  context.product = ReadProductInfo(ini);
-  context.titleStem = TitleStem(context.product);
-  context.commonProgramsFolder = SpecialFolder(kCsidlCommonPrograms);
-  context.installFolder = RecordedInstallFolder(context.product);
-  context.sharedFolder = SharedFolderOf(context.installFolder, context.product);
-}
-
-std::vector<VersionItem> DetectVersions(UninstallContext& context, const IniFile& ini) {
-  DetectionInputs inputs;
-  inputs.programValues = context.Macros();
-  inputs.productKeyPath = ProductKeyPath(context.product);
-  inputs.variant = kUninstallerDetection;
-  return DetectPlatforms(ini, inputs, context.current).items;
+void RunStartup(UninstallSession& session, wizard::OneCopyAtATime& oneCopy) {
+  SetWindows64Flag(Is64BitWindows());
+  if (oneCopy.AnotherCopyRunning()) platform::EndProgram();
+  if (!IsAdministrator()) wizard::RefuseAndEnd("您不具备当前计算机管理员身份，无权卸载！");
+  const RunningProcesses running;
+  wizard::EndIfAutoCadRunning(running);
+  session.ReadMachineFacts();
+  if (!session.LoadConfiguration()) return;
+  StopConfiguredProcesses(session.Ini(), session.Context().Macros(), running);
+  session.ReadProductValues();
+  session.Detect();
 }
 
 }  // namespace qlx::uninstaller

@@ -1,23 +1,13 @@
 #pragma once
-// The start-up steps that are not page work: the machine facts, the product values
-// and the detection of the versions the product can be removed from.
-#include <vector>
-
-#include "config/platform_detection.h"
-#include "foundation/ini_file.h"
-#include "uninstaller/uninstall_context.h"
+// The uninstaller's start-up, before any page: one copy at a time, administrator
+// rights, AutoCAD closed, the machine facts, then, with the configuration, the
+// configured processes stopped, the product values and detection. It may end the
+// program.
+#include "plans/uninstall_session.h"
+#include "wizard/startup_checks.h"
 
 namespace qlx::uninstaller {
 
-// Own folder and file name, system folder.
-void ReadMachineFacts(UninstallContext& context);
-
-// The product identity, the title, the common Programs folder and the recorded install
-// and shared folders.
-void ReadProductValues(UninstallContext& context, const IniFile& ini);
-
-// One item per complete platform section; only a version the product is installed for
-// is selectable.
-std::vector<VersionItem> DetectVersions(UninstallContext& context, const IniFile& ini);
+void RunStartup(UninstallSession& session, wizard::OneCopyAtATime& oneCopy);
 
 }  // namespace qlx::uninstaller

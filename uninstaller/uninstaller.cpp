@@ -2,34 +2,30 @@
 
 #include "uninstaller/finish_page.h"
 #include "uninstaller/progress_page.h"
+#include "uninstaller/startup.h"
 #include "uninstaller/version_page.h"
 
 namespace qlx::uninstaller {
 
-Uninstaller::Uninstaller() = default;
-Uninstaller::~Uninstaller() = default;
+namespace {
 
-template <class Page>
-Page& Uninstaller::Lazy(std::unique_ptr<Page>& page) {
-  if (!page) page = std::make_unique<Page>(*this);
-  return *page;
+enum Page { kVersions, kProgress, kFinish };
+
+using wizard::Move;
+
+}  // namespace
+
+Uninstaller::Uninstaller() {
+  using wizard::PageOf;
+  pages_.Define({PageOf<VersionPage>(session_, pages_), PageOf<ProgressPage>(session_, pages_),
+                 PageOf<FinishPage>(session_, pages_)},
+                {{kVersions, Move::Next, kProgress}, {kVersions, Move::Skip, kFinish}, {kProgress, Move::Next, kFinish}});
 }
-
-VersionPage& Uninstaller::Versions() { return Lazy(versions_); }
-ProgressPage& Uninstaller::Progress() { return Lazy(progress_); }
-FinishPage& Uninstaller::Finish() { return Lazy(finish_); }
 
 void Uninstaller::Start() {
-  Versions().EnsureLoaded();
-  if (Versions().HasChoice()) {
-    Versions().Show();
-  } else {
-    Finish().Show();
-  }
-}
-
-void Uninstaller::MoveTo(wizard::WizardPage& from, wizard::WizardPage& to) {
-  wizard::MoveBetween(from, to);
+  RunStartup(session_, oneCopy_);
+  pages_.Page(kVersions).EnsureLoaded();
+  pages_.Page(session_.HasChoice() ? kVersions : kFinish).Show();
 }
 
 }  // namespace qlx::uninstaller

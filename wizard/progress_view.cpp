@@ -64,8 +64,7 @@ std::string UnfinishedNotice(const std::vector<std::string>& unfinished, const s
 }
 
 void RunPlanOnPage(const engine::Plan& plan, ProgressView& view, const ProgramTexts& texts,
-                   const std::string& productAndVersion) {
-  engine::RunLog log(productAndVersion);
+                   const std::string& productAndVersion, engine::RunLog& log) {
   const engine::RunOutcome outcome = engine::RunPlan(plan, view, &log);
   if (!outcome.completed) {
     view.SetAnimation(false);
@@ -76,6 +75,27 @@ void RunPlanOnPage(const engine::Plan& plan, ProgressView& view, const ProgramTe
   if (!outcome.unfinished.empty()) {
     view.ShowNotice(UnfinishedNotice(outcome.unfinished, log.writable() ? log.path() : ""));
   }
+}
+
+namespace {
+
+class NoPage : public engine::ProgressSink {
+ public:
+  void SetProgress(int) override {}
+  void SetHeading(const std::string&) override {}
+  void SetStatus(const std::string&) override {}
+  void SetAnimation(bool) override {}
+  void Yield() override {}
+  void ShowNotice(const std::string& text) override {
+    platform::ShowMessageBox(text, "提示", platform::MessageIcon::None, platform::MessageButtons::Ok);
+  }
+};
+
+}  // namespace
+
+void RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log) {
+  NoPage sink;
+  engine::RunPlan(plan, sink, &log);
 }
 
 }  // namespace qlx::wizard

@@ -46,7 +46,10 @@ class ProgressView : public engine::ProgressSink {
 // "错误" and ends the program; otherwise what could not be copied or removed is
 // named in one notice before the caller moves on.
 void RunPlanOnPage(const engine::Plan& plan, ProgressView& view, const ProgramTexts& texts,
-                   const std::string& productAndVersion);
+                   const std::string& productAndVersion, engine::RunLog& log);
+
+// Runs a plan that shows nothing, as the finish page's; notices still reach the user.
+void RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log);
 
 // The notice text for places not copied or removed: at most ten, then how many more,
 // then where the log is.

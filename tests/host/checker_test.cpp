@@ -235,6 +235,22 @@ TEST_F(CheckerTest, DryRunDescribesTheInstallPlan) {
   EXPECT_NE(removal.find("versions (platform sections): 0\n"), std::string::npos);
 }
 
+// A full removal ends with what the finish page does: the uninstall entry, the
+// configuration file and the program itself, in that order.
+TEST_F(CheckerTest, DryRunOfFullRemovalEndsWithTheFinish) {
+  uninstall_ = Load(Program::Uninstaller, platform::Utf8ToCp936(kUninstall));
+  const std::string full = Joined(DryRun(*uninstall_, {}));
+  const size_t entry = full.find("delete key HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
+  const size_t configuration = full.find("delete file C:\\Windows\\SysWOW64\\");
+  const size_t self = full.find("start C:\\Windows\\SysWOW64\\DelMe.bat to delete C:\\Windows\\SysWOW64\\");
+  ASSERT_NE(entry, std::string::npos) << full;
+  ASSERT_NE(configuration, std::string::npos) << full;
+  ASSERT_NE(self, std::string::npos) << full;
+  EXPECT_LT(entry, configuration);
+  EXPECT_LT(configuration, self);
+  EXPECT_NE(full.find("Uninstall.ini\n", configuration), std::string::npos) << full;
+}
+
 std::string CadSection(int number, const std::string& name, const std::string& system, const std::string& release) {
   return "[" + std::to_string(number) + "]\n适用平台=" + name + "\n平台系统=" + system + "\n平台语言=简体中文版\n注册项值=" +
          release +

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "installer/disk_space.h"
+#include "plans/disk_space.h"
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
 #include "headless_machine_fixture.h"

@@ -30,7 +30,7 @@ TEST_F(FolderPageTest, ShowsDefaultFolderAndSpace) {
   EXPECT_TRUE(Box().IsEnabled());
   EXPECT_EQ(Page("Form7").Title(), kTitle);
   EXPECT_FALSE(Page("Form7").IsTopmost());
-  EXPECT_EQ(wizard->State().requiredBytes, static_cast<int64_t>(3 * kMiB + kMiB / 2));
+  EXPECT_EQ(wizard->Session().State().requiredBytes, static_cast<int64_t>(3 * kMiB + kMiB / 2));
   EXPECT_TRUE(MessageTexts().empty());
 }
 
@@ -132,8 +132,8 @@ TEST_F(FolderPageTest, NextCreatesFolderOrReportsFailure) {
   ASSERT_EQ(Box().Text(), folder);
   Click("Form7", "command2");
   EXPECT_TRUE(platform::IsDirectory(folder));
-  EXPECT_EQ(wizard->State().installFolder, folder);
-  EXPECT_EQ(wizard->State().sharedFolder, folder + "\\QLX Shared");
+  EXPECT_EQ(wizard->Session().State().installFolder, folder);
+  EXPECT_EQ(wizard->Session().State().sharedFolder, folder + "\\QLX Shared");
   EXPECT_EQ(VisibleName(), "Form6");
 }
 

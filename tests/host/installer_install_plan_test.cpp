@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config_fixture.h"
-#include "installer/install_plan.h"
+#include "plans/install_plan.h"
 
 using namespace qlx;
 using namespace qlx::engine;

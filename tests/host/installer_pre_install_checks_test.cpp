@@ -102,17 +102,17 @@ INSTANTIATE_TEST_SUITE_P(Answers, OlderReleaseTest,
 // and the Start menu folder follow.
 TEST_F(PreInstallChecksTest, DefaultFolders) {
   StartWizard();
-  EXPECT_EQ(wizard->State().installFolder, kDefaultFolder);
-  EXPECT_EQ(wizard->State().sharedFolder, std::string(kDefaultFolder) + "\\QLX Shared");
-  EXPECT_EQ(wizard->State().commonProgramsFolder, "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs");
+  EXPECT_EQ(wizard->Session().State().installFolder, kDefaultFolder);
+  EXPECT_EQ(wizard->Session().State().sharedFolder, std::string(kDefaultFolder) + "\\QLX Shared");
+  EXPECT_EQ(wizard->Session().State().commonProgramsFolder, "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs");
 }
 
 // With the product key, the recorded folder; the shared folder follows it.
 TEST_F(PreInstallChecksTest, RecordedFolders) {
   PutRegString(platform::RegRoot::LocalMachine, kProductKey, "InstallPath", "D:\\Apps\\QLX", platform::RegView::Default);
   StartWizard();
-  EXPECT_EQ(wizard->State().installFolder, "D:\\Apps\\QLX");
-  EXPECT_EQ(wizard->State().sharedFolder, "D:\\Apps\\QLX\\QLX Shared");
+  EXPECT_EQ(wizard->Session().State().installFolder, "D:\\Apps\\QLX");
+  EXPECT_EQ(wizard->Session().State().sharedFolder, "D:\\Apps\\QLX\\QLX Shared");
 }
 
 // A listed source that is missing ends the installer with its expanded path; a folder,

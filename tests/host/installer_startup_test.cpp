@@ -87,7 +87,7 @@ TEST_F(StartupTest, ThirtyTwoBitWindowsKeepsSystem32) {
   headless::AddFakeLibrary("C:\\Windows\\system32\\xpbutton.ocx", {{"DllRegisterServer", headless::FakeExport::Succeeds}});
   StartWizard();
   EXPECT_FALSE(Windows64Flag());
-  EXPECT_EQ(wizard->State().systemFolder, "C:\\Windows\\system32");
+  EXPECT_EQ(wizard->Session().State().systemFolder, "C:\\Windows\\system32");
   EXPECT_TRUE(platform::PathExists("C:\\Windows\\system32\\xpbutton.ocx"));
   EXPECT_TRUE(MessageTexts().empty());
 }

@@ -63,7 +63,7 @@ TEST_F(VersionPageTest, LanguageEndingInParenthesisCanBeTicked) {
   EXPECT_EQ(Items(), (ItemList{{item, true}, {kItem2014, false}, {kItem2018, false}}));
   Click("Form4", "command2");
   EXPECT_EQ(VisibleName(), "Form7");
-  EXPECT_EQ(wizard->Versions().TickedSections(), (std::vector<int>{0}));
+  EXPECT_EQ(wizard->Session().Ticked(), (std::vector<int>{0}));
 }
 
 // Leaving with nothing ticked reaches the finish page, clears the selection flag and
@@ -76,7 +76,7 @@ TEST_F(VersionPageTest, NothingTickedLeadsToFinish) {
   const std::string before = headless::DumpFileSystem() + headless::DumpRegistry();
   Click("Form4", "command2");
   EXPECT_EQ(VisibleName(), "Form6");
-  EXPECT_FALSE(wizard->State().anySelected);
+  EXPECT_FALSE(wizard->Session().State().anySelected);
   EXPECT_EQ(headless::FindWindowNamed("Form7"), nullptr);
   EXPECT_EQ(headless::DumpFileSystem() + headless::DumpRegistry(), before);
   Click("Form6", "command2");
@@ -93,7 +93,7 @@ TEST_F(VersionPageTest, AllItemsWithStatus) {
   EXPECT_EQ(Items(), (ItemList{{"[Win32]For AutoCAD2010简体中文版(已安装本产品)", false},
                             {kItem2014, false},
                             {"[Win64]For AutoCAD2018简体中文版(CAD被非法移动)", false}}));
-  EXPECT_TRUE(wizard->State().alreadyInstalled);
+  EXPECT_TRUE(wizard->Session().State().alreadyInstalled);
   WalkToVersionPage();
   Click("Form4", "command2");
   EXPECT_EQ(VisibleName(), "Form6");
@@ -108,5 +108,5 @@ TEST_F(VersionPageTest, ItemsKeepTheirSections) {
   WriteConfig(config);
   StartWizard();
   EXPECT_EQ(Items(), (ItemList{{kItem2010, true}, {kItem2018, true}}));
-  EXPECT_EQ(wizard->Versions().TickedSections(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(wizard->Session().Ticked(), (std::vector<int>{0, 2}));
 }

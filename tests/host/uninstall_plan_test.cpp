@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config_fixture.h"
-#include "uninstaller/uninstall_plan.h"
+#include "plans/uninstall_plan.h"
 
 using namespace qlx;
 using namespace qlx::engine;

@@ -89,7 +89,7 @@ TEST_F(UninstallerPagesTest, NothingToChooseShowsFinishForFullRemoval) {
     StartUninstaller();
     EXPECT_EQ(headless::FindWindowNamed("Form7")->IsVisible(), false);
     ASSERT_EQ(VisibleName(), "Form8");
-    EXPECT_TRUE(uninstaller->Context().fullRemoval);
+    EXPECT_TRUE(uninstaller->Session().FullRemoval());
     EXPECT_TRUE(headless::MessageBoxes().empty());
     Click("Form8", "command2");
     EXPECT_TRUE(headless::ProgramEnded());
@@ -168,7 +168,7 @@ TEST_F(UninstallerPagesTest, NothingTickedRemovesNothing) {
   Click("Form7", "command2");
   ASSERT_EQ(VisibleName(), "Form8");
   EXPECT_EQ(headless::FindWindowNamed("Form9"), nullptr);
-  EXPECT_FALSE(uninstaller->Context().fullRemoval);
+  EXPECT_FALSE(uninstaller->Session().FullRemoval());
   Click("Form8", "command2");
   EXPECT_TRUE(headless::ProgramEnded());
   EXPECT_EQ(MachineState(), before);
@@ -197,7 +197,7 @@ TEST_F(UninstallerPagesTest, PartialRemovalKeepsTheProgram) {
   headless::UserTick(List(), 2, false);
   Click("Form7", "command2");
   ASSERT_EQ(VisibleName(), "Form8");
-  EXPECT_FALSE(uninstaller->Context().fullRemoval);
+  EXPECT_FALSE(uninstaller->Session().FullRemoval());
   EXPECT_FALSE(platform::PathExists(std::string(kInstalledFolder) + "\\AutoCAD2010"));
   EXPECT_TRUE(platform::PathExists(std::string(kInstalledFolder) + "\\AutoCAD2018\\qlx.lsp"));
   EXPECT_EQ(Control<platform::Label>("Form8", "Label6").Text(), "QLX4.0卸载已完成。");

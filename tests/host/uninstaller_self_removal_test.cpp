@@ -4,10 +4,10 @@
 #include "platform/file_system.h"
 #include "platform/headless/process_control.h"
 #include "platform/text.h"
-#include "uninstaller/self_removal.h"
+#include "engine/self_removal.h"
 
 using namespace qlx;
-using namespace qlx::uninstaller;
+using namespace qlx::engine;
 
 namespace {
 

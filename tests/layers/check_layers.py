@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when an #include breaks the layering of the sources.
 
-Layers, lowest first: platform <- foundation <- config <- engine <- wizard <- installer,
+Layers, lowest first: platform <- foundation <- config <- engine <- plans <- wizard <- installer,
 uninstaller <- checker. A file may include its own layer and the layers below it; layers
 of the same height (installer and uninstaller) never include each other,
 and no layer includes code outside the layers (tests, samples, icons, bench).
@@ -22,10 +22,11 @@ LAYER_HEIGHT = {
     "foundation": 1,
     "config": 2,
     "engine": 3,
-    "wizard": 4,
-    "installer": 5,
-    "uninstaller": 5,
-    "checker": 6,
+    "plans": 4,
+    "wizard": 5,
+    "installer": 6,
+    "uninstaller": 6,
+    "checker": 7,
 }
 WINDOWS_ALLOWED = ("platform/win32/", "samples/", "tests/wine/")
 SOURCE_SUFFIXES = {".h", ".hpp", ".c", ".cc", ".cpp"}

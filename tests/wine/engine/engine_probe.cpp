@@ -20,9 +20,9 @@
 #include "foundation/ini_file.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
-#include "installer/install_plan.h"
+#include "plans/install_plan.h"
 #include "platform/text.h"
-#include "uninstaller/uninstall_plan.h"
+#include "plans/uninstall_plan.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "installer/disk_space.h"
+#include "plans/disk_space.h"
 
 #include <optional>
 

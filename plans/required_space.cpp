@@ -1,10 +1,10 @@
-#include "installer/required_space.h"
+#include "plans/required_space.h"
 
 #include "config/config_lists.h"
 #include "config/current_platform.h"
 #include "config/numbered_list.h"
 #include "config/platform_entry.h"
-#include "installer/disk_space.h"
+#include "plans/disk_space.h"
 
 namespace qlx::installer {
 

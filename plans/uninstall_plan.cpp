@@ -1,4 +1,4 @@
-#include "uninstaller/uninstall_plan.h"
+#include "plans/uninstall_plan.h"
 
 #include <algorithm>
 

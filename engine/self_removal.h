@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace qlx::uninstaller {
+namespace qlx::engine {
 
 inline constexpr const char* kSelfRemovalBatchName = "DelMe.bat";
 
@@ -21,4 +21,4 @@ std::optional<std::string> SelfRemovalBatch(const std::string& programFile, cons
 // in place, when the batch cannot be written or started.
 bool StartSelfRemoval(const std::string& ownFolder, const std::string& programStem);
 
-}  // namespace qlx::uninstaller
+}  // namespace qlx::engine

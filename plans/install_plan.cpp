@@ -1,4 +1,4 @@
-#include "installer/install_plan.h"
+#include "plans/install_plan.h"
 
 #include "config/autocad_host.h"
 #include "config/config_lists.h"

@@ -1,10 +1,10 @@
-#include "uninstaller/self_removal.h"
+#include "engine/self_removal.h"
 
 #include "platform/file_system.h"
 #include "platform/process.h"
 #include "platform/text.h"
 
-namespace qlx::uninstaller {
+namespace qlx::engine {
 
 namespace {
 
@@ -63,4 +63,4 @@ bool StartSelfRemoval(const std::string& ownFolder, const std::string& programSt
   return platform::StartProgramHidden(batchFile, {});
 }
 
-}  // namespace qlx::uninstaller
+}  // namespace qlx::engine
