@@ -188,7 +188,7 @@ cp "$QLX_WINE_DIR/kept-xpbutton.ocx" "$control_file" 2>/dev/null
 wine reg import "$kept_control_class" >/dev/null 2>&1
 second_log=$(qlx_walk_logs | grep -vxF -- "$logs_before")
 check "second installation: its own log" '^/.*/QLX4\.0-[0-9]{8}-[0-9]{6}\.log$' "$second_log"
-second_steps=$(tr -d '\r' <"$second_log" 2>/dev/null)
+second_steps=$(sed '1s/^\xEF\xBB\xBF//' "$second_log" 2>/dev/null | tr -d '\r')
 check "second installation: the log copies 2010's folder" 'copy folder contents .*\\AutoCAD2010  =>  done' "$second_steps"
 # Files, keys and values the first installation made are equal when written again: only
 # the log can show that a common step ran twice.
