@@ -12,6 +12,7 @@
 #include "engine/describe.h"
 #include "engine/plan.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/reference_expansion.h"
 
 namespace qlx::fuzz {
 
@@ -105,7 +106,7 @@ inline void CheckSteps(const engine::Plan& plan, std::string_view config) {
   const bool configHasCr = config.find('\r') != std::string_view::npos;
   for (const engine::Step& step : plan) {
     if (step.progress) QLX_FUZZ_CHECK(*step.progress >= 0 && *step.progress <= 100);
-    for (std::string_view text : TextsOf(step.action)) QLX_FUZZ_CHECK(text.size() <= kExpandedLengthLimit);
+    for (std::string_view text : TextsOf(step.action)) QLX_FUZZ_CHECK(text.size() <= kLongestExpansion);
     const std::string line = engine::DescribeStep(step);
     QLX_FUZZ_CHECK(!line.empty());
     QLX_FUZZ_CHECK(line.find('\n') == std::string::npos);

@@ -33,17 +33,23 @@ const std::string kSetup = "C:\\Setup";
 const std::string kSystem = "C:\\Windows\\SysWOW64";
 const std::string kUninstaller = kSystem + "\\QLX4.0Uninstall.exe";
 const std::string kUsers[] = {".DEFAULT", "S-1-5-21-0-0-0-1000"};
+const char* const kProfiles[] = {"<<Unnamed Profile>>", "<<未命名配置>>"};
+const std::string kInstalled = "C:\\Program Files (x86)\\青龙系列\\QLX4.0";
 
 // The sample product's AutoCAD versions that the machine has (2014 it has not).
 struct Acad {
   const char* release;
   RegView view;
   const char* folder;
+  const char* platform;  // the product's folder for it is named so
 };
-const Acad kAcads[] = {{"R18.0\\ACAD-8001:804", RegView::Explicit32, "C:\\Program Files (x86)\\AutoCAD 2010"},
-                       {"R22.0\\ACAD-1001:804", RegView::Explicit64, "C:\\Program Files\\AutoCAD 2018"},
-                       {"R15.0\\ACAD-2:804", RegView::Explicit32, "C:\\Program Files (x86)\\ACAD2000i"},
-                       {"R24.0\\ACAD-4101:804", RegView::Explicit64, "C:\\Program Files\\AutoCAD 2021"}};
+const Acad kAcads[] = {
+    {"R18.0\\ACAD-8001:804", RegView::Explicit32, "C:\\Program Files (x86)\\AutoCAD 2010", "AutoCAD2010"},
+    {"R22.0\\ACAD-1001:804", RegView::Explicit64, "C:\\Program Files\\AutoCAD 2018", "AutoCAD2018"},
+    {"R15.0\\ACAD-2:804", RegView::Explicit32, "C:\\Program Files (x86)\\ACAD2000i", "AutoCAD200i"},
+    {"R24.0\\ACAD-4101:804", RegView::Explicit64, "C:\\Program Files\\AutoCAD 2021", "AutoCAD2021"}};
+
+std::string ViewName(RegView view) { return view == RegView::Explicit64 ? "Win64" : "Win32"; }
 
 std::string ReadSource(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -132,7 +138,7 @@ class RoundTripTest : public qlx::testing::HeadlessMachineTest {
     headless::MakeDirectories(acad.folder);
     for (const std::string& user : kUsers) {
       const std::string profiles = user + "\\Software\\Autodesk\\AutoCAD\\" + acad.release + "\\Profiles\\";
-      for (const char* profile : {"<<Unnamed Profile>>", "<<未命名配置>>"}) {
+      for (const char* profile : kProfiles) {
         const std::string at = profiles + profile;
         const std::string support = std::string(acad.folder) + "\\support;";
         if (std::string(profile) == "<<未命名配置>>") {
@@ -146,11 +152,42 @@ class RoundTripTest : public qlx::testing::HeadlessMachineTest {
     }
   }
 
+  // The profile lists and start-up entries the installation adds, read back before the
+  // removal is judged: a removal of nothing after an installation of nothing would
+  // leave the machine as it was too. The 2000i form names the release key itself.
+  static void ExpectWrittenForEveryVersion() {
+    const std::string shared = kInstalled + "\\QLX Shared";
+    for (const Acad& acad : kAcads) {
+      const std::string folder = kInstalled + "\\" + acad.platform;
+      for (const std::string& user : kUsers) {
+        for (const char* profile : kProfiles) {
+          const std::string at =
+              user + "\\Software\\Autodesk\\AutoCAD\\" + acad.release + "\\Profiles\\" + profile;
+          const std::string aside = std::string(profile) == "<<未命名配置>>" ? "%APPDATA%\\Autodesk;" : "";
+          EXPECT_EQ(GetStringValue(RegRoot::Users, at + "\\General", "ACAD", "Win32"),
+                    std::string(acad.folder) + "\\support;" + aside + folder + ";" + shared + ";")
+              << at;
+          EXPECT_EQ(GetStringValue(RegRoot::Users, at + "\\Variables", "TRUSTEDPATHS", "Win32"),
+                    "D:\\Lisp;" + folder + ";")
+              << at;
+        }
+      }
+      const std::string release = std::string("SOFTWARE\\Autodesk\\AutoCAD\\") + acad.release;
+      const bool form2000i = std::string(acad.platform) == "AutoCAD200i";
+      EXPECT_EQ(form2000i ? GetStringValue(RegRoot::LocalMachine, release + "\\AutodeskApps\\QLX\\Loader", "MODULE",
+                                           ViewName(acad.view))
+                          : GetStringValue(RegRoot::LocalMachine, release + "\\Applications\\QLX", "LOADER",
+                                           ViewName(acad.view)),
+                folder + "\\qlx.lsp")
+          << release;
+    }
+  }
+
   // What AutoCAD does once the product is installed: it loads the product's menu group.
   static void LoadMenuGroup() {
     for (const Acad& acad : kAcads) {
       for (const std::string& user : kUsers) {
-        for (const char* profile : {"<<Unnamed Profile>>", "<<未命名配置>>"}) {
+        for (const char* profile : kProfiles) {
           PutRegString(RegRoot::Users,
                        user + "\\Software\\Autodesk\\AutoCAD\\" + acad.release + "\\Profiles\\" + profile + "\\Menus",
                        "Group2", "QLX", RegView::Default);
@@ -205,6 +242,7 @@ TEST_F(RoundTripTest, UninstallLeavesOnlyWhatStaysByDesign) {
   Install();
   EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2021中文版(64位)", "Win32"),
             "Y");
+  ExpectWrittenForEveryVersion();
   LoadMenuGroup();
   Uninstall();
   const std::set<std::string> after = Snapshot();

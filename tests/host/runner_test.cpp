@@ -308,22 +308,32 @@ TEST_F(RunnerTest, RemovesThePlaceItJudged) {
 }
 
 // The series' leftovers go only when no other product of the series is registered, and
-// each folder only when no file is left in it.
+// each folder only when no file is left in it: an empty tree goes, one file keeps it.
 TEST_F(RunnerTest, SeriesLeftovers) {
   const RemoveSeriesLeftovers leftovers{"SOFTWARE\\QLX", "D:\\Menu\\QLX", "D:\\Series"};
-  for (const bool otherProduct : {true, false}) {
+  const struct {
+    bool otherProduct;
+    bool userFileInSeries;
+  } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  for (const auto& c : cases) {
     SetUp();
-    qlx::CreateKey(RegRoot::LocalMachine, otherProduct ? "SOFTWARE\\QLX\\Other" : "SOFTWARE\\QLX", "Win32");
+    const std::string label = std::string(c.otherProduct ? "other product" : "no other product") +
+                              (c.userFileInSeries ? ", a user's file in the series folder" : ", empty series folder");
+    qlx::CreateKey(RegRoot::LocalMachine, c.otherProduct ? "SOFTWARE\\QLX\\Other" : "SOFTWARE\\QLX", "Win32");
     headless::MakeDirectories("D:\\Menu\\QLX\\empty\\emptier");
-    headless::PutFile("D:\\Series\\user.dwg", "u");
+    headless::MakeDirectories("D:\\Series\\QLX4.0\\empty");
+    if (c.userFileInSeries) headless::PutFile("D:\\Series\\user.dwg", "u");
     const RunOutcome outcome = Run({Do(leftovers)});
-    EXPECT_TRUE(outcome.completed);
-    EXPECT_EQ(qlx::platform::PathExists("D:\\Menu\\QLX"), otherProduct);
-    EXPECT_TRUE(qlx::platform::PathExists("D:\\Series\\user.dwg"));
-    EXPECT_EQ(qlx::CountSubKeys(RegRoot::LocalMachine, "SOFTWARE", "Win32") > 0, true);
+    EXPECT_TRUE(outcome.completed) << label;
+    EXPECT_EQ(qlx::platform::PathExists("D:\\Menu\\QLX"), c.otherProduct) << label;
+    EXPECT_EQ(qlx::platform::PathExists("D:\\Series"), c.otherProduct || c.userFileInSeries) << label;
+    EXPECT_EQ(qlx::platform::PathExists("D:\\Series\\user.dwg"), c.userFileInSeries) << label;
+    std::vector<std::string> products;
+    qlx::EnumSubKeys(RegRoot::LocalMachine, "SOFTWARE\\QLX", products, "Win32");
+    EXPECT_EQ(products, c.otherProduct ? std::vector<std::string>{"Other"} : std::vector<std::string>{}) << label;
     std::vector<std::string> names;
     qlx::EnumSubKeys(RegRoot::LocalMachine, "SOFTWARE", names, "Win32");
-    EXPECT_EQ(std::count(names.begin(), names.end(), "QLX"), otherProduct ? 1 : 0) << logText;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "QLX"), c.otherProduct ? 1 : 0) << label << logText;
   }
 }
 
