@@ -1,12 +1,12 @@
 #include "installer/folder_page.h"
 
-#include <exception>
-
 #include "config/product_key.h"
 #include "foundation/registry_ops.h"
 #include "plans/disk_space.h"
 #include "installer/folder_path.h"
 #include "installer/shown_number.h"
+#include "plans/startup_plan.h"
+#include "wizard/progress_view.h"
 #include "wizard/startup_checks.h"
 #include "platform/file_system.h"
 
@@ -114,11 +114,12 @@ void FolderPage::Next() {
   // the copies fail unseen while the records are written.
   if (wizard::WarnIfAutoCadRunning()) return;
   const std::string folder = folderBox_.Text();
-  try {
-    if (!folder.empty() && !platform::PathExists(folder)) CreateNewDirectory(folder);
-  } catch (const std::exception& failure) {
-    ShowError(failure.what());
-    return;
+  if (!folder.empty() && !platform::PathExists(folder)) {
+    const engine::RunOutcome outcome = wizard::RunPlanWithoutPage(PlanInstallFolder(folder), session_.Log());
+    if (!outcome.completed) {
+      ShowError(outcome.failure);
+      return;
+    }
   }
   if (!platform::PathExists(folder)) {
     ShowError("文件夹‘" + folder + "’创建失败，请重新选择！");
