@@ -17,6 +17,6 @@ Step ActionStep(Action action, bool yield) {
   return step;
 }
 
-std::string HeadingText(const std::string& text) { return std::string(62, ' ') + text; }
+std::string HeadingText(const std::string& text, int blanks) { return std::string(blanks, ' ') + text; }
 
 }  // namespace qlx::engine

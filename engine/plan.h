@@ -218,7 +218,9 @@ Step ShowStep(std::optional<int> progress, const std::string& status = {});
 // A step that runs one action, yielding afterwards when asked.
 Step ActionStep(Action action, bool yield = false);
 
-// Progress headings stand this far right, like the titles of the other middle pages.
-std::string HeadingText(const std::string& text);
+// Every page heading stands right of the header band's picture by leading blanks, as
+// each page was drawn: 62 for most, including the progress headings a plan shows.
+inline constexpr int kHeadingBlanks = 62;
+std::string HeadingText(const std::string& text, int blanks = kHeadingBlanks);
 
 }  // namespace qlx::engine

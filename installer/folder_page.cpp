@@ -1,6 +1,7 @@
 #include "installer/folder_page.h"
 
 #include "config/product_key.h"
+#include "engine/plan.h"
 #include "foundation/registry_ops.h"
 #include "plans/disk_space.h"
 #include "installer/folder_path.h"
@@ -30,7 +31,7 @@ FolderPage::FolderPage(InstallSession& session, wizard::PageMoves& moves)
     : wizard::WizardPage("Form7", wizard::kFolderPageSize, wizard::kInstallerTexts),
       session_(session),
       moves_(moves),
-      buttons_(wizard::AddMiddlePageFrame(Window(), "                                                           安装文件夹",
+      buttons_(wizard::AddMiddlePageFrame(Window(), engine::HeadingText("安装文件夹", 59),
                                   "   请选择安装文件夹。", session.State().product.companyWebAddress)),
       folderBox_(Window().AddTextBox("Text1", TwipsRect{360, 2085, 5205, 300}, platform::TextBoxStyle::SingleLine)),
       change_(Window().AddPushButton("command4", TwipsRect{5760, 2085, 1215, 315}, "更改(H)...")),

@@ -7,7 +7,7 @@ ProgressPage::ProgressPage(UninstallSession& session, wizard::PageMoves& moves)
     : wizard::WizardPage("Form9", wizard::kPageSize, wizard::kUninstallerTexts),
       session_(session),
       moves_(moves),
-      view_(Window(), std::string(63, ' ') + "正在为AutoCAD20XX卸载MyAppName", "正在卸载...",
+      view_(Window(), engine::HeadingText("正在为AutoCAD20XX卸载MyAppName", 63), "正在卸载...",
             session.Context().product.companyWebAddress) {}
 
 void ProgressPage::Load() {
