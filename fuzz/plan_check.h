@@ -59,6 +59,7 @@ inline std::vector<std::string_view> TextsOf(const engine::Action& action) {
     std::vector<std::string_view> operator()(const std::monostate&) const { return {}; }
     std::vector<std::string_view> operator()(const CopyCommonItem& a) const { return {a.source, a.destination}; }
     std::vector<std::string_view> operator()(const CopyFile& a) const { return {a.source, a.destination}; }
+    std::vector<std::string_view> operator()(const CopyFileIfMissing& a) const { return {a.source, a.destination}; }
     std::vector<std::string_view> operator()(const CopyFolderContents& a) const { return {a.source, a.destination}; }
     std::vector<std::string_view> operator()(const RegisterControl& a) const { return {a.path}; }
     std::vector<std::string_view> operator()(const RegisterFileType& a) const {
@@ -92,6 +93,8 @@ inline std::vector<std::string_view> TextsOf(const engine::Action& action) {
     }
     std::vector<std::string_view> operator()(const RemoveFile& a) const { return {a.path}; }
     std::vector<std::string_view> operator()(const RemoveOwnProgram& a) const { return {a.ownFolder, a.programStem}; }
+    std::vector<std::string_view> operator()(const StopProcess& a) const { return {a.imageName}; }
+    std::vector<std::string_view> operator()(const StartProgram& a) const { return {a.path}; }
   };
   return std::visit(Texts{}, action);
 }

@@ -12,10 +12,6 @@ std::string NormalizeFolderPath(const std::string& text);
 // leading "\" and an empty text gets the suffix once.
 std::string SettledFolderText(const std::string& text, const std::string& suffix);
 
-// Creates every missing level of a folder path, left to right; failures are ignored
-// because levels that exist already fail harmlessly.
-void CreateNewDirectory(const std::string& newDirectory);
-
 // True when text ends with suffix, compared byte for byte.
 bool EndsWith(const std::string& text, const std::string& suffix);
 

@@ -1,13 +1,13 @@
 #include "installer/pre_install_checks.h"
 
 #include "config/config_lists.h"
-#include "config/program_configuration.h"
-#include "config/product_key.h"
+#include "foundation/process_control.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 #include "platform/file_system.h"
-#include "platform/process.h"
 #include "platform/ui.h"
+#include "plans/startup_plan.h"
+#include "wizard/progress_view.h"
 #include "wizard/startup_checks.h"
 
 namespace qlx::installer {
@@ -33,19 +33,19 @@ bool IsExistingFile(const std::string& path) {
 // The first listed older release whose uninstaller file exists is dealt with as the
 // user says, and the installer ends whatever the answer: the user runs it again once
 // the older release is gone.
-void EndIfOlderReleaseInstalled(const IniFile& ini, const InstallerState& state) {
-  for (const ListEntry& entry : ReadNumberedList(ini, lists::OldVersions(), state.Macros())) {
+void EndIfOlderReleaseInstalled(InstallSession& session) {
+  for (const ListEntry& entry : ReadNumberedList(session.Ini(), lists::OldVersions(), session.State().Macros())) {
     const std::string& name = entry[0];
     const std::string& uninstaller = entry[1];
     if (!IsExistingFile(uninstaller)) continue;
     const MessageAnswer answer = platform::ShowMessageBox(
         "您已经安装过旧版本" + name + ",是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？", "提示",
         MessageIcon::Question, MessageButtons::YesNoCancel);
-    if (answer == MessageAnswer::Yes) {
-      platform::StartProgramShown(uninstaller, {});
-    } else if (answer == MessageAnswer::No) {
-      platform::DeleteFileAt(uninstaller);
-    }
+    const OlderRelease choice = answer == MessageAnswer::Yes  ? OlderRelease::RunItsUninstaller
+                                : answer == MessageAnswer::No ? OlderRelease::DeleteItsUninstaller
+                                                              : OlderRelease::Leave;
+    const engine::Plan plan = PlanOlderRelease(uninstaller, choice);
+    if (!plan.empty()) wizard::RunPlanWithoutPage(plan, session.Log());
     platform::EndProgram();
   }
 }
@@ -64,11 +64,11 @@ void RunPreInstallChecks(InstallSession& session) {
   EndUnlessAdministratorOrAccepted();
   const RunningProcesses running;
   wizard::EndIfAutoCadRunning(running);
-  const IniFile& ini = session.Ini();
-  StopConfiguredProcesses(ini, session.State().Macros(), running);
-  EndIfOlderReleaseInstalled(ini, session.State());
+  const engine::Plan stops = PlanProcessStops(session.Ini(), session.State().Macros(), RunningIn(running));
+  if (!stops.empty()) wizard::RunPlanWithoutPage(stops, session.Log());
+  EndIfOlderReleaseInstalled(session);
   session.SetDefaultFolders();
-  EndIfSourceMissing(ini, session.State());
+  EndIfSourceMissing(session.Ini(), session.State());
 }
 
 }  // namespace qlx::installer

@@ -1,9 +1,9 @@
 #include "installer/startup.h"
 
-#include "foundation/register_server.h"
 #include "installer/pre_install_checks.h"
-#include "platform/file_system.h"
+#include "plans/startup_plan.h"
 #include "platform/ui.h"
+#include "wizard/progress_view.h"
 
 namespace qlx::installer {
 
@@ -15,21 +15,10 @@ void RunStartup(InstallSession& session) {
   }
   session.Detect();
   session.ReadMachineFacts();
-  PutButtonControlInPlace(session.State());
+  // A control that is not registered gets its notice; start-up goes on.
+  const InstallerState& state = session.State();
+  wizard::RunPlanWithoutPage(PlanButtonControl(state.programFolder, state.systemFolder), session.Log());
   RunPreInstallChecks(session);
-}
-
-void PutButtonControlInPlace(const InstallerState& state) {
-  const std::string installed = state.systemFolder + "\\" + kButtonControlFile;
-  if (!platform::PathExists(installed)) {
-    platform::CopyFileOver(state.programFolder + "\\" + kButtonControlFile, installed);
-  }
-  CRegisterServer server;
-  server.SetFileName(installed);
-  if (server.Register() != kRegistered) {
-    platform::ShowMessageBox("控件：" + std::string(kButtonControlFile) + "注册失败，可能影响程序运行，请手动注册！",
-                             "提示", platform::MessageIcon::None, platform::MessageButtons::Ok);
-  }
 }
 
 }  // namespace qlx::installer

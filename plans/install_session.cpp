@@ -66,6 +66,11 @@ void InstallSession::SetInstallFolder(const std::string& folder) {
   state_.sharedFolder = SharedFolderOf(folder, state_.product);
 }
 
+engine::RunLog& InstallSession::Log() {
+  if (!log_) log_.emplace(ProductAndVersion(state_.product));
+  return *log_;
+}
+
 void InstallSession::SetUserInfo(const std::string& userName, const std::string& company) {
   userName_ = userName;
   company_ = company;

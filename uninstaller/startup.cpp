@@ -1,10 +1,11 @@
 #include "uninstaller/startup.h"
 
-#include "config/program_configuration.h"
 #include "foundation/process_control.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 #include "platform/ui.h"
+#include "plans/startup_plan.h"
+#include "wizard/progress_view.h"
 
 namespace qlx::uninstaller {
 
@@ -16,7 +17,8 @@ void RunStartup(UninstallSession& session, wizard::OneCopyAtATime& oneCopy) {
   wizard::EndIfAutoCadRunning(running);
   session.ReadMachineFacts();
   if (!session.LoadConfiguration()) return;
-  StopConfiguredProcesses(session.Ini(), session.Context().Macros(), running);
+  const engine::Plan stops = PlanProcessStops(session.Ini(), session.Context().Macros(), RunningIn(running));
+  if (!stops.empty()) wizard::RunPlanWithoutPage(stops, session.Log());
   session.ReadProductValues();
   session.Detect();
 }

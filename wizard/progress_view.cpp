@@ -93,9 +93,9 @@ class NoPage : public engine::ProgressSink {
 
 }  // namespace
 
-void RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log) {
+engine::RunOutcome RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log) {
   NoPage sink;
-  engine::RunPlan(plan, sink, &log);
+  return engine::RunPlan(plan, sink, &log);
 }
 
 }  // namespace qlx::wizard

@@ -8,6 +8,7 @@
 #include "engine/plan.h"
 #include "engine/progress_sink.h"
 #include "engine/run_log.h"
+#include "engine/runner.h"
 #include "platform/ui.h"
 #include "wizard/program_texts.h"
 
@@ -48,8 +49,9 @@ class ProgressView : public engine::ProgressSink {
 void RunPlanOnPage(const engine::Plan& plan, ProgressView& view, const ProgramTexts& texts,
                    const std::string& productAndVersion, engine::RunLog& log);
 
-// Runs a plan that shows nothing, as the finish page's; notices still reach the user.
-void RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log);
+// Runs a plan that shows nothing, as start-up's and the finish page's; notices still
+// reach the user. What could not be copied or removed is left to the caller.
+engine::RunOutcome RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log);
 
 // The notice text for places not copied or removed: at most ten, then how many more,
 // then where the log is.

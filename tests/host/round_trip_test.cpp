@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "config/product_key.h"
 #include "foundation/registry_ops.h"
 #include "headless_machine_fixture.h"
 #include "installer/wizard.h"
@@ -18,8 +19,13 @@
 #include "platform/headless/system_info_control.h"
 #include "platform/headless/ui_control.h"
 #include "platform/text.h"
+#include "plans/finish_plan.h"
+#include "plans/install_session.h"
+#include "plans/startup_plan.h"
+#include "plans/uninstall_session.h"
 #include "registry_fixture.h"
 #include "uninstaller/uninstaller.h"
+#include "wizard/progress_view.h"
 
 using namespace qlx;
 namespace headless = qlx::platform::headless;
@@ -229,9 +235,51 @@ class RoundTripTest : public qlx::testing::HeadlessMachineTest {
     EXPECT_TRUE(headless::MessageBoxes().empty());
   }
 
+  // The installer's session alone: detection, the default choices (what detection
+  // lets the user tick, the default folder, the given user), the plans and the runner.
+  static void InstallWithoutPages(const std::string& userName, const std::string& company) {
+    headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+    installer::InstallSession session;
+    ASSERT_TRUE(session.LoadConfiguration());
+    session.Detect();
+    session.ReadMachineFacts();
+    const installer::InstallerState& state = session.State();
+    wizard::RunPlanWithoutPage(PlanButtonControl(state.programFolder, state.systemFolder), session.Log());
+    session.SetDefaultFolders();
+    session.SetTicked(session.Ticked());
+    session.SetUserInfo(userName, company);
+    for (const engine::Plan& plan : {PlanInstallFolder(state.installFolder),
+                                     installer::PlanInstallation(session.Ini(), installer::MakeInstallRequest(session))}) {
+      ASSERT_TRUE(wizard::RunPlanWithoutPage(plan, session.Log()).completed);
+    }
+  }
+
+  // The installed uninstaller's session alone, every installed version ticked.
+  static void UninstallWithoutPages() {
+    headless::SetProgramFilePath(kUninstaller);
+    uninstaller::UninstallSession session;
+    session.ReadMachineFacts();
+    ASSERT_TRUE(session.LoadConfiguration());
+    session.ReadProductValues();
+    session.Detect();
+    for (const engine::Plan& plan : {uninstaller::PlanUninstallation(session.Ini(), uninstaller::MakeUninstallRequest(session)),
+                                     uninstaller::PlanFinish(session)}) {
+      ASSERT_TRUE(wizard::RunPlanWithoutPage(plan, session.Log()).completed);
+    }
+  }
+
   std::unique_ptr<installer::Wizard> installer;
   std::unique_ptr<uninstaller::Uninstaller> uninstaller;
 };
+
+// Snapshot lines but the run logs, whose text tells how the run was driven.
+std::set<std::string> WithoutLogs(const std::set<std::string>& lines) {
+  std::set<std::string> kept;
+  for (const std::string& line : lines) {
+    if (line.rfind("C:\\Temp", 0) != 0) kept.insert(line);
+  }
+  return kept;
+}
 
 // Installed with the sample's configuration, then removed with the installed
 // uninstaller: what was added is only what stays by design (the file type, the
@@ -276,6 +324,29 @@ TEST_F(RoundTripTest, FullRemovalLeavesWhatLinksPointTo) {
   EXPECT_FALSE(platform::PathExists(installFolder));
   EXPECT_EQ(platform::ReadFileBytes("D:\\Projects\\plan.dwg"), "dwg");
   EXPECT_EQ(platform::ReadFileBytes("D:\\Projects\\2024\\notes.txt"), "notes");
+}
+
+// The session driven with no page at all, through detection, the default choices,
+// the plans and the runner, leaves the machine as the wizards do: after installing
+// and again after removing.
+TEST_F(RoundTripTest, SessionWithoutPagesLeavesTheWizardsMachine) {
+  Install();
+  const std::set<std::string> installedByWizard = WithoutLogs(Snapshot());
+  const std::string productKey = "SOFTWARE\\青龙系列\\QLX";
+  const std::string userName = GetStringValue(RegRoot::LocalMachine, productKey, kValueUserName, kRecordsView);
+  const std::string company = GetStringValue(RegRoot::LocalMachine, productKey, kValueCompany, kRecordsView);
+  Uninstall();
+  const std::set<std::string> removedByWizard = WithoutLogs(Snapshot());
+
+  TearDown();
+  SetUp();
+  InstallWithoutPages(userName, company);
+  EXPECT_EQ(Difference(installedByWizard, WithoutLogs(Snapshot())), "") << "added without pages";
+  EXPECT_EQ(Difference(WithoutLogs(Snapshot()), installedByWizard), "") << "missing without pages";
+  UninstallWithoutPages();
+  EXPECT_EQ(Difference(removedByWizard, WithoutLogs(Snapshot())), "") << "left without pages";
+  EXPECT_EQ(Difference(WithoutLogs(Snapshot()), removedByWizard), "") << "removed only without pages";
+  EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
 }  // namespace
