@@ -67,6 +67,15 @@ control_in_place() { ls "$control_file" 2>/dev/null; qlx_reg_query "$QLX_BUTTON_
 
 release_lines() { grep -F "\\$1\\" "$2" | grep -v $'^file\t'; }
 
+# A run log without start-up's own steps (the button control put in place before the
+# first page), which every start writes: what is left is what the installation did.
+installation_steps() {
+  sed '1s/^\xEF\xBB\xBF//' "$1" 2>/dev/null | tr -d '\r' |
+    awk '/ unless it is there  =>  / { startup = 1; next }
+         startup && /  register control / { startup = 0; next }
+         { startup = 0; print }'
+}
+
 read_shortcut() { wine "$QLX_BUILD_DIR/tests/wine/shortcut/qlx_read_shortcut.exe" "$@" 2>/dev/null | tr -d '\r'; }
 
 # ---- the machine and the setup folder
@@ -153,8 +162,8 @@ check_line "shortcut to the help page, no icon of its own" \
 log=$(qlx_walk_logs | head -1)
 check "the installation's log in the temporary folder" '/Temp/QLX4\.0-[0-9]{8}-[0-9]{6}\.log$' "$log"
 check "the log names the steps" 'create shortcut .*卸载青龙建筑\.lnk' "$(cat "$log" 2>/dev/null)"
-check "the log: the control copied" 'copy file .*xpbutton\.ocx  =>  done' "$(cat "$log" 2>/dev/null)"
-check "the log: the control registered" 'register control .*xpbutton\.ocx  =>  done' "$(cat "$log" 2>/dev/null)"
+check "the log: the control copied" 'copy file .*xpbutton\.ocx  =>  done' "$(installation_steps "$log")"
+check "the log: the control registered" 'register control .*xpbutton\.ocx  =>  done' "$(installation_steps "$log")"
 # What the installation's step left, put back after the second installation, which
 # does not repeat the step but whose start-up would register the control again.
 wine reg export "$control_class" "$kept_control_class" /y >/dev/null 2>&1
@@ -188,7 +197,7 @@ cp "$QLX_WINE_DIR/kept-xpbutton.ocx" "$control_file" 2>/dev/null
 wine reg import "$kept_control_class" >/dev/null 2>&1
 second_log=$(qlx_walk_logs | grep -vxF -- "$logs_before")
 check "second installation: its own log" '^/.*/QLX4\.0-[0-9]{8}-[0-9]{6}\.log$' "$second_log"
-second_steps=$(sed '1s/^\xEF\xBB\xBF//' "$second_log" 2>/dev/null | tr -d '\r')
+second_steps=$(installation_steps "$second_log")
 check "second installation: the log copies 2010's folder" 'copy folder contents .*\\AutoCAD2010  =>  done' "$second_steps"
 # Files, keys and values the first installation made are equal when written again: only
 # the log can show that a common step ran twice.
