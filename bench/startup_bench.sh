@@ -6,6 +6,11 @@
 # sections repeated. Prints every run and the medians; asserts nothing. The figures are the probe's (tests/wine/startup/startup_probe.cpp).
 #
 #   QLX_BUILD_DIR=<win64 build folder> QLX_SOURCE_DIR=<sources> bench/startup_bench.sh [RUNS]
+#
+# With QLX_STARTUP_TRACE=1 it then starts the installer once more with the sample
+# configuration under Wine's tracing and prints where the start-up went: library loads,
+# threads, COM calls, page windows, the control file, message boxes, each in ms from the
+# image load (bench/startup_timeline.py). Tracing slows every listed call a little.
 set -u
 runs=${1:-15}
 : "${QLX_SOURCE_DIR:=$(cd "$(dirname "$0")/.." && pwd)}"
@@ -46,3 +51,17 @@ probe 'C:\Setup'
 echo
 echo "A = QlxInstaller.exe to its welcome page (501 platform sections), B = the same minimal program"
 probe 'C:\Setup501'
+
+if [ -n "${QLX_STARTUP_TRACE:-}" ]; then
+  relayed='CreateThread;CoInitializeEx;CoGetObject;CoCreateInstance;InitCommonControlsEx;CreateWindowExW;LoadLibraryW;LoadLibraryExW;SHGetSpecialFolderLocation;MessageBoxW'
+  wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ /d "$relayed" /f >/dev/null 2>&1
+  trace="$QLX_WINE_DIR/startup.trace"
+  WINEDEBUG=+timestamp,+pid,+loaddll,+relay wine "$QLX_BUILD_DIR/tests/wine/startup/qlx_startup_probe.exe" 1 \
+    'C:\Setup\QlxInstaller.exe' 'C:\Setup\qlx_minimal_window.exe' >/dev/null 2>"$trace"
+  echo
+  echo "Start-up of QlxInstaller.exe (sample configuration), traced:"
+  python3 "$QLX_SOURCE_DIR/bench/startup_timeline.py" "$trace" QlxInstaller.exe
+  echo
+  echo "Start-up of the minimal program, traced:"
+  python3 "$QLX_SOURCE_DIR/bench/startup_timeline.py" "$trace" qlx_minimal_window.exe
+fi

@@ -18,7 +18,8 @@ configure_file(${QLX_RESOURCES_DIR}/program.rc.in ${QLX_PROGRAM_RC} @ONLY)
 function(qlx_add_program target main library)
   set_source_files_properties(${QLX_PROGRAM_RC} PROPERTIES
     OBJECT_DEPENDS "${QLX_PROGRAM_ICON};${QLX_PROGRAM_MANIFEST}")
-  add_executable(${target} WIN32 ${main} ${QLX_PROGRAM_RC})
+  add_executable(${target} WIN32 ${main} ${QLX_PROGRAM_RC}
+    ${CMAKE_SOURCE_DIR}/platform/win32/runtime/terminate_handler.cpp)
   add_dependencies(${target} qlx_program_icon)
   target_link_libraries(${target} PRIVATE ${library})
   target_link_options(${target} PRIVATE -municode)

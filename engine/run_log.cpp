@@ -1,7 +1,5 @@
 #include "engine/run_log.h"
 
-#include <cstdio>
-
 #include "platform/file_system.h"
 #include "platform/system_info.h"
 
@@ -11,10 +9,10 @@ namespace {
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
+// Without printf, whose C runtime copy is some 30 KB of each program.
 std::string TwoDigits(int number) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", number);
-  return text;
+  const std::string digits = std::to_string(number);
+  return digits.size() < 2 ? "0" + digits : digits;
 }
 
 std::string DateStamp(const platform::LocalTime& t) {

@@ -70,6 +70,8 @@ std::string AsReturnedDefault(std::string defaultValue) {
 
 struct IniFile::Impl {
   std::string path;
+  // Bytes given with SetBytes: the cached document is the whole file.
+  bool inMemory = false;
   // The last parse and the stamp of the file it came from.
   mutable std::optional<platform::FileStamp> cachedStamp;
   mutable IniDocument cachedDocument;
@@ -86,8 +88,10 @@ struct IniFile::Impl {
     return document;
   }
 
-  // The file as it is on disk now; a missing file reads as an empty one.
+  // The file as it is on disk now (a missing file reads as an empty one), or the
+  // bytes given.
   const IniDocument& OnDisk() const {
+    if (inMemory) return cachedDocument;
     const auto stamp = platform::StatFile(path);
     if (stamp && stamp == cachedStamp) return cachedDocument;
     cachedStamp.reset();
@@ -96,11 +100,15 @@ struct IniFile::Impl {
     if (!stamp) return cachedDocument;
     const auto bytes = platform::ReadFileBytes(path);
     if (!bytes) return cachedDocument;
-    const IniText text = DecodeIniBytes(*bytes);
-    cachedDocument = IniDocument::Parse(text.utf8, text.lineBytes);
-    cachedEncoding = text.encoding;
+    Load(*bytes);
     cachedStamp = stamp;
     return cachedDocument;
+  }
+
+  void Load(const std::string& bytes) const {
+    const IniText text = DecodeIniBytes(bytes);
+    cachedDocument = IniDocument::Parse(text.utf8, text.lineBytes);
+    cachedEncoding = text.encoding;
   }
 
   // Edits a fresh copy of the file and writes it back, in its own encoding, only when
@@ -110,7 +118,12 @@ struct IniFile::Impl {
     IniDocument document = OnDisk();
     const IniEncoding encoding = cachedEncoding;
     if (!edit(document)) return;
-    platform::WriteFileBytes(path, document.Encode(encoding));
+    const std::string bytes = document.Encode(encoding);
+    if (inMemory) {
+      Load(bytes);  // read back as the file would be
+      return;
+    }
+    platform::WriteFileBytes(path, bytes);
     cachedStamp.reset();
     pinChecked = false;
   }
@@ -121,8 +134,17 @@ IniFile::~IniFile() = default;
 
 void IniFile::SetPath(const std::string& path) {
   impl_->path = path;
+  impl_->inMemory = false;
   impl_->cachedStamp.reset();
   impl_->pinChecked = false;
+}
+
+void IniFile::SetBytes(const std::string& bytes) {
+  impl_->path.clear();
+  impl_->inMemory = true;
+  impl_->cachedStamp.reset();
+  impl_->pinChecked = false;
+  impl_->Load(bytes);
 }
 
 const std::string& IniFile::Path() const { return impl_->path; }

@@ -26,6 +26,10 @@ class IniFile {
 
   void SetPath(const std::string& path);
   const std::string& Path() const;
+  // The file's bytes given instead of a path (for checks that hold the text already):
+  // they are decoded and parsed once, reads see them, writes change only this copy,
+  // and Path() is empty.
+  void SetBytes(const std::string& bytes);
 
   std::string ReadString(const std::string& section, const std::string& keyName,
                          const std::string& defaultValue) const;

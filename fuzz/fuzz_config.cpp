@@ -24,7 +24,6 @@ namespace headless = qlx::platform::headless;
 namespace {
 
 constexpr char kSetup[] = "C:\\Setup";
-constexpr char kConfig[] = "C:\\Setup\\QlxInstaller.ini";
 constexpr char kProductKey[] = "SOFTWARE\\青龙系列\\QLX";
 constexpr size_t kValueLimit = 1023;
 
@@ -128,9 +127,8 @@ void CheckDetection(const IniFile& ini, const DetectionInputs& inputs) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool prepared = (PrepareMachine(), true);
   (void)prepared;
-  headless::PutFile(kConfig, std::string(fuzz::AsText(data, size)));
   IniFile ini;
-  ini.SetPath(kConfig);
+  ini.SetBytes(std::string(fuzz::AsText(data, size)));  // the configuration file's bytes
   CheckProductInfo(ini);
   DetectionInputs inputs;
   inputs.programValues.productEnglishName = ReadProductInfo(ini).productEnglishName;

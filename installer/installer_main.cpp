@@ -1,5 +1,6 @@
 // Program entry of QlxInstaller: one copy at a time, then start-up runs as the first
 // event and the pages' events run on this one thread until a page ends the program.
+#include "foundation/process_control.h"
 #include "foundation/system_facts.h"
 #include "installer/wizard.h"
 #include "platform/file_system.h"
@@ -11,6 +12,9 @@ int wmain() {
   // Before anything else, so a second copy reads, asks and shows nothing: it just ends.
   const qlx::platform::SingleInstance instance(qlx::FileNameOf(qlx::platform::ProgramFilePath()));
   if (instance.AnotherCopyRunning()) return 0;
+  // Configuration, detection and the hidden pages go on while the processes are read;
+  // the pre-install checks take the answer.
+  qlx::StartReadingRunningProcesses();
   qlx::installer::Wizard wizard;
   qlx::platform::native::RunAtBoundary([&wizard] { wizard.Start(); });
   qlx::platform::RunMessageLoop();

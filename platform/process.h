@@ -1,14 +1,21 @@
 #pragma once
 // Running processes and starting programs.
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace qlx::platform {
 
-// The "Description" of every running process (Windows sets it to the executable's
-// file name), in the order the process list gives them. When the list cannot be
-// reached the result is empty; when it breaks off, it holds what was read before.
-std::vector<std::string> RunningProcessDescriptions();
+// The "Description" of every running process as the management service (WMI) lists
+// them (Windows sets it to the executable's file name), in its order. nullopt when the
+// service cannot be reached or its list breaks off: part of a list could hide the one
+// process asked about.
+std::optional<std::vector<std::string>> ManagedProcessDescriptions();
+
+// The executable file name of every running process, from a snapshot of the process
+// table: the answer when the management service gives none. Empty when no snapshot can
+// be taken.
+std::vector<std::string> SnapshotProcessNames();
 
 // Start a program without a shell and without waiting for it, hidden (for console
 // tools such as taskkill) or shown (for programs the user works with). Each argument

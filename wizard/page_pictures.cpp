@@ -56,9 +56,7 @@ void DraftingSquare(platform::Image& image, int left, int top, int size, uint32_
   }
 }
 
-}  // namespace
-
-platform::Image HeaderPicture() {
+platform::Image DrawHeaderPicture() {
   const uint32_t white = Rgb(255, 255, 255);
   platform::Image image = Blank(77, 59, white);
   Ring(image, 38, 29, 20, 3.0, Rgb(0, 84, 166));
@@ -67,7 +65,7 @@ platform::Image HeaderPicture() {
   return image;
 }
 
-platform::Image SidePicture() {
+platform::Image DrawSidePicture() {
   const int width = 166;
   const int height = 312;
   const uint32_t top = Rgb(0, 56, 128);
@@ -90,6 +88,19 @@ platform::Image SidePicture() {
   Ring(image, 83, 110, 30, 2.5, Rgb(255, 200, 60));
   DraftingSquare(image, 61, 88, 44, light);
   return image;
+}
+
+}  // namespace
+
+// Each picture is drawn once per program and copied onto every page that shows it.
+platform::Image HeaderPicture() {
+  static const platform::Image picture = DrawHeaderPicture();
+  return picture;
+}
+
+platform::Image SidePicture() {
+  static const platform::Image picture = DrawSidePicture();
+  return picture;
 }
 
 }  // namespace qlx::wizard

@@ -8,6 +8,7 @@ namespace {
 struct ProcessTable {
   std::vector<std::string> descriptions;
   bool reachable = true;
+  bool snapshotAvailable = true;
   bool startsSucceed = true;
   std::vector<headless::StartedProgram> started;
 };
@@ -19,9 +20,15 @@ ProcessTable& TheTable() {
 
 }  // namespace
 
-std::vector<std::string> RunningProcessDescriptions() {
+std::optional<std::vector<std::string>> ManagedProcessDescriptions() {
   const ProcessTable& table = TheTable();
-  if (!table.reachable) return {};
+  if (!table.reachable) return std::nullopt;
+  return table.descriptions;
+}
+
+std::vector<std::string> SnapshotProcessNames() {
+  const ProcessTable& table = TheTable();
+  if (!table.snapshotAvailable) return {};
   return table.descriptions;
 }
 
@@ -47,6 +54,7 @@ namespace headless {
 void ResetProcesses() { TheTable() = ProcessTable{}; }
 void SetRunningProcesses(const std::vector<std::string>& descriptions) { TheTable().descriptions = descriptions; }
 void SetProcessListReachable(bool reachable) { TheTable().reachable = reachable; }
+void SetProcessSnapshotAvailable(bool available) { TheTable().snapshotAvailable = available; }
 void SetProgramStartsSucceed(bool succeed) { TheTable().startsSucceed = succeed; }
 const std::vector<StartedProgram>& StartedPrograms() { return TheTable().started; }
 

@@ -11,13 +11,16 @@ struct StartedProgram {
   bool hidden = false;
 };
 
-// No processes, the list reachable, starts succeed, nothing recorded.
+// No processes, the list reachable and the snapshot available, starts succeed, nothing recorded.
 void ResetProcesses();
 
 // Descriptions as the process list reports them, in this order.
 void SetRunningProcesses(const std::vector<std::string>& descriptions);
-// An unreachable process list yields no descriptions at all.
+// The same processes answer the management service's list and the snapshot of the
+// process table. An unreachable management service gives no list at all.
 void SetProcessListReachable(bool reachable);
+// Without a snapshot the process table gives no names.
+void SetProcessSnapshotAvailable(bool available);
 // Every program start is recorded; a refused start is recorded too but reports failure.
 void SetProgramStartsSucceed(bool succeed);
 const std::vector<StartedProgram>& StartedPrograms();

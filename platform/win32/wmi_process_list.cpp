@@ -62,16 +62,18 @@ std::optional<std::string> TextProperty(IDispatch* instance, const wchar_t* prop
 
 }  // namespace
 
-std::vector<std::string> RunningProcessDescriptions() {
+std::optional<std::vector<std::string>> ManagedProcessDescriptions() {
   ComApartment apartment;
-  if (!apartment.usable()) return {};
+  if (!apartment.usable()) return std::nullopt;
   ComPtr<IEnumVARIANT> walk = EnumerateInstances(L"Win32_Process");
-  if (!walk) return {};
+  if (!walk) return std::nullopt;
   std::vector<std::string> descriptions;
   for (;;) {
     UniqueVariant item;
     ULONG fetched = 0;
-    if (walk->Next(1, item.receive(), &fetched) != S_OK || fetched != 1) break;
+    const HRESULT next = walk->Next(1, item.receive(), &fetched);
+    if (next == S_FALSE && fetched == 0) break;  // the end of the list
+    if (next != S_OK || fetched != 1) return std::nullopt;
     if (item.get().vt != VT_DISPATCH || item.get().pdispVal == nullptr) continue;
     if (auto description = TextProperty(item.get().pdispVal, L"Description")) {
       descriptions.push_back(*description);

@@ -113,6 +113,29 @@ TEST_F(IniFileTest, EncodingsByByteOrderMark) {
   }
 }
 
+// Bytes given instead of a file read as that file would, in each encoding, touch no
+// file, and take writes in their copy; a path afterwards reads the file again.
+TEST_F(IniFileTest, BytesGivenReadAsTheFileWould) {
+  const std::string text = "[基本信息]\r\n产品英文名称= \"Abc\" \r\n[s]\r\nk=1\r\n";
+  for (IniEncoding encoding : {IniEncoding::Cp936, IniEncoding::Utf8, IniEncoding::Utf16Le}) {
+    SCOPED_TRACE(static_cast<int>(encoding));
+    IniFile given;
+    given.SetBytes(EncodeIniText(text, encoding));
+    EXPECT_EQ(given.Path(), "");
+    EXPECT_EQ(given.ReadString("基本信息", "产品英文名称", ""), "Abc");
+    EXPECT_EQ(given.ReadSection("s", "|"), "k=1");
+    given.WriteString("s", "new", "值");
+    given.DeleteKeyName("s", "k");
+    EXPECT_EQ(given.ReadSection("s", "|"), "new=值");
+  }
+  EXPECT_FALSE(platform::PathExists(kPath));
+  PutCp936("[s]\r\nk=file\r\n");
+  ini.SetBytes("[s]\r\nk=bytes\r\n");
+  EXPECT_EQ(ini.ReadString("s", "k", ""), "bytes");
+  ini.SetPath(kPath);
+  EXPECT_EQ(ini.ReadString("s", "k", ""), "file");
+}
+
 // A change on disk is seen at the next read, even one that keeps the size.
 TEST_F(IniFileTest, SeesChangesOnDisk) {
   PutCp936("[s]\r\nk=one\r\n");

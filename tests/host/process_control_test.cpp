@@ -40,11 +40,29 @@ TEST_F(ProcessControlTest, MatchesWholeFileNameIgnoringCase) {
   }
 }
 
-// An unreachable process list reads as "not running".
-TEST_F(ProcessControlTest, UnreachableListGivesFalse) {
+// Without the management service the process table answers; "not running" only when
+// neither gives a list.
+TEST_F(ProcessControlTest, ProcessTableAnswersWithoutManagementService) {
+  const struct {
+    bool serviceReachable;
+    bool snapshotAvailable;
+    bool expected;
+  } cases[] = {{true, true, true}, {true, false, true}, {false, true, true}, {false, false, false}};
+  headless::SetRunningProcesses({"explorer.exe", "acad.exe"});
+  for (const auto& c : cases) {
+    headless::SetProcessListReachable(c.serviceReachable);
+    headless::SetProcessSnapshotAvailable(c.snapshotAvailable);
+    EXPECT_EQ(IsProcessRunning("acad.exe"), c.expected) << c.serviceReachable << c.snapshotAvailable;
+  }
+}
+
+// A read started early answers the next test, as of its start; later tests read anew.
+TEST_F(ProcessControlTest, EarlyReadAnswersTheNextTestOnly) {
   headless::SetRunningProcesses({"acad.exe"});
-  headless::SetProcessListReachable(false);
-  EXPECT_FALSE(IsProcessRunning("acad.exe"));
+  StartReadingRunningProcesses();
+  headless::SetRunningProcesses({"explorer.exe"});
+  EXPECT_TRUE(RunningProcesses().Include("acad.exe"));
+  EXPECT_FALSE(RunningProcesses().Include("acad.exe"));
 }
 
 // Stopping starts the system folder's taskkill with the image name as one argument.

@@ -2,12 +2,14 @@
 # Checks the built programs as files, without running them (the i686 ones cannot run
 # here): the expected machine, stripped of symbols, no MinGW runtime DLL to ship beside
 # them, and the manifest that asks Windows for elevation before anything is written
-# under HKLM. Prints each program's size.
+# under HKLM, and, for the i686 programs that ship, at most 512 KB each. Prints each
+# program's size.
 # Usage: check_programs.sh OBJDUMP MACHINE PROGRAM...
 set -u
 objdump=$1 machine=$2
 shift 2
 failed=0
+size_limit=$((512 * 1024))
 fail() { echo "FAILED: $*"; failed=1; }
 
 for program in "$@"; do
@@ -22,6 +24,8 @@ for program in "$@"; do
   grep -q 'requireAdministrator' <<<"$manifest" || fail "$program does not ask for elevation"
   grep -q 'Microsoft.Windows.Common-Controls' <<<"$manifest" || fail "$program does not use common controls 6"
   grep -q 'supportedOS' <<<"$manifest" && fail "$program declares supported systems"
-  echo "ok: $(basename "$program") ($machine, $(stat -c %s "$program") bytes; imports: $(echo $imports))"
+  size=$(stat -c %s "$program")
+  [ "$machine" = pei-i386 ] && [ "$size" -gt "$size_limit" ] && fail "$program is $size bytes, over $size_limit"
+  echo "ok: $(basename "$program") ($machine, $size bytes; imports: $(echo $imports))"
 done
 exit $failed

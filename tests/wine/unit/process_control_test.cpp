@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -21,13 +24,37 @@ bool BecomesRunning(const std::string& name, bool expected, std::chrono::seconds
   return true;
 }
 
+// wine.process_list_without_wmi runs these tests with Wine's WMI provider disabled.
+bool ManagementServiceDisabled() {
+  wchar_t overrides[512] = {};
+  GetEnvironmentVariableW(L"WINEDLLOVERRIDES", overrides, 512);
+  return std::wstring(overrides).find(L"wbemprox=d") != std::wstring::npos;
+}
+
 }  // namespace
+
+// The management service answers unless it was disabled; the process table always does,
+// and both list this program.
+TEST(WineProcessControl, ManagementServiceAndProcessTable) {
+  const auto described = platform::ManagedProcessDescriptions();
+  EXPECT_EQ(described.has_value(), !ManagementServiceDisabled());
+  const auto isThisProgram = [](const std::string& name) { return name == "qlx_wine_unit_tests.exe"; };
+  if (described) EXPECT_TRUE(std::any_of(described->begin(), described->end(), isThisProgram));
+  const std::vector<std::string> names = platform::SnapshotProcessNames();
+  EXPECT_TRUE(std::any_of(names.begin(), names.end(), isThisProgram));
+}
 
 // The process list holds this test program under its own file name.
 TEST(WineProcessControl, SeesItself) {
   EXPECT_TRUE(IsProcessRunning("qlx_wine_unit_tests.exe"));
   EXPECT_TRUE(IsProcessRunning("QLX_WINE_UNIT_TESTS.EXE"));
   EXPECT_FALSE(IsProcessRunning("wine_unit_tests.exe"));
+}
+
+// A read started early gives the same answer as one made when it is needed.
+TEST(WineProcessControl, EarlyReadSeesItself) {
+  StartReadingRunningProcesses();
+  EXPECT_TRUE(RunningProcesses().Include("qlx_wine_unit_tests.exe"));
 }
 
 // A started program is seen by its whole file name only, and the taskkill helper
