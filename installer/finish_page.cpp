@@ -20,7 +20,7 @@ void FinishPage::Load() {
 
 void FinishPage::Finish() {
   OpenWebPageIfTicked();
-  platform::EndProgram();
+  platform::EndProgram(wizard_.State().finishExitCode);
 }
 
 }  // namespace qlx::installer

@@ -7,6 +7,7 @@
 #include "foundation/system_facts.h"
 #include "installer/welcome_page.h"
 #include "installer/wizard.h"
+#include "platform/exit_code.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
 #include "platform/ui.h"
@@ -25,7 +26,7 @@ void EndUnlessAdministratorOrAccepted() {
   const MessageAnswer answer =
       platform::ShowMessageBox("您不具备当前计算机管理员身份，安装可能受限，是否继续安装？", "提示",
                                MessageIcon::Question, MessageButtons::YesNo);
-  if (answer != MessageAnswer::Yes) platform::EndProgram();
+  if (answer != MessageAnswer::Yes) platform::EndProgram(platform::kExitUserCancelled);
 }
 
 bool IsExistingFile(const std::string& path) {
@@ -48,7 +49,7 @@ void EndIfOlderReleaseInstalled(const IniFile& ini, const InstallerState& state)
     } else if (answer == MessageAnswer::No) {
       platform::DeleteFileAt(uninstaller);
     }
-    platform::EndProgram();
+    platform::EndProgram(platform::kExitRefused);
   }
 }
 

@@ -46,7 +46,8 @@ void ProgressPage::Activate() {
   if (ran_) return;
   ran_ = true;
   const engine::Plan plan = PlanInstallation(wizard_.Ini(), Request());
-  wizard::RunPlanOnPage(plan, view_, wizard::kInstallerTexts, ProductAndVersion(wizard_.State().product));
+  InstallerState& state = wizard_.State();
+  state.finishExitCode = wizard::RunPlanOnPage(plan, view_, wizard::kInstallerTexts, ProductAndVersion(state.product));
   wizard_.MoveTo(*this, wizard_.Finish());
 }
 

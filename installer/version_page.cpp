@@ -7,6 +7,7 @@
 #include "installer/startup.h"
 #include "installer/user_info_page.h"
 #include "installer/wizard.h"
+#include "platform/exit_code.h"
 
 namespace qlx::installer {
 
@@ -28,7 +29,7 @@ void VersionPage::Load() {
   if (!LoadInstallConfiguration(state, wizard_.Ini())) {
     platform::ShowMessageBox("安装配置文件不存在，安装中止！", "错误", platform::MessageIcon::Error,
                              platform::MessageButtons::Ok);
-    platform::EndProgram();
+    platform::EndProgram(platform::kExitRefused);
   }
   FillList();
 }

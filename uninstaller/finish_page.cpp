@@ -26,7 +26,7 @@ void FinishPage::Load() {
 void FinishPage::Finish() {
   OpenWebPageIfTicked();
   if (uninstaller_.Context().fullRemoval) RemoveRecordsAndProgram();
-  platform::EndProgram();
+  platform::EndProgram(uninstaller_.Context().finishExitCode);
 }
 
 void FinishPage::RemoveRecordsAndProgram() {

@@ -36,7 +36,8 @@ void ProgressPage::Activate() {
   const UninstallRequest request = Request();
   uninstaller_.Context().fullRemoval = IsFullRemoval(request.versions);
   const engine::Plan plan = PlanUninstallation(uninstaller_.Ini(), request);
-  wizard::RunPlanOnPage(plan, view_, wizard::kUninstallerTexts, ProductAndVersion(request.product));
+  uninstaller_.Context().finishExitCode =
+      wizard::RunPlanOnPage(plan, view_, wizard::kUninstallerTexts, ProductAndVersion(request.product));
   uninstaller_.MoveTo(*this, uninstaller_.Finish());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/plan.h"
 #include "foundation/system_facts.h"
 #include "foundation/registry_ops.h"
+#include "platform/exit_code.h"
 #include "platform/file_system.h"
 #include "uninstaller/finish_page.h"
 #include "uninstaller/progress_page.h"
@@ -29,7 +30,7 @@ VersionPage::VersionPage(Uninstaller& uninstaller)
 void VersionPage::Load() {
   UninstallContext& context = uninstaller_.Context();
   SetWindows64Flag(Is64BitWindows());
-  if (uninstaller_.AnotherCopyRunning()) platform::EndProgram();
+  if (uninstaller_.AnotherCopyRunning()) platform::EndProgram(platform::kExitAnotherCopyRunning);
   if (!IsAdministrator()) wizard::RefuseAndEnd("您不具备当前计算机管理员身份，无权卸载！");
   const RunningProcesses running;
   wizard::EndIfAutoCadRunning(running);

@@ -3,6 +3,7 @@
 #include "config/autocad_host.h"
 #include "foundation/process_control.h"
 #include "foundation/system_facts.h"
+#include "platform/exit_code.h"
 #include "platform/file_system.h"
 #include "platform/ui.h"
 
@@ -14,7 +15,7 @@ constexpr const char* kAutoCadRunning = "AutoCAD正在运行，请先将其关�
 
 void RefuseAndEnd(const std::string& text) {
   platform::ShowMessageBox(text, "警告", platform::MessageIcon::None, platform::MessageButtons::Ok);
-  platform::EndProgram();
+  platform::EndProgram(platform::kExitRefused);
 }
 
 bool WarnIfAutoCadRunning() {
