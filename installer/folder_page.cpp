@@ -57,13 +57,8 @@ FolderPage::FolderPage(Wizard& wizard)
   SetFirstFocus(buttons_.next);
 }
 
-// The suffix as the normalization leaves it, so that a suffix with an empty series
-// name ("\\QLX4.0") is recognised after its doubled "\" has been collapsed and the
-// change handling does not append it again and again.
-std::string FolderPage::Suffix() const {
-  std::string suffix = NormalizeFolderPath("x" + ProductFolderSuffix(wizard_.State().product));
-  return suffix.substr(1);
-}
+// Settled, so that the change handling does not append it again and again.
+std::string FolderPage::Suffix() const { return SettledProductFolderSuffix(wizard_.State().product); }
 
 void FolderPage::Load() {
   InstallerState& state = wizard_.State();

@@ -1,5 +1,6 @@
 #include "installer/folder_path.h"
 
+#include "installer/installer_state.h"
 #include "platform/file_system.h"
 
 namespace qlx::installer {
@@ -31,6 +32,10 @@ void CreateNewDirectory(const std::string& newDirectory) {
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string SettledProductFolderSuffix(const ProductInfo& product) {
+  return NormalizeFolderPath("x" + ProductFolderSuffix(product)).substr(1);
 }
 
 }  // namespace qlx::installer

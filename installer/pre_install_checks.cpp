@@ -24,7 +24,7 @@ using platform::MessageIcon;
 void EndUnlessAdministratorOrAccepted() {
   if (IsAdministrator()) return;
   const MessageAnswer answer =
-      platform::ShowMessageBox("您不具备当前计算机管理员身份，安装可能受限，是否继续安装？", "提示",
+      platform::ShowMessageBox(kNotAdministratorQuestion, "提示",
                                MessageIcon::Question, MessageButtons::YesNo);
   if (answer != MessageAnswer::Yes) platform::EndProgram(platform::kExitUserCancelled);
 }
@@ -33,24 +33,38 @@ bool IsExistingFile(const std::string& path) {
   return !path.empty() && platform::PathExists(path) && !platform::IsDirectory(path);
 }
 
-// The first listed older release whose uninstaller file exists is dealt with as the
-// user says, and the installer ends whatever the answer: the user runs it again once
-// the older release is gone.
+// The older release is dealt with as the user says, and the installer ends whatever
+// the answer: the user runs it again once the older release is gone.
 void EndIfOlderReleaseInstalled(const IniFile& ini, const InstallerState& state) {
-  for (const ListEntry& entry : ReadNumberedList(ini, lists::OldVersions(), state.Macros())) {
-    const std::string& name = entry[0];
-    const std::string& uninstaller = entry[1];
-    if (!IsExistingFile(uninstaller)) continue;
-    const MessageAnswer answer = platform::ShowMessageBox(
-        "您已经安装过旧版本" + name + ",是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？", "提示",
-        MessageIcon::Question, MessageButtons::YesNoCancel);
-    if (answer == MessageAnswer::Yes) {
-      platform::StartProgramShown(uninstaller, {});
-    } else if (answer == MessageAnswer::No) {
-      platform::DeleteFileAt(uninstaller);
-    }
-    platform::EndProgram(platform::kExitRefused);
+  const std::optional<OlderRelease> older = FindOlderRelease(ini, state);
+  if (!older) return;
+  const MessageAnswer answer = platform::ShowMessageBox(OlderReleaseQuestion(older->name), "提示",
+                                                        MessageIcon::Question, MessageButtons::YesNoCancel);
+  if (answer == MessageAnswer::Yes) {
+    platform::StartProgramShown(older->uninstaller, {});
+  } else if (answer == MessageAnswer::No) {
+    platform::DeleteFileAt(older->uninstaller);
   }
+  platform::EndProgram(platform::kExitRefused);
+}
+
+void EndIfSourceMissing(const IniFile& ini, const InstallerState& state) {
+  if (const std::optional<std::string> missing = FindMissingSource(ini, state)) {
+    wizard::RefuseAndEnd(MissingSourceText(*missing));
+  }
+}
+
+}  // namespace
+
+std::optional<OlderRelease> FindOlderRelease(const IniFile& ini, const InstallerState& state) {
+  for (const ListEntry& entry : ReadNumberedList(ini, lists::OldVersions(), state.Macros())) {
+    if (IsExistingFile(entry[1])) return OlderRelease{entry[0], entry[1]};
+  }
+  return std::nullopt;
+}
+
+std::string OlderReleaseQuestion(const std::string& name) {
+  return "您已经安装过旧版本" + name + ",是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？";
 }
 
 void SetDefaultFolders(InstallerState& state) {
@@ -63,15 +77,16 @@ void SetDefaultFolders(InstallerState& state) {
   state.sharedFolder = SharedFolderOf(state.installFolder, product);
 }
 
-void EndIfSourceMissing(const IniFile& ini, const InstallerState& state) {
+std::optional<std::string> FindMissingSource(const IniFile& ini, const InstallerState& state) {
   for (const ListEntry& entry : ReadNumberedList(ini, lists::SourceChecks(), state.Macros())) {
-    if (!platform::PathExists(entry[0])) {
-      wizard::RefuseAndEnd("安装源文件‘" + entry[0] + "’可能被非法移动或删除，安装被迫中止！");
-    }
+    if (!platform::PathExists(entry[0])) return entry[0];
   }
+  return std::nullopt;
 }
 
-}  // namespace
+std::string MissingSourceText(const std::string& path) {
+  return "安装源文件‘" + path + "’可能被非法移动或删除，安装被迫中止！";
+}
 
 void RunPreInstallChecks(Wizard& wizard) {
   EndUnlessAdministratorOrAccepted();

@@ -1,6 +1,7 @@
 #include "installer/startup.h"
 
 #include "config/product_info.h"
+#include "config/product_key.h"
 #include "config/program_configuration.h"
 #include "foundation/register_server.h"
 #include "foundation/registry_ops.h"
@@ -29,19 +30,33 @@ void ReadMachineFacts(InstallerState& state) {
   state.programFolder = FolderOf(platform::ProgramFilePath());
 }
 
-void PutButtonControlInPlace(const InstallerState& state) {
+DetectionResult DetectInstallPlatforms(InstallerState& state, const IniFile& ini) {
+  DetectionInputs inputs;
+  inputs.programValues = state.Macros();
+  inputs.productKeyPath = ProductKeyPath(state.product);
+  inputs.variant = kInstallerDetection;
+  const DetectionResult detected = DetectPlatforms(ini, inputs, state.current);
+  state.alreadyInstalled = detected.alreadyInstalled;
+  return detected;
+}
+
+bool PutButtonControlInPlace(const InstallerState& state) {
   const std::string installed = state.systemFolder + "\\" + kButtonControlFile;
   if (!platform::PathExists(installed)) {
     platform::CopyFileOver(state.programFolder + "\\" + kButtonControlFile, installed);
   }
   CRegisterServer server;
   server.SetFileName(installed);
-  if (server.Register() != kRegistered) ReportControlNotRegistered(kButtonControlFile);
+  return server.Register() == kRegistered;
+}
+
+std::string ControlNotRegisteredText(const std::string& fileName) {
+  return "控件：" + fileName + "注册失败，可能影响程序运行，请手动注册！";
 }
 
 void ReportControlNotRegistered(const std::string& fileName) {
-  platform::ShowMessageBox("控件：" + fileName + "注册失败，可能影响程序运行，请手动注册！", "提示",
-                           platform::MessageIcon::None, platform::MessageButtons::Ok);
+  platform::ShowMessageBox(ControlNotRegisteredText(fileName), "提示", platform::MessageIcon::None,
+                           platform::MessageButtons::Ok);
 }
 
 }  // namespace qlx::installer

@@ -3,6 +3,7 @@
 // configuration, the machine facts of the state, and the button control file.
 #include <string>
 
+#include "config/platform_detection.h"
 #include "foundation/ini_file.h"
 #include "installer/installer_state.h"
 
@@ -19,11 +20,18 @@ void ReadMachineFacts(InstallerState& state);
 
 inline constexpr const char* kButtonControlFile = "xpbutton.ocx";
 
-// Copies the button control file into the system folder unless it is there, then
-// registers it there, at every start; a failed registration is told, not fatal.
-void PutButtonControlInPlace(const InstallerState& state);
+// Detection as the version page runs it: the list's items, the already-installed flag
+// in the state, the current platform values left by the last section read.
+DetectionResult DetectInstallPlatforms(InstallerState& state, const IniFile& ini);
 
-// Shows the message the install engine also uses for a control that did not register.
+// Copies the button control file into the system folder unless it is there, then
+// registers it there, at every start. False when it did not register: the caller tells
+// it, the run goes on.
+bool PutButtonControlInPlace(const InstallerState& state);
+
+// The message the install engine also uses for a control that did not register.
+std::string ControlNotRegisteredText(const std::string& fileName);
+// Shows that message.
 void ReportControlNotRegistered(const std::string& fileName);
 
 }  // namespace qlx::installer

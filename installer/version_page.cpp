@@ -35,14 +35,7 @@ void VersionPage::Load() {
 }
 
 void VersionPage::FillList() {
-  InstallerState& state = wizard_.State();
-  DetectionInputs inputs;
-  inputs.programValues = state.Macros();
-  inputs.productKeyPath = ProductKeyPath(state.product);
-  inputs.variant = kInstallerDetection;
-  const DetectionResult detected = DetectPlatforms(wizard_.Ini(), inputs, state.current);
-  state.alreadyInstalled = detected.alreadyInstalled;
-  list_.Fill(detected.items);
+  list_.Fill(DetectInstallPlatforms(wizard_.State(), wizard_.Ini()).items);
 }
 
 std::vector<int> VersionPage::TickedSections() const { return list_.TickedSections(); }

@@ -39,7 +39,7 @@ WelcomePage::WelcomePage(Wizard& wizard)
 void WelcomePage::Load() {
   InstallerState& state = wizard_.State();
   ReadMachineFacts(state);
-  PutButtonControlInPlace(state);
+  if (!PutButtonControlInPlace(state)) ReportControlNotRegistered(kButtonControlFile);
   RunPreInstallChecks(wizard_);
   StartPoll();
   SetTitles();

@@ -1,8 +1,5 @@
 #include "uninstaller/finish_page.h"
 
-#include "config/product_key.h"
-#include "foundation/registry_ops.h"
-#include "platform/file_system.h"
 #include "uninstaller/self_removal.h"
 #include "uninstaller/uninstaller.h"
 
@@ -25,18 +22,8 @@ void FinishPage::Load() {
 
 void FinishPage::Finish() {
   OpenWebPageIfTicked();
-  if (uninstaller_.Context().fullRemoval) RemoveRecordsAndProgram();
+  if (uninstaller_.Context().fullRemoval) RemoveRecordsAndProgram(uninstaller_.Context());
   platform::EndProgram(uninstaller_.Context().finishExitCode);
-}
-
-void FinishPage::RemoveRecordsAndProgram() {
-  const UninstallContext& context = uninstaller_.Context();
-  DeleteKey(platform::RegRoot::LocalMachine, UninstallEntryPath(context.product), kRecordsView);
-  const std::string configuration = context.ConfigurationPath();
-  if (platform::PathExists(configuration) && !platform::IsDirectory(configuration)) {
-    platform::DeleteFileAt(configuration);
-  }
-  StartSelfRemoval(context.programFolder, context.programStem);
 }
 
 }  // namespace qlx::uninstaller

@@ -15,7 +15,6 @@ class FinishPage : public wizard::FinishPage {
  private:
   void Load() override;
   void Finish() override;
-  void RemoveRecordsAndProgram();
 
   Uninstaller& uninstaller_;
 };

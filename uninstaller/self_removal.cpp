@@ -1,5 +1,7 @@
 #include "uninstaller/self_removal.h"
 
+#include "config/product_key.h"
+#include "foundation/registry_ops.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -61,6 +63,15 @@ bool StartSelfRemoval(const std::string& ownFolder, const std::string& programSt
       SelfRemovalBatch(WithTrailingBackslash(ownFolder) + programStem + ".exe", batchFile);
   if (!batch || !platform::WriteFileBytes(batchFile, *batch)) return false;
   return platform::StartProgramHidden(batchFile, {});
+}
+
+void RemoveRecordsAndProgram(const UninstallContext& context) {
+  DeleteKey(platform::RegRoot::LocalMachine, UninstallEntryPath(context.product), kRecordsView);
+  const std::string configuration = context.ConfigurationPath();
+  if (platform::PathExists(configuration) && !platform::IsDirectory(configuration)) {
+    platform::DeleteFileAt(configuration);
+  }
+  StartSelfRemoval(context.programFolder, context.programStem);
 }
 
 }  // namespace qlx::uninstaller

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "uninstaller/uninstall_context.h"
+
 namespace qlx::uninstaller {
 
 inline constexpr const char* kSelfRemovalBatchName = "DelMe.bat";
@@ -20,5 +22,9 @@ std::optional<std::string> SelfRemovalBatch(const std::string& programFile, cons
 // Writes the batch file and starts it hidden, not waiting. False, with the program left
 // in place, when the batch cannot be written or started.
 bool StartSelfRemoval(const std::string& ownFolder, const std::string& programStem);
+
+// The end of a full removal: the uninstall entry, the configuration file beside the
+// program, then the program itself.
+void RemoveRecordsAndProgram(const UninstallContext& context);
 
 }  // namespace qlx::uninstaller

@@ -9,6 +9,8 @@
 
 namespace qlx::wizard {
 
+inline constexpr const char* kAutoCadRunningText = "AutoCAD正在运行，请先将其关闭！";
+
 // Shows text under "警告" with an OK button only, then ends the program.
 [[noreturn]] void RefuseAndEnd(const std::string& text);
 
