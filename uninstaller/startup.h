@@ -9,6 +9,8 @@
 
 namespace qlx::uninstaller {
 
+inline constexpr const char* kNotAdministratorText = "您不具备当前计算机管理员身份，无权卸载！";
+
 // Own folder and file name, system folder.
 void ReadMachineFacts(UninstallContext& context);
 

@@ -31,7 +31,7 @@ void VersionPage::Load() {
   UninstallContext& context = uninstaller_.Context();
   SetWindows64Flag(Is64BitWindows());
   if (uninstaller_.AnotherCopyRunning()) platform::EndProgram(platform::kExitAnotherCopyRunning);
-  if (!IsAdministrator()) wizard::RefuseAndEnd("您不具备当前计算机管理员身份，无权卸载！");
+  if (!IsAdministrator()) wizard::RefuseAndEnd(kNotAdministratorText);
   const RunningProcesses running;
   wizard::EndIfAutoCadRunning(running);
   Window().MakeTopmost();
