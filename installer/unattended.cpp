@@ -47,7 +47,7 @@ class Installation {
     return platform::kExitRefused;
   }
 
-  // The configuration, detection, the machine facts and the button control.
+  // The configuration, detection and the machine facts.
   std::optional<int> StartUp() {
     if (!LoadInstallConfiguration(state_, ini_)) return Refuse("错误", "安装配置文件不存在，安装中止！");
     log_.Open(ProductAndVersion(state_.product));
@@ -55,7 +55,6 @@ class Installation {
     items_ = DetectInstallPlatforms(state_, ini_).items;
     for (const VersionItem& item : items_) log_.Note("版本 " + std::to_string(item.sectionNumber) + "：" + item.text);
     ReadMachineFacts(state_);
-    if (!PutButtonControlInPlace(state_)) log_.Message("提示", ControlNotRegisteredText(kButtonControlFile));
     state_.titleStem = TitleStem(state_.product);
     return std::nullopt;
   }
@@ -146,7 +145,10 @@ class Installation {
     return request;
   }
 
+  // The button control goes in place as at the wizard's start, but only once every
+  // check and choice has passed, so that a refused run leaves the machine as it was.
   int Apply() {
+    if (!PutButtonControlInPlace(state_)) log_.Message("提示", ControlNotRegisteredText(kButtonControlFile));
     const wizard::UnattendedProgress::Page page{WindowTitle(state_.titleStem),
                                                 engine::HeadingText("正在为AutoCAD20XX安装MyAppName"), "正在安装...",
                                                 state_.product.companyWebAddress};

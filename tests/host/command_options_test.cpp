@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "headless_machine_fixture.h"
 #include "platform/command_line.h"
+#include "platform/exit_code.h"
+#include "platform/file_system.h"
+#include "platform/headless/file_system_control.h"
+#include "platform/headless/ui_control.h"
+#include "wizard/command_answer.h"
 #include "wizard/command_options.h"
 
 namespace qlx::wizard {
@@ -94,6 +100,53 @@ TEST(CommandOptions, HelpListsTheProgramsSwitches) {
   }
   EXPECT_NE(installer.find("/DIR="), std::string::npos);
   EXPECT_EQ(uninstaller.find("/DIR="), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qlx::wizard
+
+namespace qlx::wizard {
+namespace {
+
+class CommandAnswerTest : public qlx::testing::HeadlessMachineTest {
+ protected:
+  void SetUp() override {
+    HeadlessMachineTest::SetUp();
+    platform::headless::ResetUi();
+  }
+  void TearDown() override {
+    platform::headless::ResetUi();
+    HeadlessMachineTest::TearDown();
+  }
+
+  std::optional<int> Answer(const std::string& line) {
+    const std::vector<std::string> arguments = platform::SplitArguments("Uninstall.exe " + line);
+    return AnswerHelpOrError(ParseCommandOptions(arguments, Program::Uninstaller), arguments, Program::Uninstaller);
+  }
+};
+
+// Help and a bad command line end the run before anything else: in a message box, or
+// only in the log when a silent switch says nobody is there to read it.
+TEST_F(CommandAnswerTest, HelpAndErrorsEndTheRunFirst) {
+  namespace headless = platform::headless;
+  EXPECT_EQ(Answer("/VERYSILENT /LOG=C:\\Temp\\u.log"), std::nullopt);
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+
+  EXPECT_EQ(Answer("/help"), platform::kExitSuccess);
+  ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+  EXPECT_EQ(headless::MessageBoxes()[0].text, HelpText(Program::Uninstaller));
+
+  EXPECT_EQ(Answer("/DIR=C:\\x /?"), platform::kExitBadCommandLine);
+  ASSERT_EQ(headless::MessageBoxes().size(), 2u);
+  EXPECT_EQ(headless::MessageBoxes()[1].text.rfind("命令行参数有误：无法识别的命令行参数“/DIR=C:\\x”", 0), 0u);
+  EXPECT_EQ(headless::MessageBoxes()[1].title, "错误");
+
+  // The silent switch and the log path count even after the faulty switch.
+  EXPECT_EQ(Answer("/VERSIONS=x -verysilent /LOG=\"C:\\Windows\\Temp\\bad.log\""), platform::kExitBadCommandLine);
+  EXPECT_EQ(headless::MessageBoxes().size(), 2u);
+  const std::string log = platform::ReadFileBytes("C:\\Windows\\Temp\\bad.log").value_or("");
+  EXPECT_NE(log.find("错误：命令行参数有误：/VERSIONS 的值“x”有误"), std::string::npos) << log;
+  EXPECT_NE(log.find("退出代码：1639"), std::string::npos) << log;
 }
 
 }  // namespace
