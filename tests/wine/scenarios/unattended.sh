@@ -13,6 +13,7 @@ source "$QLX_SOURCE_DIR/tests/wine/machine-state.sh"
 qlx_wine_begin
 source "$QLX_SOURCE_DIR/tests/wine/installer-scenario.sh"
 source "$QLX_SOURCE_DIR/tests/wine/walk-product.sh"
+source "$QLX_SOURCE_DIR/tests/wine/deploy.sh"
 
 tab=$'\t'
 hklm32='HKEY_LOCAL_MACHINE\SOFTWARE\Wow6432Node'
@@ -23,32 +24,8 @@ system='C:\windows\SysWOW64'
 state="$QLX_WINE_DIR/state"
 installer='C:\Setup\QlxInstaller.exe'
 
-# Runs the command line LINE as a deployment tool does, through a batch file that waits
-# for it, and meanwhile lists every window of the desktop, hidden ones too, again and
-# again. Sets run_exit (the program's whole exit code, as the batch reads it),
-# run_windows (windows that were not there before) and run_created (the windows the
-# run created other than message-only ones, from Wine's trace).
-run_unattended() {
-  local line=$1 baseline polled="" pid
-  baseline=$(ud list -a | grep '^window')
-  printf '@start "" /wait %s\r\n@echo exit=%%errorlevel%%\r\n' "$line" >"$WINEPREFIX/drive_c/run.bat"
-  WINEDEBUG=trace+win wine cmd /c 'C:\run.bat' >"$QLX_WINE_DIR/run.out" 2>"$QLX_WINE_DIR/run.trace" &
-  pid=$!
-  while kill -0 "$pid" 2>/dev/null; do polled+=$(ud list -a | grep '^window')$'\n'; done
-  wait "$pid"
-  run_exit=$(tr -d '\r' <"$QLX_WINE_DIR/run.out" | sed -n 's/^exit=//p')
-  run_windows=$(grep -vxF -f <(printf '%s\n' "$baseline") <<<"$polled" | grep -v '^$' | sort -u)
-  # HWND_MESSAGE is FFFFFFFFFFFFFFFD: COM's message-only windows are no windows anyone sees.
-  run_created=$(grep 'trace:win:WIN_CreateWindowEx' "$QLX_WINE_DIR/run.trace" | grep -v 'parent=FFFFFFFFFFFFFFFD')
-}
-
 # The newest log of the installer or the uninstaller.
 newest_log() { find "$WINEPREFIX/drive_c/users" -name "$1" -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-; }
-
-quiet_uninstall_string() {
-  qlx_reg_query 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\QLX' /v QuietUninstallString /reg:32 |
-    sed -n 's/^ *QuietUninstallString *REG_SZ *//p'
-}
 
 # The machine differs from STATE only by what the product keeps by design.
 check_as_before() {
@@ -66,7 +43,7 @@ qlx_machine_state "$state.0" || exit 1
 refuse() {
   local what=$1 code=$2 logged=$3 line=$4 before=${5:-$state.0}
   rm -f "$QLX_SETUP_DIR/refusal.log"
-  run_unattended "$line /LOG=C:\\Setup\\refusal.log"
+  qlx_deploy_run "$line /LOG=C:\\Setup\\refusal.log"
   check "$what: exit code $code" "^$code\$" "$run_exit"
   check "$what: the log says why" "$logged" "$(cat "$QLX_SETUP_DIR/refusal.log" 2>/dev/null)"
   check_as_before "$what: nothing installed" "$before"
@@ -95,7 +72,7 @@ kill "$acad_pid" 2>/dev/null
 qlx_wait_for 10 bash -c '! qlx_process_running acad.exe' 2>/dev/null || sleep 2
 
 # ---- /SILENT with chosen versions and folder: the progress page only
-run_unattended "$installer /SILENT /VERSIONS=2,0 /DIR=\"C:\\Deploy Test\" /USER=\"Wang Wu\""
+qlx_deploy_run "$installer /SILENT /VERSIONS=2,0 /DIR=\"C:\\Deploy Test\" /USER=\"Wang Wu\""
 check "/SILENT: exit code 0" '^0$' "$run_exit"
 check "/SILENT: the progress page is created" 'WIN_CreateWindowEx' "$run_created"
 qlx_machine_state "$state.1" || exit 1
@@ -109,9 +86,9 @@ check_line "/VERSIONS: 2010" "reg$tab$product_key$tab[Win32]AutoCAD2010简体中
 check_line "/VERSIONS: 2018" "reg$tab$product_key$tab[Win64]AutoCAD2018简体中文版${tab}REG_SZ${tab}Y" "$chosen"
 check_not "/VERSIONS: not 200i nor 2021" 'AutoCAD(200i|2021)[^	]*	REG_SZ	Y' "$(grep -F "$product_key" <<<"$chosen")"
 
-quiet=$(quiet_uninstall_string)
+quiet=$(qlx_quiet_uninstall_string)
 check_line "QuietUninstallString: the quoted uninstaller and /VERYSILENT" "\"$system\\QLX4.0Uninstall.exe\" /VERYSILENT" "$quiet"
-run_unattended "$quiet"
+qlx_deploy_run "$quiet"
 check "quiet removal of the chosen versions: exit code 0" '^0$' "$run_exit"
 check "quiet removal: no window" '^$' "$run_windows$run_created"
 check "quiet removal: the uninstaller removed itself" '^$' "$(qlx_walk_self_removal)"
@@ -119,7 +96,7 @@ check_as_before "quiet removal: everything of the product is gone" "$state.0"
 check "quiet removal: the chosen install folder is gone" '^$' "$(ls "$(qlx_prefix_path 'C:\Deploy Test')")"
 
 # ---- /VERYSILENT, every version: no window at any moment, the round trip's records
-run_unattended "$installer /VERYSILENT"
+qlx_deploy_run "$installer /VERYSILENT"
 check "/VERYSILENT: exit code 0" '^0$' "$run_exit"
 check "/VERYSILENT: no window appeared, not even a hidden one" '^$' "$run_windows"
 check "/VERYSILENT: no window was created" '^$' "$run_created"
@@ -145,7 +122,7 @@ log=$(cat "$(newest_log 'QLX4.0-*.log')" 2>/dev/null)
 check "the log names the steps" 'create shortcut .*卸载青龙建筑\.lnk' "$log"
 check "the log ends with the exit code" '退出代码：0' "$log"
 
-run_unattended "$(quiet_uninstall_string)"
+qlx_deploy_run "$(qlx_quiet_uninstall_string)"
 check "quiet removal of everything: exit code 0" '^0$' "$run_exit"
 check "quiet removal: no window appeared" '^$' "$run_windows"
 check "quiet removal: no window was created" '^$' "$run_created"
