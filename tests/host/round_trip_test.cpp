@@ -386,4 +386,42 @@ TEST_F(RoundTripTest, UnattendedRemovalOfChosenVersions) {
   EXPECT_TRUE(headless::StartedPrograms().empty());
 }
 
+// The uninstaller's refusals without pages end with their exit codes and remove nothing;
+// with no configuration beside it, the records and the program go, as in the wizard.
+TEST_F(RoundTripTest, UnattendedRemovalAnswersAsDocumented) {
+  const struct {
+    const char* name;
+    std::function<void()> prepare;
+    int exitCode;
+    const char* logged;
+    bool removesItself;
+  } cases[] = {
+      {"not administrator", [] { headless::SetAdministrator(false); }, platform::kExitRefused,
+       "警告：您不具备当前计算机管理员身份，无权卸载！", false},
+      {"AutoCAD running", [] { headless::SetRunningProcesses({"acad.exe"}); }, platform::kExitRefused,
+       "警告：AutoCAD正在运行，请先将其关闭！", false},
+      {"no configuration", [] { platform::DeleteFileAt(kSystem + "\\QLX4.0Uninstall.ini"); }, platform::kExitSuccess,
+       "卸载配置文件不存在：C:\\Windows\\SysWOW64\\QLX4.0Uninstall.ini，删除卸载记录和卸载程序", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    wizard::CommandOptions options;
+    options.display = wizard::Display::VerySilent;
+    headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+    ASSERT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+    c.prepare();
+    const std::set<std::string> prepared = WithoutLogs(Snapshot());
+    options.logPath = "C:\\Temp\\removal.log";
+    headless::SetProgramFilePath(kUninstaller);
+    EXPECT_EQ(uninstaller::RunUnattendedRemoval(options), c.exitCode);
+    const std::string log = platform::ReadFileBytes(*options.logPath).value_or("");
+    EXPECT_NE(log.find(std::string(c.logged) + "\r\n"), std::string::npos) << log;
+    EXPECT_EQ(headless::StartedPrograms().size(), c.removesItself ? 1u : 0u);
+    if (!c.removesItself) {
+      EXPECT_EQ(Changes(prepared, WithoutLogs(Snapshot())), kNoChange);
+    }
+  }
+}
+
 }  // namespace
