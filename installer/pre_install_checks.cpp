@@ -2,12 +2,10 @@
 
 #include "config/config_lists.h"
 #include "config/program_configuration.h"
-#include "config/product_key.h"
-#include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
+#include "platform/exit_code.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
-#include "platform/ui.h"
 #include "wizard/startup_checks.h"
 
 namespace qlx::installer {
@@ -16,14 +14,13 @@ namespace {
 
 using platform::MessageAnswer;
 using platform::MessageButtons;
-using platform::MessageIcon;
 
-void EndUnlessAdministratorOrAccepted() {
-  if (IsAdministrator()) return;
-  const MessageAnswer answer =
-      platform::ShowMessageBox("您不具备当前计算机管理员身份，安装可能受限，是否继续安装？", "提示",
-                               MessageIcon::Question, MessageButtons::YesNo);
-  if (answer != MessageAnswer::Yes) platform::EndProgram();
+wizard::Ending AdministratorOrAccepted(wizard::Asker& asker) {
+  if (IsAdministrator()) return std::nullopt;
+  const MessageAnswer answer = asker.Ask(
+      {"您不具备当前计算机管理员身份，安装可能受限，是否继续安装？", MessageButtons::YesNo, MessageAnswer::No});
+  if (answer == MessageAnswer::Yes) return std::nullopt;
+  return wizard::DeclinedExitCode(asker);
 }
 
 bool IsExistingFile(const std::string& path) {
@@ -31,44 +28,46 @@ bool IsExistingFile(const std::string& path) {
 }
 
 // The first listed older release whose uninstaller file exists is dealt with as the
-// user says, and the installer ends whatever the answer: the user runs it again once
-// the older release is gone.
-void EndIfOlderReleaseInstalled(const IniFile& ini, const InstallerState& state) {
+// answer says, and the installer ends whatever the answer: it runs again once the older
+// release is gone. Without a user it is left alone: its removal is a deployment of its own.
+wizard::Ending OlderReleaseLeft(const IniFile& ini, const InstallerState& state, wizard::Asker& asker) {
   for (const ListEntry& entry : ReadNumberedList(ini, lists::OldVersions(), state.Macros())) {
     const std::string& name = entry[0];
     const std::string& uninstaller = entry[1];
     if (!IsExistingFile(uninstaller)) continue;
-    const MessageAnswer answer = platform::ShowMessageBox(
-        "您已经安装过旧版本" + name + ",是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？", "提示",
-        MessageIcon::Question, MessageButtons::YesNoCancel);
+    const MessageAnswer answer =
+        asker.Ask({"您已经安装过旧版本" + name + ",是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？",
+                   MessageButtons::YesNoCancel, MessageAnswer::Cancel});
     if (answer == MessageAnswer::Yes) {
       platform::StartProgramShown(uninstaller, {});
     } else if (answer == MessageAnswer::No) {
       platform::DeleteFileAt(uninstaller);
     }
-    platform::EndProgram();
+    return platform::kExitRefused;
   }
+  return std::nullopt;
 }
 
-void EndIfSourceMissing(const IniFile& ini, const InstallerState& state) {
+wizard::Ending SourceMissing(const IniFile& ini, const InstallerState& state, wizard::Asker& asker) {
   for (const ListEntry& entry : ReadNumberedList(ini, lists::SourceChecks(), state.Macros())) {
     if (!platform::PathExists(entry[0])) {
-      wizard::RefuseAndEnd("安装源文件‘" + entry[0] + "’可能被非法移动或删除，安装被迫中止！");
+      return wizard::Refuse(asker, "安装源文件‘" + entry[0] + "’可能被非法移动或删除，安装被迫中止！");
     }
   }
+  return std::nullopt;
 }
 
 }  // namespace
 
-void RunPreInstallChecks(InstallSession& session) {
-  EndUnlessAdministratorOrAccepted();
+wizard::Ending RunPreInstallChecks(InstallSession& session, wizard::Asker& asker) {
+  if (const wizard::Ending end = AdministratorOrAccepted(asker)) return end;
   const RunningProcesses running;
-  wizard::EndIfAutoCadRunning(running);
+  if (const wizard::Ending end = wizard::RefuseIfAutoCadRunning(running, asker)) return end;
   const IniFile& ini = session.Ini();
   StopConfiguredProcesses(ini, session.State().Macros(), running);
-  EndIfOlderReleaseInstalled(ini, session.State());
+  if (const wizard::Ending end = OlderReleaseLeft(ini, session.State(), asker)) return end;
   session.SetDefaultFolders();
-  EndIfSourceMissing(ini, session.State());
+  return SourceMissing(ini, session.State(), asker);
 }
 
 }  // namespace qlx::installer

@@ -24,9 +24,10 @@ void ProgressPage::Activate() {
   if (ran_) return;
   ran_ = true;
   const engine::Plan plan = PlanInstallation(session_.Ini(), MakeInstallRequest(session_));
-  const std::string productAndVersion = ProductAndVersion(session_.State().product);
+  InstallerState& state = session_.State();
+  const std::string productAndVersion = ProductAndVersion(state.product);
   engine::RunLog log(productAndVersion);
-  wizard::RunPlanOnPage(plan, view_, wizard::kInstallerTexts, productAndVersion, log);
+  state.finishExitCode = wizard::RunPlanOnPage(plan, view_, wizard::kInstallerTexts, productAndVersion, log);
   moves_.Go(*this, wizard::Move::Next);
 }
 

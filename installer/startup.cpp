@@ -2,24 +2,28 @@
 
 #include "foundation/register_server.h"
 #include "installer/pre_install_checks.h"
+#include "platform/exit_code.h"
 #include "platform/file_system.h"
-#include "platform/ui.h"
 
 namespace qlx::installer {
 
-void RunStartup(InstallSession& session) {
+wizard::Ending RunStartup(InstallSession& session, wizard::Asker& asker) {
+  if (const wizard::Ending end = ReadConfigurationAndMachine(session, asker)) return end;
+  PutButtonControlInPlace(session.State(), asker);
+  return RunPreInstallChecks(session, asker);
+}
+
+wizard::Ending ReadConfigurationAndMachine(InstallSession& session, wizard::Asker& asker) {
   if (!session.LoadConfiguration()) {
-    platform::ShowMessageBox("安装配置文件不存在，安装中止！", "错误", platform::MessageIcon::Error,
-                             platform::MessageButtons::Ok);
-    platform::EndProgram();
+    asker.Tell("错误", "安装配置文件不存在，安装中止！", platform::MessageIcon::Error);
+    return platform::kExitRefused;
   }
   session.Detect();
   session.ReadMachineFacts();
-  PutButtonControlInPlace(session.State());
-  RunPreInstallChecks(session);
+  return std::nullopt;
 }
 
-void PutButtonControlInPlace(const InstallerState& state) {
+void PutButtonControlInPlace(const InstallerState& state, wizard::Asker& asker) {
   const std::string installed = state.systemFolder + "\\" + kButtonControlFile;
   if (!platform::PathExists(installed)) {
     platform::CopyFileOver(state.programFolder + "\\" + kButtonControlFile, installed);
@@ -27,8 +31,8 @@ void PutButtonControlInPlace(const InstallerState& state) {
   CRegisterServer server;
   server.SetFileName(installed);
   if (server.Register() != kRegistered) {
-    platform::ShowMessageBox("控件：" + std::string(kButtonControlFile) + "注册失败，可能影响程序运行，请手动注册！",
-                             "提示", platform::MessageIcon::None, platform::MessageButtons::Ok);
+    asker.Tell("提示", "控件：" + std::string(kButtonControlFile) + "注册失败，可能影响程序运行，请手动注册！",
+               platform::MessageIcon::None);
   }
 }
 

@@ -23,7 +23,8 @@ void ProgressPage::Activate() {
   ran_ = true;
   const UninstallRequest request = MakeUninstallRequest(session_);
   const engine::Plan plan = PlanUninstallation(session_.Ini(), request);
-  wizard::RunPlanOnPage(plan, view_, wizard::kUninstallerTexts, ProductAndVersion(request.product), session_.Log());
+  session_.Context().finishExitCode =
+      wizard::RunPlanOnPage(plan, view_, wizard::kUninstallerTexts, ProductAndVersion(request.product), session_.Log());
   moves_.Go(*this, wizard::Move::Next);
 }
 

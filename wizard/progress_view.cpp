@@ -1,6 +1,7 @@
 #include "wizard/progress_view.h"
 
 #include "engine/runner.h"
+#include "platform/exit_code.h"
 #include "wizard/wizard_frame.h"
 
 namespace qlx::wizard {
@@ -63,18 +64,23 @@ std::string UnfinishedNotice(const std::vector<std::string>& unfinished, const s
   return text;
 }
 
-void RunPlanOnPage(const engine::Plan& plan, ProgressView& view, const ProgramTexts& texts,
-                   const std::string& productAndVersion, engine::RunLog& log) {
+std::string FailureText(const engine::RunOutcome& outcome, const ProgramTexts& texts,
+                        const std::string& productAndVersion) {
+  return outcome.failure + "，" + productAndVersion + texts.failureSuffix;
+}
+
+int RunPlanOnPage(const engine::Plan& plan, ProgressView& view, const ProgramTexts& texts,
+                  const std::string& productAndVersion, engine::RunLog& log) {
   const engine::RunOutcome outcome = engine::RunPlan(plan, view, &log);
   if (!outcome.completed) {
     view.SetAnimation(false);
-    platform::ShowMessageBox(outcome.failure + "，" + productAndVersion + texts.failureSuffix, "错误",
-                             platform::MessageIcon::None, platform::MessageButtons::Ok);
-    platform::EndProgram();
+    platform::ShowMessageBox(FailureText(outcome, texts, productAndVersion), "错误", platform::MessageIcon::None,
+                             platform::MessageButtons::Ok);
+    platform::EndProgram(platform::kExitFatalError);
   }
-  if (!outcome.unfinished.empty()) {
-    view.ShowNotice(UnfinishedNotice(outcome.unfinished, log.writable() ? log.path() : ""));
-  }
+  if (outcome.unfinished.empty()) return platform::kExitSuccess;
+  view.ShowNotice(UnfinishedNotice(outcome.unfinished, log.writable() ? log.path() : ""));
+  return platform::kExitUnfinished;
 }
 
 namespace {
