@@ -76,7 +76,7 @@ log_text=$(cat "$log" 2>/dev/null)
 check "install partly fails: the log says which file was not copied" \
   "failed, ignored: .*$(literal "$installed\\AutoCAD2010\\qlx.lsp")" "$log_text"
 check "install partly fails: the log names the shared file too" "failed, ignored: .*$(literal "$installed\\QLX Shared\\readme.txt")" "$log_text"
-qlx_walk_installer_finish || { qlx_checks_summary engine_faults; exit 1; }
+qlx_walk_installer_finish 1604 || { qlx_checks_summary engine_faults; exit 1; }
 check "install partly fails: the version is installed all the same" 'AutoCAD2010简体中文版 +REG_SZ +Y' \
   "$(qlx_reg_query_utf8 'HKLM\SOFTWARE\青龙系列\QLX' /reg:32)"
 
