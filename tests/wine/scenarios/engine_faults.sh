@@ -74,8 +74,9 @@ log=$(named_log "$shown")
 check "install partly fails: names the run log, which exists" '^found$' "$([ -f "$log" ] && echo found)"
 log_text=$(cat "$log" 2>/dev/null)
 check "install partly fails: the log says which file was not copied" \
-  "failed, ignored: .*$(literal "$installed\\AutoCAD2010\\qlx.lsp")" "$log_text"
-check "install partly fails: the log names the shared file too" "failed, ignored: .*$(literal "$installed\\QLX Shared\\readme.txt")" "$log_text"
+  "^.*  not copied $(literal "$installed\\AutoCAD2010\\qlx.lsp")  =>  " "$log_text"
+check "install partly fails: the log names the shared file too" \
+  "^.*  not copied $(literal "$installed\\QLX Shared\\readme.txt")  =>  " "$log_text"
 qlx_walk_installer_finish 1604 || { qlx_checks_summary engine_faults; exit 1; }
 check "install partly fails: the version is installed all the same" 'AutoCAD2010简体中文版 +REG_SZ +Y' \
   "$(qlx_reg_query_utf8 'HKLM\SOFTWARE\青龙系列\QLX' /reg:32)"
@@ -85,8 +86,8 @@ qlx_start_uninstaller
 _qlx_walk_reach Form7 "uninstaller: the version page" || { qlx_checks_summary engine_faults; exit 1; }
 ud chord -w Form7 N >/dev/null
 answer_progress_message "removal partly fails"
-check "removal partly fails: \"提示\" names the folder not removed" \
-  "^message .*title=提示 text=以下文件或文件夹未能处理：\\\\n.*$(literal "$installed\\AutoCAD2010\\n")" "$shown"
+check "removal partly fails: \"提示\" names the file that stayed" \
+  "^message .*title=提示 text=以下文件或文件夹未能处理：\\\\n.*$(literal "$installed\\AutoCAD2010\\qlx.lsp\\n")" "$shown"
 check "removal partly fails: names the run log" '^found$' "$(log=$(named_log "$shown"); [ -f "$log" ] && echo found)"
 check "removal partly fails: the finish page follows" "name=Form8 visible=1" "$(ud wait -w Form8 -t 60000)"
 check "removal partly fails: the file held open stays" '^qlx\.lsp$' "$(ls "$(qlx_prefix_path "$installed")/AutoCAD2010")"
