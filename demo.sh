@@ -69,6 +69,30 @@ shown() {
           s/HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\/HKLM\\\\/; s/HKEY_USERS\\\\/HKU\\\\/;
           s/\\\\Software\\\\Autodesk\\\\AutoCAD\\\\/\\\\…\\\\/; s/\\\\Autodesk\\\\AutoCAD\\\\/\\\\…AutoCAD\\\\/"
 }
+# How many profiles of RELEASE in snapshot FILE have the LIST (key, tab, value name) and,
+# if given, hold TEXT in it.
+profile_lists() { grep -F "\\$2\\" "$1" | grep -E "\\\\Profiles\\\\[^$tab]*\\\\$3$tab" | grep -cF -- "${4:-}"; }
+
+# The removal below is judged only once the installation is seen to have done its work:
+# after an installation of nothing, a removal of nothing leaves the machine as it was too.
+# Headless, every version the machine has is installed; in a window, those the user ticked.
+check_installation() {
+  local version release platform language list count
+  [ $show = 1 ] && check "some version is installed" '.' "${installed[*]}"
+  for version in 'R18.0|AutoCAD2010|简体中文版' 'R22.0|AutoCAD2018|简体中文版' 'R15.0|AutoCAD200i|简体中文版' \
+    'R24.0|AutoCAD2021|中文版(64位)'; do
+    IFS='|' read -r release platform language <<<"$version"
+    if [ $show = 1 ] && ! printf '%s\n' "${installed[@]}" | grep -qxF "$platform$language"; then continue; fi
+    check_line "installed: $platform" "$platform$language" "$(printf '%s\n' "${installed[@]}")"
+    for list in "General${tab}ACAD" "Variables${tab}TRUSTEDPATHS"; do
+      count=$(profile_lists "$state.0" "$release" "$list")
+      check "$platform: the machine has profiles with ${list#*$tab}" '^[1-9]' "$count"
+      check "$platform: its folder added to ${list#*$tab} in all $count profiles" "^$count$" \
+        "$(profile_lists "$state.1" "$release" "$list" "\\$platform;")"
+    done
+  done
+}
+
 # The lines of a snapshot change that match PATTERN, shown under a TITLE.
 section() {
   local title=$1 pattern=$2 lines
@@ -109,6 +133,7 @@ qlx_machine_state "$state.3" || abort "no snapshot"
 step "what the installation wrote"
 mapfile -t installed < <(grep -oE "\\]AutoCAD[^$tab]*${tab}REG_SZ${tab}Y$" "$state.1" | cut -d"$tab" -f1 | tr -d ']')
 echo "versions installed: ${installed[*]:-none}"
+check_installation
 changes=$(qlx_machine_state_diff "$state.0" "$state.1" | grep '^+')
 section "product key (32-bit view)" "^\\+reg$tab[^$tab]*\\\\青龙系列\\\\QLX$tab"
 section "uninstall entry (32-bit view)" "^\\+reg$tab[^$tab]*\\\\Uninstall\\\\QLX$tab"

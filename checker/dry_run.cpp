@@ -12,19 +12,33 @@
 #include "foundation/registry_ops.h"
 #include "plans/install_session.h"
 #include "plans/finish_plan.h"
+#include "plans/startup_plan.h"
 #include "plans/uninstall_session.h"
 
 namespace qlx::checker {
 
 namespace {
 
+// Every listed process is taken as running: the plan shows each stop it may make.
+bool AnyRuns(const std::string&) { return true; }
+
+void Append(engine::Plan& plan, engine::Plan more) {
+  for (engine::Step& step : more) plan.push_back(std::move(step));
+}
+
+// Start-up's changes, the install folder's creation, then the installation.
 engine::Plan InstallPlan(const ConfigFile& file, const ProductInfo& product, const PlaceholderMachine& machine,
                          const std::vector<int>& sections) {
   installer::InstallSession session;
   machine.FillContext(product, session.State());
   session.State().windowsSystemFolder = machine.windowsSystemFolder;
   session.SetTicked(sections);
-  return installer::PlanInstallation(file.ini(), installer::MakeInstallRequest(session));
+  const installer::InstallerState& state = session.State();
+  engine::Plan plan = PlanButtonControl(state.programFolder, state.systemFolder);
+  Append(plan, PlanProcessStops(file.ini(), state.Macros(), AnyRuns));
+  Append(plan, PlanInstallFolder(state.installFolder));
+  Append(plan, installer::PlanInstallation(file.ini(), installer::MakeInstallRequest(session)));
+  return plan;
 }
 
 // listed: the version list the removal starts from; without a described machine every
@@ -45,8 +59,9 @@ engine::Plan UninstallPlan(const ConfigFile& file, const ProductInfo& product, c
   session.Context().programFolder = machine.systemFolder;
   const std::string programFile = UninstallerFileName(product);
   session.Context().programStem = programFile.substr(0, programFile.rfind('.'));
-  engine::Plan plan = uninstaller::PlanUninstallation(file.ini(), uninstaller::MakeUninstallRequest(session));
-  for (engine::Step& step : uninstaller::PlanFinish(session)) plan.push_back(std::move(step));
+  engine::Plan plan = PlanProcessStops(file.ini(), session.Context().Macros(), AnyRuns);
+  Append(plan, uninstaller::PlanUninstallation(file.ini(), uninstaller::MakeUninstallRequest(session)));
+  Append(plan, uninstaller::PlanFinish(session));
   return plan;
 }
 
@@ -137,6 +152,7 @@ std::vector<std::string> DryRun(const ConfigFile& file, std::vector<int> section
     for (int number = 0; number < PlatformSectionEnd(file); ++number) sections.push_back(number);
   }
   for (const std::string& line : machine.Describe()) out.push_back("  " + line);
+  out.push_back("  every process of \"结束进程\" is taken as running");
   out.push_back(SectionList(sections) + (described && !chosen ? " (every version detection lets the user tick)" : ""));
   if (described) {
     for (std::string& line : NotTickable(listed)) out.push_back(std::move(line));

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "config/product_key.h"
+#include "config/program_configuration.h"
 #include "foundation/folder_tree.h"
 #include "foundation/registry_ops.h"
 #include "platform/file_system.h"
@@ -87,11 +88,6 @@ void PutString(RegRoot root, const std::string& key, const std::string& name, co
   SetStringValue(root, key, name, text, view);
 }
 
-std::string ParentOf(const std::string& path) {
-  const size_t slash = path.find_last_of('\\');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
 }  // namespace
 
 std::variant<MachineFile, MachineFileError> ParseMachineFile(const std::string& text) {
@@ -122,7 +118,7 @@ void LoadMachine(const MachineFile& machine, const ProductInfo& product) {
   }
   for (const std::string& folder : machine.folders) CreateFolderLevels(folder);
   for (const std::string& file : machine.files) {
-    CreateFolderLevels(ParentOf(file));
+    CreateFolderLevels(FolderOf(file));
     platform::WriteFileBytes(file, "");
   }
   for (const std::string& marker : machine.installedMarkers) {

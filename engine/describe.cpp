@@ -29,6 +29,9 @@ struct Describer {
   std::string operator()(const std::monostate&) const { return ""; }
   std::string operator()(const CopyCommonItem& a) const { return "copy common item " + a.source + " -> " + a.destination; }
   std::string operator()(const CopyFile& a) const { return "copy file " + a.source + " -> " + a.destination; }
+  std::string operator()(const CopyFileIfMissing& a) const {
+    return "copy file " + a.source + " -> " + a.destination + " unless it is there";
+  }
   std::string operator()(const CopyFolderContents& a) const {
     return "copy folder contents " + a.source + " -> " + a.destination;
   }
@@ -81,6 +84,8 @@ struct Describer {
     return "start " + SelfRemovalBatchPath(a.ownFolder) + " to delete " + a.ownFolder + "\\" + a.programStem +
            ".exe once it has ended";
   }
+  std::string operator()(const StopProcess& a) const { return "stop every process " + a.imageName + " (taskkill /f /im)"; }
+  std::string operator()(const StartProgram& a) const { return "start " + a.path; }
   std::string operator()(const RemoveSeriesLeftovers& a) const {
     return "when " + KeyText(RegRoot::LocalMachine, a.seriesKeyPath) +
            " (Win32) has no subkeys: remove " + a.seriesProgramsFolder + " and " + a.seriesFolder +

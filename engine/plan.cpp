@@ -17,8 +17,6 @@ Step ActionStep(Action action, bool yield) {
   return step;
 }
 
-std::string HeadingText(const std::string& text) { return std::string(62, ' ') + text; }
-
-bool ShowsOnly(const Step& step) { return std::holds_alternative<std::monostate>(step.action); }
+std::string HeadingText(const std::string& text, int blanks) { return std::string(blanks, ' ') + text; }
 
 }  // namespace qlx::engine

@@ -36,6 +36,12 @@ struct CopyFolderContents {
   std::string destination;
   bool operator==(const CopyFolderContents&) const = default;
 };
+// One file, unless the destination is there already; a failure is not fatal.
+struct CopyFileIfMissing {
+  std::string source;
+  std::string destination;
+  bool operator==(const CopyFileIfMissing&) const = default;
+};
 // The in-process COM server at path; a refusal gets one notice and the run goes on.
 struct RegisterControl {
   std::string path;
@@ -159,6 +165,17 @@ struct RemoveFile {
   std::string path;
   bool operator==(const RemoveFile&) const = default;
 };
+// Every process of that image name is forced to end; the run does not wait for it,
+// and taskkill failing to start is ignored.
+struct StopProcess {
+  std::string imageName;
+  bool operator==(const StopProcess&) const = default;
+};
+// A program started in a window of its own, not awaited; a failure is ignored.
+struct StartProgram {
+  std::string path;
+  bool operator==(const StartProgram&) const = default;
+};
 // The program's removal of itself: a batch file in ownFolder deletes
 // ownFolder\programStem.exe once the process has let go of it.
 struct RemoveOwnProgram {
@@ -176,11 +193,12 @@ struct RemoveSeriesLeftovers {
   bool operator==(const RemoveSeriesLeftovers&) const = default;
 };
 
-using Action = std::variant<std::monostate, CopyCommonItem, CopyFile, CopyFolderContents, RegisterControl,
+using Action = std::variant<std::monostate, CopyCommonItem, CopyFile, CopyFileIfMissing, CopyFolderContents,
+                            RegisterControl,
                             RegisterFileType, CreateKey, WriteString, WriteDword, CreateFolder, CreateShortcut,
                             AddProfileFolder, AddStartup, RemovePath, RemoveProfileFolder, RemoveMenuGroup,
                             RemoveStartupKey, DeleteValue, DeleteKey, RemoveSeriesLeftovers, RemoveFile,
-                            RemoveOwnProgram>;
+                            RemoveOwnProgram, StopProcess, StartProgram>;
 
 // What the page shows changes first, then the action runs, then the page may yield.
 struct Step {
@@ -200,10 +218,9 @@ Step ShowStep(std::optional<int> progress, const std::string& status = {});
 // A step that runs one action, yielding afterwards when asked.
 Step ActionStep(Action action, bool yield = false);
 
-// Progress headings stand this far right, like the titles of the other middle pages.
-std::string HeadingText(const std::string& text);
-
-// A step that only changes what the page shows.
-bool ShowsOnly(const Step& step);
+// Every page heading stands right of the header band's picture by leading blanks, as
+// each page was drawn: 62 for most, including the progress headings a plan shows.
+inline constexpr int kHeadingBlanks = 62;
+std::string HeadingText(const std::string& text, int blanks = kHeadingBlanks);
 
 }  // namespace qlx::engine

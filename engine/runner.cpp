@@ -13,10 +13,12 @@
 #include "foundation/com_error.h"
 #include "foundation/file_type.h"
 #include "foundation/folder_tree.h"
+#include "foundation/process_control.h"
 #include "foundation/register_server.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 #include "platform/file_system.h"
+#include "platform/process.h"
 #include "platform/shell.h"
 #include "platform/system_error.h"
 #include "platform/text.h"
@@ -65,6 +67,11 @@ class ActionRunner {
     const std::string reason = LastErrorText();
     unfinished_.push_back(a.destination);
     return Ignored(reason);
+  }
+
+  std::string operator()(const CopyFileIfMissing& a) {
+    if (platform::PathExists(a.destination)) return "there already";
+    return (*this)(engine::CopyFile{a.source, a.destination});
   }
 
   std::string operator()(const CopyFolderContents& a) {
@@ -176,6 +183,14 @@ class ActionRunner {
   std::string operator()(const RemoveOwnProgram& a) {
     return engine::StartSelfRemoval(a.ownFolder, a.programStem) ? "started"
                                                                  : Ignored("the batch file could not be written or started");
+  }
+
+  std::string operator()(const StopProcess& a) {
+    return qlx::StopProcess(a.imageName) ? "taskkill started" : Ignored("taskkill could not be started");
+  }
+
+  std::string operator()(const StartProgram& a) {
+    return platform::StartProgramShown(a.path, {}) ? "started" : Ignored(LastErrorText());
   }
 
   std::string operator()(const RemoveSeriesLeftovers& a) {

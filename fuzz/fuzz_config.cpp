@@ -6,12 +6,14 @@
 
 #include "config/config_lists.h"
 #include "config/current_platform.h"
+#include "config/platform_entry.h"
 #include "config/platform_detection.h"
 #include "config/product_info.h"
 #include "foundation/ini_file.h"
 #include "foundation/ini_text.h"
 #include "foundation/registry_ops.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/reference_expansion.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/registry.h"
 #include "platform/text.h"
@@ -72,10 +74,26 @@ void CheckLists(const IniFile& ini, const MacroValues& macros) {
     QLX_FUZZ_CHECK(entries.size() <= static_cast<size_t>(list.lastNumber) + 1);
     for (const ListEntry& entry : entries) {
       QLX_FUZZ_CHECK(entry.size() == list.fieldCount);
-      for (const std::string& field : entry) QLX_FUZZ_CHECK(field.size() <= kExpandedLengthLimit);
+      for (const std::string& field : entry) QLX_FUZZ_CHECK(field.size() <= fuzz::kLongestExpansion);
       if (list.hiveEndsList) QLX_FUZZ_CHECK(entry[0] == "HKEY_USERS" || entry[0] == "HKEY_LOCAL_MACHINE");
     }
   }
+}
+
+// The item's status: what its text shows after the line the section's own values make.
+std::string StatusShown(const VersionItem& item, const IniFile& ini) {
+  const PlatformEntry entry = ReadPlatformEntry(ini, item.sectionNumber);
+  const std::string line = "[" + entry.platformSystem + "]For " + entry.platformName + entry.platformLanguage;
+  QLX_FUZZ_CHECK(item.text.compare(0, line.size(), line) == 0);
+  return item.text.substr(line.size());
+}
+
+// The machine's one install marker is AutoCAD 2010's (PrepareMachine); value names are
+// compared ignoring case, as the registry does.
+bool IsMarkedVersion(const IniFile& ini, int section) {
+  const PlatformEntry entry = ReadPlatformEntry(ini, section);
+  return platform::EqualsIgnoreCase("[" + entry.platformSystem + "]" + entry.platformName + entry.platformLanguage,
+                                    "[Win32]AutoCAD2010简体中文版");
 }
 
 void CheckDetection(const IniFile& ini, const DetectionInputs& inputs) {
@@ -84,7 +102,7 @@ void CheckDetection(const IniFile& ini, const DetectionInputs& inputs) {
   const std::vector<std::string> suffixes = {kSuffixSourceMissing, kSuffixCadNotInstalled, kSuffixCadMoved,
                                              kSuffixAlreadyInstalled, kSuffixProductNotInstalled};
   int previous = -1;
-  bool anyInstalled = false;
+  bool anyShownInstalled = false;
   for (const VersionItem& item : result.items) {
     QLX_FUZZ_CHECK(item.sectionNumber > previous && item.sectionNumber <= 500);
     previous = item.sectionNumber;
@@ -92,9 +110,13 @@ void CheckDetection(const IniFile& ini, const DetectionInputs& inputs) {
     for (const std::string& suffix : suffixes) hasSuffix = hasSuffix || EndsWith(item.text, suffix);
     // A line text of its own may end like a suffix; a selectable item adds none.
     if (!item.selectable) QLX_FUZZ_CHECK(hasSuffix);
-    anyInstalled = anyInstalled || item.productInstalled;
+    // Installed is what the status shows, and only the marked version can show it.
+    const bool shownInstalled = StatusShown(item, ini) == inputs.variant.installedSuffix;
+    QLX_FUZZ_CHECK(item.productInstalled == shownInstalled);
+    if (shownInstalled) QLX_FUZZ_CHECK(IsMarkedVersion(ini, item.sectionNumber));
+    anyShownInstalled = anyShownInstalled || shownInstalled;
   }
-  QLX_FUZZ_CHECK(result.alreadyInstalled == anyInstalled);
+  QLX_FUZZ_CHECK(result.alreadyInstalled == anyShownInstalled);
   for (const std::string* value : {&current.platformName, &current.platformSystem, &current.platformLanguage,
                                    &current.productPath, &current.registryKeyText}) {
     QLX_FUZZ_CHECK(Cp936Length(*value) <= kValueLimit);

@@ -29,6 +29,24 @@ bool HasLoneSurrogate(const std::u16string& utf16) {
   return false;
 }
 
+// The code page 936 length of valid UTF-8 counted character by character, apart from
+// the measure under test, which converts the whole text: an ASCII character is one
+// byte; any other is two, or one when it has no code (it becomes "?") or is the euro
+// sign, which code page 936 keeps in its one byte 0x80.
+size_t Cp936LengthByCharacter(const std::string& utf8) {
+  size_t length = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    const size_t width = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::string character = utf8.substr(i, width);
+    const size_t converted = lead < 0x80 ? 1 : platform::Utf8ToCp936(character).size();
+    QLX_FUZZ_CHECK(converted == 1 || converted == 2);
+    length += converted;
+    i += width;
+  }
+  return length;
+}
+
 void CheckUtf8Decoding(const std::string& bytes) {
   const std::u16string utf16 = platform::Utf8ToUtf16(bytes);
   QLX_FUZZ_CHECK(!HasLoneSurrogate(utf16));
@@ -52,10 +70,11 @@ void CheckCp936(const std::string& bytes) {
   QLX_FUZZ_CHECK(IsValidUtf8(utf8));
   const std::string back = platform::Utf8ToCp936(utf8);
   QLX_FUZZ_CHECK(platform::Cp936ToUtf8(back) == utf8 || utf8.find("\xEF\xBF\xBD") != std::string::npos);
-  QLX_FUZZ_CHECK(Cp936Length(utf8) == back.size());
-  // Any text, valid or not: the measure is the converted length, truncation keeps a
-  // start that fits and never ends inside a character.
-  QLX_FUZZ_CHECK(Cp936Length(bytes) == platform::Utf8ToCp936(bytes).size());
+  QLX_FUZZ_CHECK(Cp936Length(utf8) == Cp936LengthByCharacter(utf8));
+  // Decoded from code page 936, no character grows when it goes back: at most the
+  // bytes it came from, whatever they were.
+  QLX_FUZZ_CHECK(Cp936Length(utf8) <= bytes.size());
+  // Truncation keeps a start that fits and never ends inside a character.
   for (size_t limit : {size_t{0}, size_t{1}, size_t{7}, bytes.size() / 2}) {
     const std::string cut = TruncateToCp936Bytes(utf8, limit);
     QLX_FUZZ_CHECK(utf8.compare(0, cut.size(), cut) == 0);

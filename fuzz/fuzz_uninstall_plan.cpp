@@ -4,18 +4,20 @@
 // removes nothing but the product folders of the ticked versions and, only when the
 // removal is full, the install folder and the shortcut folder; it keeps a folder an
 // unticked installed version still loads from, and comes out the same when planned again.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
 
-#include "config/current_platform.h"
 #include "config/platform_entry.h"
 #include "config/product_info.h"
 #include "engine/plan.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/plan_check.h"
 #include "fuzz/plan_machine.h"
+#include "fuzz/reference_expansion.h"
 #include "platform/text.h"
 #include "plans/uninstall_plan.h"
 
@@ -35,13 +37,18 @@ uninstaller::UninstallRequest Request(const IniFile& ini, const fuzz::PlanChoice
   return request;
 }
 
-// "产品路径" of the section with its platform's values, the folder its removal names.
-std::string ExpandedProductPath(const IniFile& ini, int section, const MacroValues& macros) {
+// "产品路径" of the section as the plain expansion makes it: with the section's platform
+// name and system, and no $(RegKeyStr), which is read after the folder. Empty when the
+// reference does not hold for the texts (fuzz/reference_expansion.h).
+std::optional<std::string> ExpectedProductFolder(const IniFile& ini, int section, const MacroValues& macros) {
   const PlatformEntry entry = ReadPlatformEntry(ini, section);
-  CurrentPlatform current;
-  current.platformName = entry.platformName;
-  current.platformSystem = entry.platformSystem;
-  return ExpandMacros(entry.productPath, WithCurrentPlatform(macros, current));
+  const std::array<std::string, 8> values = {macros.productEnglishName, macros.programFolder, macros.systemFolder,
+                                             macros.sharedFolder,       macros.installFolder, entry.platformSystem,
+                                             entry.platformName,        ""};
+  bool aligned = fuzz::StartsAtCharacter(entry.productPath);
+  for (const std::string& value : values) aligned = aligned && fuzz::StartsAtCharacter(value);
+  if (!aligned) return std::nullopt;
+  return fuzz::ReferenceExpansion(entry.productPath, values);
 }
 
 void CheckRemovals(const engine::Plan& plan, const IniFile& ini, const uninstaller::UninstallRequest& request) {
@@ -49,7 +56,9 @@ void CheckRemovals(const engine::Plan& plan, const IniFile& ini, const uninstall
   std::set<std::string> allowed;
   std::set<std::string> stillUsed;  // upper case
   for (const uninstaller::ListedVersion& version : request.versions) {
-    const std::string folder = ExpandedProductPath(ini, version.section, request.macros);
+    const std::optional<std::string> expected = ExpectedProductFolder(ini, version.section, request.macros);
+    if (!expected) return;
+    const std::string& folder = *expected;
     if (version.ticked) allowed.insert(folder);
     if (version.installed && !version.ticked) stillUsed.insert(platform::AsciiUpper(folder));
   }

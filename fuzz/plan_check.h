@@ -12,6 +12,7 @@
 #include "engine/describe.h"
 #include "engine/plan.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/reference_expansion.h"
 
 namespace qlx::fuzz {
 
@@ -58,6 +59,7 @@ inline std::vector<std::string_view> TextsOf(const engine::Action& action) {
     std::vector<std::string_view> operator()(const std::monostate&) const { return {}; }
     std::vector<std::string_view> operator()(const CopyCommonItem& a) const { return {a.source, a.destination}; }
     std::vector<std::string_view> operator()(const CopyFile& a) const { return {a.source, a.destination}; }
+    std::vector<std::string_view> operator()(const CopyFileIfMissing& a) const { return {a.source, a.destination}; }
     std::vector<std::string_view> operator()(const CopyFolderContents& a) const { return {a.source, a.destination}; }
     std::vector<std::string_view> operator()(const RegisterControl& a) const { return {a.path}; }
     std::vector<std::string_view> operator()(const RegisterFileType& a) const {
@@ -91,6 +93,8 @@ inline std::vector<std::string_view> TextsOf(const engine::Action& action) {
     }
     std::vector<std::string_view> operator()(const RemoveFile& a) const { return {a.path}; }
     std::vector<std::string_view> operator()(const RemoveOwnProgram& a) const { return {a.ownFolder, a.programStem}; }
+    std::vector<std::string_view> operator()(const StopProcess& a) const { return {a.imageName}; }
+    std::vector<std::string_view> operator()(const StartProgram& a) const { return {a.path}; }
   };
   return std::visit(Texts{}, action);
 }
@@ -105,7 +109,7 @@ inline void CheckSteps(const engine::Plan& plan, std::string_view config) {
   const bool configHasCr = config.find('\r') != std::string_view::npos;
   for (const engine::Step& step : plan) {
     if (step.progress) QLX_FUZZ_CHECK(*step.progress >= 0 && *step.progress <= 100);
-    for (std::string_view text : TextsOf(step.action)) QLX_FUZZ_CHECK(text.size() <= kExpandedLengthLimit);
+    for (std::string_view text : TextsOf(step.action)) QLX_FUZZ_CHECK(text.size() <= kLongestExpansion);
     const std::string line = engine::DescribeStep(step);
     QLX_FUZZ_CHECK(!line.empty());
     QLX_FUZZ_CHECK(line.find('\n') == std::string::npos);

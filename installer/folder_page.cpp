@@ -1,12 +1,13 @@
 #include "installer/folder_page.h"
 
-#include <exception>
-
 #include "config/product_key.h"
+#include "engine/plan.h"
 #include "foundation/registry_ops.h"
 #include "plans/disk_space.h"
 #include "installer/folder_path.h"
 #include "installer/shown_number.h"
+#include "plans/startup_plan.h"
+#include "wizard/progress_view.h"
 #include "wizard/startup_checks.h"
 #include "platform/file_system.h"
 
@@ -30,7 +31,7 @@ FolderPage::FolderPage(InstallSession& session, wizard::PageMoves& moves)
     : wizard::WizardPage("Form7", wizard::kFolderPageSize, wizard::kInstallerTexts),
       session_(session),
       moves_(moves),
-      buttons_(wizard::AddMiddlePageFrame(Window(), "                                                           安装文件夹",
+      buttons_(wizard::AddMiddlePageFrame(Window(), engine::HeadingText("安装文件夹", 59),
                                   "   请选择安装文件夹。", session.State().product.companyWebAddress)),
       folderBox_(Window().AddTextBox("Text1", TwipsRect{360, 2085, 5205, 300}, platform::TextBoxStyle::SingleLine)),
       change_(Window().AddPushButton("command4", TwipsRect{5760, 2085, 1215, 315}, "更改(H)...")),
@@ -109,11 +110,12 @@ void FolderPage::Next() {
   // the copies fail unseen while the records are written.
   if (wizard::WarnIfAutoCadRunning()) return;
   const std::string folder = folderBox_.Text();
-  try {
-    if (!folder.empty() && !platform::PathExists(folder)) CreateNewDirectory(folder);
-  } catch (const std::exception& failure) {
-    ShowError(failure.what());
-    return;
+  if (!folder.empty() && !platform::PathExists(folder)) {
+    const engine::RunOutcome outcome = wizard::RunPlanWithoutPage(PlanInstallFolder(folder), session_.Log());
+    if (!outcome.completed) {
+      ShowError(outcome.failure);
+      return;
+    }
   }
   if (!platform::PathExists(folder)) {
     ShowError("文件夹‘" + folder + "’创建失败，请重新选择！");

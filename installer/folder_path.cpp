@@ -1,7 +1,5 @@
 #include "installer/folder_path.h"
 
-#include "platform/file_system.h"
-
 namespace qlx::installer {
 
 std::string NormalizeFolderPath(const std::string& text) {
@@ -20,13 +18,6 @@ std::string NormalizeFolderPath(const std::string& text) {
 
 std::string SettledFolderText(const std::string& text, const std::string& suffix) {
   return NormalizeFolderPath(EndsWith(text, suffix) ? text : text + suffix);
-}
-
-void CreateNewDirectory(const std::string& newDirectory) {
-  const std::string path = newDirectory + "\\";
-  for (size_t slash = path.find('\\'); slash != std::string::npos; slash = path.find('\\', slash + 1)) {
-    platform::CreateDirectoryOne(path.substr(0, slash + 1));
-  }
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {

@@ -19,10 +19,6 @@ std::string SettledFolderText(const std::string& text, const std::string& suffix
 // recognised after its doubled "\" has been collapsed.
 std::string SettledProductFolderSuffix(const ProductInfo& product);
 
-// Creates every missing level of a folder path, left to right; failures are ignored
-// because levels that exist already fail harmlessly.
-void CreateNewDirectory(const std::string& newDirectory);
-
 // True when text ends with suffix, compared byte for byte.
 bool EndsWith(const std::string& text, const std::string& suffix);
 

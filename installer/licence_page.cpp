@@ -1,5 +1,6 @@
 #include "installer/licence_page.h"
 
+#include "engine/plan.h"
 #include "installer/licence_text.h"
 
 namespace qlx::installer {
@@ -10,7 +11,7 @@ LicencePage::LicencePage(InstallSession& session, wizard::PageMoves& moves)
     : wizard::WizardPage("Form2", wizard::kPageSize, wizard::kInstallerTexts),
       session_(session),
       moves_(moves),
-      buttons_(wizard::AddMiddlePageFrame(Window(), "                                                           许可协议",
+      buttons_(wizard::AddMiddlePageFrame(Window(), engine::HeadingText("许可协议", 59),
                                   "   请仔细阅读以下许可协议。", session.State().product.companyWebAddress)),
       agreement_(Window().AddTextBox("Text1", TwipsRect{240, 1005, 6945, 2640},
                                      platform::TextBoxStyle::MultiLineReadOnly)),

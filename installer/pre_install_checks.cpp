@@ -1,11 +1,14 @@
 #include "installer/pre_install_checks.h"
 
 #include "config/config_lists.h"
-#include "config/program_configuration.h"
+#include "foundation/process_control.h"
+#include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 #include "platform/exit_code.h"
 #include "platform/file_system.h"
-#include "platform/process.h"
+#include "platform/ui.h"
+#include "plans/startup_plan.h"
+#include "wizard/progress_view.h"
 #include "wizard/startup_checks.h"
 
 namespace qlx::installer {
@@ -30,19 +33,19 @@ bool IsExistingFile(const std::string& path) {
 // The first listed older release whose uninstaller file exists is dealt with as the
 // answer says, and the installer ends whatever the answer: it runs again once the older
 // release is gone. Without a user it is left alone: its removal is a deployment of its own.
-wizard::Ending OlderReleaseLeft(const IniFile& ini, const InstallerState& state, wizard::Asker& asker) {
-  for (const ListEntry& entry : ReadNumberedList(ini, lists::OldVersions(), state.Macros())) {
+wizard::Ending OlderReleaseLeft(InstallSession& session, wizard::Asker& asker) {
+  for (const ListEntry& entry : ReadNumberedList(session.Ini(), lists::OldVersions(), session.State().Macros())) {
     const std::string& name = entry[0];
     const std::string& uninstaller = entry[1];
     if (!IsExistingFile(uninstaller)) continue;
     const MessageAnswer answer =
         asker.Ask({"您已经安装过旧版本" + name + ",是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？",
                    MessageButtons::YesNoCancel, MessageAnswer::Cancel});
-    if (answer == MessageAnswer::Yes) {
-      platform::StartProgramShown(uninstaller, {});
-    } else if (answer == MessageAnswer::No) {
-      platform::DeleteFileAt(uninstaller);
-    }
+    const OlderRelease choice = answer == MessageAnswer::Yes  ? OlderRelease::RunItsUninstaller
+                                : answer == MessageAnswer::No ? OlderRelease::DeleteItsUninstaller
+                                                              : OlderRelease::Leave;
+    const engine::Plan plan = PlanOlderRelease(uninstaller, choice);
+    if (!plan.empty()) wizard::RunPlanWithoutPage(plan, session.Log(), asker);
     return platform::kExitRefused;
   }
   return std::nullopt;
@@ -63,11 +66,11 @@ wizard::Ending RunPreInstallChecks(InstallSession& session, wizard::Asker& asker
   if (const wizard::Ending end = AdministratorOrAccepted(asker)) return end;
   const RunningProcesses running;
   if (const wizard::Ending end = wizard::RefuseIfAutoCadRunning(running, asker)) return end;
-  const IniFile& ini = session.Ini();
-  StopConfiguredProcesses(ini, session.State().Macros(), running);
-  if (const wizard::Ending end = OlderReleaseLeft(ini, session.State(), asker)) return end;
+  const engine::Plan stops = PlanProcessStops(session.Ini(), session.State().Macros(), RunningIn(running));
+  if (!stops.empty()) wizard::RunPlanWithoutPage(stops, session.Log(), asker);
+  if (const wizard::Ending end = OlderReleaseLeft(session, asker)) return end;
   session.SetDefaultFolders();
-  return SourceMissing(ini, session.State(), asker);
+  return SourceMissing(session.Ini(), session.State(), asker);
 }
 
 }  // namespace qlx::installer

@@ -1,34 +1,21 @@
 #include "installer/progress_page.h"
 
-#include <string>
-
+#include "installer/installer_state.h"
+#include "plans/install_plan.h"
 
 namespace qlx::installer {
 
 ProgressPage::ProgressPage(InstallSession& session, wizard::PageMoves& moves)
-    : wizard::WizardPage("Form5", wizard::kPageSize, wizard::kInstallerTexts),
-      session_(session),
-      moves_(moves),
-      view_(Window(), engine::HeadingText("正在为AutoCAD20XX安装MyAppName"), "正在安装...",
-            session.State().product.companyWebAddress) {}
+    : wizard::RunPage({"Form5", engine::HeadingText("正在为AutoCAD20XX安装MyAppName"), "正在安装..."},
+                      wizard::kInstallerTexts, session.State().product.companyWebAddress, moves),
+      session_(session) {}
 
-void ProgressPage::Load() {
-  view_.SetProgress(5);
-  Window().MakeTopmost();
-  Window().SetTitle(WindowTitle(session_.State().titleStem));
-  view_.ColourBar();
-}
+std::string ProgressPage::Title() const { return WindowTitle(session_.State().titleStem); }
 
-// The installation runs once, at the first activation.
-void ProgressPage::Activate() {
-  if (ran_) return;
-  ran_ = true;
-  const engine::Plan plan = PlanInstallation(session_.Ini(), MakeInstallRequest(session_));
-  InstallerState& state = session_.State();
-  const std::string productAndVersion = ProductAndVersion(state.product);
-  engine::RunLog log(productAndVersion);
-  state.finishExitCode = wizard::RunPlanOnPage(plan, view_, wizard::kInstallerTexts, productAndVersion, log);
-  moves_.Go(*this, wizard::Move::Next);
-}
+engine::Plan ProgressPage::Plan() const { return PlanInstallation(session_.Ini(), MakeInstallRequest(session_)); }
+
+std::string ProgressPage::ProductAndVersion() const { return qlx::ProductAndVersion(session_.State().product); }
+
+void ProgressPage::Ran(int exitCode) { session_.State().finishExitCode = exitCode; }
 
 }  // namespace qlx::installer

@@ -1,15 +1,15 @@
 #include "installer/startup.h"
 
-#include "foundation/register_server.h"
 #include "installer/pre_install_checks.h"
 #include "platform/exit_code.h"
-#include "platform/file_system.h"
+#include "plans/startup_plan.h"
+#include "wizard/progress_view.h"
 
 namespace qlx::installer {
 
 wizard::Ending RunStartup(InstallSession& session, wizard::Asker& asker) {
   if (const wizard::Ending end = ReadConfigurationAndMachine(session, asker)) return end;
-  PutButtonControlInPlace(session.State(), asker);
+  PutButtonControlInPlace(session, asker);
   return RunPreInstallChecks(session, asker);
 }
 
@@ -23,17 +23,9 @@ wizard::Ending ReadConfigurationAndMachine(InstallSession& session, wizard::Aske
   return std::nullopt;
 }
 
-void PutButtonControlInPlace(const InstallerState& state, wizard::Asker& asker) {
-  const std::string installed = state.systemFolder + "\\" + kButtonControlFile;
-  if (!platform::PathExists(installed)) {
-    platform::CopyFileOver(state.programFolder + "\\" + kButtonControlFile, installed);
-  }
-  CRegisterServer server;
-  server.SetFileName(installed);
-  if (server.Register() != kRegistered) {
-    asker.Tell("提示", "控件：" + std::string(kButtonControlFile) + "注册失败，可能影响程序运行，请手动注册！",
-               platform::MessageIcon::None);
-  }
+void PutButtonControlInPlace(InstallSession& session, wizard::Asker& asker) {
+  const InstallerState& state = session.State();
+  wizard::RunPlanWithoutPage(PlanButtonControl(state.programFolder, state.systemFolder), session.Log(), asker);
 }
 
 }  // namespace qlx::installer

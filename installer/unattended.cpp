@@ -15,6 +15,7 @@
 #include "platform/file_system.h"
 #include "plans/disk_space.h"
 #include "plans/install_session.h"
+#include "plans/startup_plan.h"
 #include "wizard/startup_checks.h"
 #include "wizard/unattended_run.h"
 
@@ -23,7 +24,6 @@ namespace qlx::installer {
 namespace {
 
 using wizard::Ending;
-using wizard::UnattendedLog;
 
 constexpr double kBytesPerMB = 1024.0 * 1024.0;
 
@@ -31,8 +31,8 @@ constexpr double kBytesPerMB = 1024.0 * 1024.0;
 // asker, the pages' choices taken from the switches, then the plan.
 class Installation {
  public:
-  Installation(const wizard::CommandOptions& options, UnattendedLog& log)
-      : options_(options), log_(log), asker_(log) {}
+  Installation(const wizard::CommandOptions& options, InstallSession& session)
+      : options_(options), session_(session), asker_([&session]() -> engine::RunLog& { return session.Log(); }) {}
 
   int Run() {
     if (const Ending end = StartUp()) return *end;
@@ -44,11 +44,9 @@ class Installation {
  private:
   Ending StartUp() {
     if (const Ending end = ReadConfigurationAndMachine(session_, asker_)) return end;
-    const InstallerState& state = session_.State();
-    log_.Open(ProductAndVersion(state.product));
-    log_.Note("无人值守安装：" + state.titleStem);
+    Note("无人值守安装：" + session_.State().titleStem);
     for (const VersionItem& item : session_.Versions()) {
-      log_.Note("版本 " + std::to_string(item.sectionNumber) + "：" + item.text);
+      Note("版本 " + std::to_string(item.sectionNumber) + "：" + item.text);
     }
     return std::nullopt;
   }
@@ -59,7 +57,7 @@ class Installation {
     session_.SetUserInfo(options_.userName.value_or(registered.name), options_.company.value_or(registered.company));
     const wizard::SectionChoice choice = wizard::ChooseSections(session_.Versions(), options_.versions);
     if (!choice.error.empty()) {
-      log_.Message("错误", "命令行参数 /VERSIONS：" + choice.error);
+      wizard::WriteMessage(session_.Log(), "错误", "命令行参数 /VERSIONS：" + choice.error);
       return platform::kExitBadCommandLine;
     }
     if (choice.sections.empty()) return wizard::Refuse(asker_, "没有可以安装的AutoCAD版本，安装中止！");
@@ -81,13 +79,13 @@ class Installation {
     std::string folder = SettledFolderText(state.installFolder, suffix);
     if (state.alreadyInstalled) {
       folder = NormalizeFolderPath(RecordedInstallFolder(state.product));
-      log_.Note("产品已安装，使用原安装文件夹：" + folder +
+      Note("产品已安装，使用原安装文件夹：" + folder +
                 (options_.installFolder ? "（忽略 /DIR=" + *options_.installFolder + "）" : ""));
     } else if (options_.installFolder) {
       folder = SettledFolderText(*options_.installFolder, suffix);
     }
     session_.SetInstallFolder(folder);
-    log_.Note("安装文件夹：" + folder);
+    Note("安装文件夹：" + folder);
   }
 
   // As the folder page compares the two numbers it shows.
@@ -97,47 +95,55 @@ class Installation {
     return !(required > ReadShownNumber(FormatShownNumber(FreeSpaceMB(state.installFolder))));
   }
 
+  // As the folder page's Next makes a folder that is not there.
   Ending MakeFolder() {
     const std::string& folder = session_.State().installFolder;
-    try {
-      if (!folder.empty() && !platform::PathExists(folder)) CreateNewDirectory(folder);
-    } catch (const std::exception& failure) {
-      log_.Message("错误", failure.what());
-      return platform::kExitFatalError;
+    if (!folder.empty() && !platform::PathExists(folder)) {
+      const engine::RunOutcome outcome = wizard::RunPlanWithoutPage(PlanInstallFolder(folder), session_.Log(), asker_);
+      if (!outcome.completed) return Failed(outcome.failure);
     }
     if (platform::PathExists(folder)) return std::nullopt;
-    log_.Message("错误", "文件夹‘" + folder + "’创建失败，请重新选择！");
+    return Failed("文件夹‘" + folder + "’创建失败，请重新选择！");
+  }
+
+  Ending Failed(const std::string& text) {
+    wizard::WriteMessage(session_.Log(), "错误", text);
     return platform::kExitFatalError;
   }
 
   // The button control goes in place as at the wizard's start, but only once every
   // check and choice has passed, so that a refused run leaves the machine as it was.
   int Apply() {
+    PutButtonControlInPlace(session_, asker_);
     const InstallerState& state = session_.State();
-    PutButtonControlInPlace(state, asker_);
     const wizard::UnattendedProgress::Page page{WindowTitle(state.titleStem),
                                                 engine::HeadingText("正在为AutoCAD20XX安装MyAppName"), "正在安装...",
                                                 state.product.companyWebAddress};
-    wizard::UnattendedProgress progress(options_.display, page, log_);
+    wizard::UnattendedProgress progress(options_.display, page, asker_);
     const engine::Plan plan = PlanInstallation(session_.Ini(), MakeInstallRequest(session_));
-    return wizard::RunPlanUnattended(plan, progress, log_, wizard::kInstallerTexts, ProductAndVersion(state.product));
+    return wizard::RunPlanUnattended(plan, progress, session_.Log(), wizard::kInstallerTexts,
+                                     ProductAndVersion(state.product));
   }
 
+  void Note(const std::string& text) { session_.Log().WriteNote(text); }
+
   const wizard::CommandOptions& options_;
-  UnattendedLog& log_;
+  InstallSession& session_;
   wizard::LoggedAnswers asker_;
-  InstallSession session_;
 };
 
 }  // namespace
 
 int RunUnattendedInstallation(const wizard::CommandOptions& options) {
-  UnattendedLog log(options.logPath);
+  InstallSession session;
+  if (options.logPath) session.LogAt(*options.logPath);
   try {
-    return wizard::EndUnattended(log, Installation(options, log).Run());
+    // The run first: the log is named after the product once the configuration is read.
+    const int exitCode = Installation(options, session).Run();
+    return wizard::EndUnattended(session.Log(), exitCode);
   } catch (const std::exception& failure) {
-    log.Message("错误", failure.what());
-    return wizard::EndUnattended(log, platform::kExitFatalError);
+    wizard::WriteMessage(session.Log(), "错误", failure.what());
+    return wizard::EndUnattended(session.Log(), platform::kExitFatalError);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "installer/user_info_page.h"
 
+#include "engine/plan.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 
@@ -24,7 +25,7 @@ UserInfoPage::UserInfoPage(InstallSession& session, wizard::PageMoves& moves)
     : wizard::WizardPage("Form3", wizard::kPageSize, wizard::kInstallerTexts),
       session_(session),
       moves_(moves),
-      buttons_(wizard::AddMiddlePageFrame(Window(), "                                                          用户信息",
+      buttons_(wizard::AddMiddlePageFrame(Window(), engine::HeadingText("用户信息", 58),
                                   "   请输入您的用户信息，并单击\"下一步\"继续。",
                                   session.State().product.companyWebAddress)),
       userName_(Window().AddTextBox("Text1", TwipsRect{2040, 1725, 3900, 300}, platform::TextBoxStyle::SingleLine)),

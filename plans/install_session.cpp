@@ -66,6 +66,10 @@ void InstallSession::SetInstallFolder(const std::string& folder) {
   state_.sharedFolder = SharedFolderOf(folder, state_.product);
 }
 
+engine::RunLog& InstallSession::Log() {
+  return log_.Open(ProductAndVersion(state_.product));
+}
+
 void InstallSession::SetUserInfo(const std::string& userName, const std::string& company) {
   userName_ = userName;
   company_ = company;

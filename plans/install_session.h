@@ -3,11 +3,13 @@
 // and the user's choices, with the phases that need no page. The pages are views of it:
 // they read it and push their choice on Next; an unattended run drives it alone.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/platform_detection.h"
 #include "config/program_context.h"
+#include "engine/session_log.h"
 #include "foundation/ini_file.h"
 #include "plans/install_plan.h"
 
@@ -50,6 +52,11 @@ class InstallSession {
   const std::vector<int>& Ticked() const { return ticked_; }
   const std::string& UserName() const { return userName_; }
   const std::string& Company() const { return company_; }
+  // The run's log, started by the first plan that runs: start-up, the install folder
+  // and the installation write to one file.
+  engine::RunLog& Log();
+  // The log goes to this file (the /LOG switch); before anything is logged.
+  void LogAt(const std::string& path) { log_.ChoosePath(path); }
 
  private:
   InstallerState state_;
@@ -58,6 +65,7 @@ class InstallSession {
   std::vector<int> ticked_;
   std::string userName_;
   std::string company_;
+  engine::SessionLog log_;
 };
 
 // What the installation will do, from the session's choices.

@@ -1,31 +1,21 @@
 #include "uninstaller/progress_page.h"
 
+#include "plans/uninstall_plan.h"
+#include "uninstaller/uninstall_context.h"
 
 namespace qlx::uninstaller {
 
 ProgressPage::ProgressPage(UninstallSession& session, wizard::PageMoves& moves)
-    : wizard::WizardPage("Form9", wizard::kPageSize, wizard::kUninstallerTexts),
-      session_(session),
-      moves_(moves),
-      view_(Window(), std::string(63, ' ') + "正在为AutoCAD20XX卸载MyAppName", "正在卸载...",
-            session.Context().product.companyWebAddress) {}
+    : wizard::RunPage({"Form9", engine::HeadingText("正在为AutoCAD20XX卸载MyAppName", 63), "正在卸载..."},
+                      wizard::kUninstallerTexts, session.Context().product.companyWebAddress, moves),
+      session_(session) {}
 
-void ProgressPage::Load() {
-  view_.SetProgress(5);
-  Window().MakeTopmost();
-  Window().SetTitle(WindowTitle(session_.Context()));
-  view_.ColourBar();
-}
+std::string ProgressPage::Title() const { return WindowTitle(session_.Context()); }
 
-// The removal runs once, at the first activation.
-void ProgressPage::Activate() {
-  if (ran_) return;
-  ran_ = true;
-  const UninstallRequest request = MakeUninstallRequest(session_);
-  const engine::Plan plan = PlanUninstallation(session_.Ini(), request);
-  session_.Context().finishExitCode =
-      wizard::RunPlanOnPage(plan, view_, wizard::kUninstallerTexts, ProductAndVersion(request.product), session_.Log());
-  moves_.Go(*this, wizard::Move::Next);
-}
+engine::Plan ProgressPage::Plan() const { return PlanUninstallation(session_.Ini(), MakeUninstallRequest(session_)); }
+
+std::string ProgressPage::ProductAndVersion() const { return qlx::ProductAndVersion(session_.Context().product); }
+
+void ProgressPage::Ran(int exitCode) { session_.Context().finishExitCode = exitCode; }
 
 }  // namespace qlx::uninstaller

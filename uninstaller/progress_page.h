@@ -1,27 +1,22 @@
 #pragma once
-// Form9: the page the removal runs on. It cannot be cancelled or closed, and hands over
-// to the finish page when the work is done.
-#include "wizard/progress_view.h"
-#include "wizard/wizard_page.h"
-
-#include "uninstaller/uninstall_context.h"
-#include "wizard/page_table.h"
+// Form9: the page the removal runs on.
+#include "plans/uninstall_session.h"
+#include "wizard/run_page.h"
 
 namespace qlx::uninstaller {
 
-
-class ProgressPage : public wizard::WizardPage {
+class ProgressPage : public wizard::RunPage {
  public:
   ProgressPage(UninstallSession& session, wizard::PageMoves& moves);
 
  private:
-  void Load() override;
-  void Activate() override;
+  std::string Title() const override;
+  engine::Plan Plan() const override;
+  std::string ProductAndVersion() const override;
+  engine::RunLog& Log() override { return session_.Log(); }
+  void Ran(int exitCode) override;
 
   UninstallSession& session_;
-  wizard::PageMoves& moves_;
-  wizard::ProgressView view_;
-  bool ran_ = false;
 };
 
 }  // namespace qlx::uninstaller

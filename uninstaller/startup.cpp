@@ -1,10 +1,11 @@
 #include "uninstaller/startup.h"
 
-#include "config/program_configuration.h"
 #include "foundation/process_control.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 #include "platform/exit_code.h"
+#include "plans/startup_plan.h"
+#include "wizard/progress_view.h"
 
 namespace qlx::uninstaller {
 
@@ -17,7 +18,8 @@ wizard::Ending RunStartup(UninstallSession& session, wizard::OneCopyAtATime& one
   if (const wizard::Ending end = wizard::RefuseIfAutoCadRunning(running, asker)) return end;
   session.ReadMachineFacts();
   if (!session.LoadConfiguration()) return std::nullopt;
-  StopConfiguredProcesses(session.Ini(), session.Context().Macros(), running);
+  const engine::Plan stops = PlanProcessStops(session.Ini(), session.Context().Macros(), RunningIn(running));
+  if (!stops.empty()) wizard::RunPlanWithoutPage(stops, session.Log(), asker);
   session.ReadProductValues();
   session.Detect();
   return std::nullopt;

@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "config/autocad_host.h"
-#include "engine/runner.h"
 #include "foundation/process_control.h"
 #include "platform/exit_code.h"
 #include "plans/finish_plan.h"
 #include "plans/uninstall_session.h"
+#include "wizard/progress_view.h"
 #include "uninstaller/startup.h"
 #include "uninstaller/uninstall_context.h"
 #include "wizard/startup_checks.h"
@@ -18,29 +18,27 @@ namespace qlx::uninstaller {
 namespace {
 
 using wizard::Ending;
-using wizard::UnattendedLog;
 
 // The uninstaller's session with no page: start-up answered by the log's asker, the
 // version page's ticks taken from /VERSIONS, the removal, then the finish.
 class Removal {
  public:
-  Removal(const wizard::CommandOptions& options, UnattendedLog& log) : options_(options), log_(log), asker_(log) {}
+  Removal(const wizard::CommandOptions& options, UninstallSession& session)
+      : options_(options), session_(session), asker_([&session]() -> engine::RunLog& { return session.Log(); }) {}
 
   int Run() {
     if (const Ending end = RunStartup(session_, oneCopy_, asker_)) return *end;
     if (!session_.ConfigurationLoaded()) {
-      log_.Note("卸载配置文件不存在：" + session_.ConfigurationPath() + "，删除卸载记录和卸载程序");
+      Note("卸载配置文件不存在：" + session_.ConfigurationPath() + "，删除卸载记录和卸载程序");
       return Finish(platform::kExitSuccess);
     }
-    const UninstallContext& context = session_.Context();
-    log_.Open(ProductAndVersion(context.product));
-    log_.Note("无人值守卸载：" + context.titleStem);
+    Note("无人值守卸载：" + session_.Context().titleStem);
     for (const VersionItem& item : session_.Versions()) {
-      log_.Note("版本 " + std::to_string(item.sectionNumber) + "：" + item.text);
+      Note("版本 " + std::to_string(item.sectionNumber) + "：" + item.text);
     }
     if (const Ending end = Choose()) return *end;
     if (!session_.HasChoice()) {
-      log_.Note("没有已安装的版本，删除卸载记录和卸载程序");
+      Note("没有已安装的版本，删除卸载记录和卸载程序");
       return Finish(platform::kExitSuccess);
     }
     // AutoCAD may have been started since start-up, as on the version page's Next.
@@ -53,7 +51,7 @@ class Removal {
   Ending Choose() {
     const wizard::SectionChoice choice = wizard::ChooseSections(session_.Versions(), options_.versions);
     if (!choice.error.empty()) {
-      log_.Message("错误", "命令行参数 /VERSIONS：" + choice.error);
+      wizard::WriteMessage(session_.Log(), "错误", "命令行参数 /VERSIONS：" + choice.error);
       return platform::kExitBadCommandLine;
     }
     session_.SetTicked(choice.sections);
@@ -64,11 +62,12 @@ class Removal {
   // of itself.
   int Remove() {
     const UninstallContext& context = session_.Context();
-    const wizard::UnattendedProgress::Page page{WindowTitle(context), std::string(63, ' ') + "正在为AutoCAD20XX卸载MyAppName",
-                                                "正在卸载...", context.product.companyWebAddress};
-    wizard::UnattendedProgress progress(options_.display, page, log_);
+    const wizard::UnattendedProgress::Page page{WindowTitle(context),
+                                                engine::HeadingText("正在为AutoCAD20XX卸载MyAppName", 63), "正在卸载...",
+                                                context.product.companyWebAddress};
+    wizard::UnattendedProgress progress(options_.display, page, asker_);
     const engine::Plan plan = PlanUninstallation(session_.Ini(), MakeUninstallRequest(session_));
-    return wizard::RunPlanUnattended(plan, progress, log_, wizard::kUninstallerTexts,
+    return wizard::RunPlanUnattended(plan, progress, session_.Log(), wizard::kUninstallerTexts,
                                      ProductAndVersion(context.product));
   }
 
@@ -77,27 +76,30 @@ class Removal {
   int Finish(int exitCode) {
     const engine::Plan plan = PlanFinish(session_);
     if (plan.empty()) return exitCode;
-    wizard::UnattendedProgress none(wizard::Display::VerySilent, {}, log_);
-    engine::RunPlan(plan, none, &log_.Engine());
+    wizard::RunPlanWithoutPage(plan, session_.Log(), asker_);
     return exitCode;
   }
 
+  void Note(const std::string& text) { session_.Log().WriteNote(text); }
+
   const wizard::CommandOptions& options_;
-  UnattendedLog& log_;
+  UninstallSession& session_;
   wizard::LoggedAnswers asker_;
   wizard::OneCopyAtATime oneCopy_;
-  UninstallSession session_;
 };
 
 }  // namespace
 
 int RunUnattendedRemoval(const wizard::CommandOptions& options) {
-  UnattendedLog log(options.logPath);
+  UninstallSession session;
+  if (options.logPath) session.LogAt(*options.logPath);
   try {
-    return wizard::EndUnattended(log, Removal(options, log).Run());
+    // The run first: the log is named after the product once the configuration is read.
+    const int exitCode = Removal(options, session).Run();
+    return wizard::EndUnattended(session.Log(), exitCode);
   } catch (const std::exception& failure) {
-    log.Message("错误", failure.what());
-    return wizard::EndUnattended(log, platform::kExitFatalError);
+    wizard::WriteMessage(session.Log(), "错误", failure.what());
+    return wizard::EndUnattended(session.Log(), platform::kExitFatalError);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "wizard/command_answer.h"
 
+#include "engine/session_log.h"
 #include "platform/exit_code.h"
 #include "platform/ui.h"
 #include "wizard/unattended_run.h"
@@ -28,9 +29,12 @@ std::optional<int> AnswerHelpOrError(const ParsedCommandLine& parsed, const std:
   if (!parsed.error.empty()) {
     const CommandOptions sound = EachSoundSwitch(arguments, program);
     if (sound.Unattended()) {
-      UnattendedLog log(sound.logPath);
-      log.Message("错误", "命令行参数有误：" + parsed.error);
-      return EndUnattended(log, platform::kExitBadCommandLine);
+      engine::SessionLog log;
+      if (sound.logPath) log.ChoosePath(*sound.logPath);
+      // Named after the program: the configuration is not read for a run that does nothing.
+      engine::RunLog& file = log.Open("");
+      WriteMessage(file, "错误", "命令行参数有误：" + parsed.error);
+      return EndUnattended(file, platform::kExitBadCommandLine);
     }
     platform::ShowMessageBox("命令行参数有误：" + parsed.error + "\n\n" + HelpText(program), "错误",
                              platform::MessageIcon::Error, platform::MessageButtons::Ok);

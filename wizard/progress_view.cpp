@@ -87,21 +87,28 @@ namespace {
 
 class NoPage : public engine::ProgressSink {
  public:
+  explicit NoPage(Asker& asker) : asker_(asker) {}
   void SetProgress(int) override {}
   void SetHeading(const std::string&) override {}
   void SetStatus(const std::string&) override {}
   void SetAnimation(bool) override {}
   void Yield() override {}
-  void ShowNotice(const std::string& text) override {
-    platform::ShowMessageBox(text, "提示", platform::MessageIcon::None, platform::MessageButtons::Ok);
-  }
+  void ShowNotice(const std::string& text) override { asker_.Tell("提示", text, platform::MessageIcon::None); }
+
+ private:
+  Asker& asker_;
 };
 
 }  // namespace
 
-void RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log) {
-  NoPage sink;
-  engine::RunPlan(plan, sink, &log);
+engine::RunOutcome RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log, Asker& asker) {
+  NoPage sink(asker);
+  return engine::RunPlan(plan, sink, &log);
+}
+
+engine::RunOutcome RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log) {
+  MessageBoxAsker boxes;
+  return RunPlanWithoutPage(plan, log, boxes);
 }
 
 }  // namespace qlx::wizard

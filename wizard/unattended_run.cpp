@@ -3,19 +3,12 @@
 #include <algorithm>
 
 #include "engine/runner.h"
-#include "foundation/system_facts.h"
-#include "platform/file_system.h"
 #include "platform/exit_code.h"
 #include "wizard/wizard_frame.h"
 
 namespace qlx::wizard {
 
 namespace {
-
-std::string ProgramFileStem() {
-  const std::string name = FileNameOf(platform::ProgramFilePath());
-  return name.substr(0, name.rfind('.'));
-}
 
 std::string AnswerWord(platform::MessageAnswer answer) {
   switch (answer) {
@@ -29,49 +22,20 @@ std::string AnswerWord(platform::MessageAnswer answer) {
 
 }  // namespace
 
-UnattendedLog::UnattendedLog(std::optional<std::string> chosenPath)
-    : chosenPath_(std::move(chosenPath)), programName_(ProgramFileStem()) {
-  if (chosenPath_) Open("");
-}
-
-// Lines that are still waiting must not be lost with the run.
-UnattendedLog::~UnattendedLog() {
-  if (!log_) Open(programName_);
-}
-
-void UnattendedLog::Open(const std::string& productAndVersion) {
-  if (log_) return;
-  log_ = chosenPath_ ? std::make_unique<engine::RunLog>(engine::RunLog::AtPath{*chosenPath_})
-                     : std::make_unique<engine::RunLog>(productAndVersion);
-  for (const std::string& line : waiting_) log_->WriteNote(line);
-  waiting_.clear();
-}
-
-void UnattendedLog::Message(const std::string& title, const std::string& text) { Note(title + "：" + text); }
-
-void UnattendedLog::Note(const std::string& text) {
-  if (log_) {
-    log_->WriteNote(text);
-  } else {
-    waiting_.push_back(text);
-  }
-}
-
-engine::RunLog& UnattendedLog::Engine() {
-  if (!log_) Open(programName_);
-  return *log_;
+void WriteMessage(engine::RunLog& log, const std::string& title, const std::string& text) {
+  log.WriteNote(title + "：" + text);
 }
 
 void LoggedAnswers::Tell(const std::string& title, const std::string& text, platform::MessageIcon) {
-  log_.Message(title, text);
+  WriteMessage(log_(), title, text);
 }
 
 platform::MessageAnswer LoggedAnswers::Ask(const Question& question) {
-  log_.Message("提示", question.text + "（" + AnswerWord(question.withoutUser) + "）");
+  WriteMessage(log_(), "提示", question.text + "（" + AnswerWord(question.withoutUser) + "）");
   return question.withoutUser;
 }
 
-UnattendedProgress::UnattendedProgress(Display display, const Page& page, UnattendedLog& log) : log_(log) {
+UnattendedProgress::UnattendedProgress(Display display, const Page& page, Asker& asker) : asker_(asker) {
   if (display != Display::Silent) return;
   window_ = std::make_unique<platform::Window>("Form5", kPageSize);
   view_ = std::make_unique<ProgressView>(*window_, page.heading, page.status, page.companyWebAddress);
@@ -104,7 +68,9 @@ void UnattendedProgress::Yield() {
   if (view_) view_->Yield();
 }
 
-void UnattendedProgress::ShowNotice(const std::string& text) { log_.Message("提示", text); }
+void UnattendedProgress::ShowNotice(const std::string& text) {
+  asker_.Tell("提示", text, platform::MessageIcon::None);
+}
 
 SectionChoice ChooseSections(const std::vector<VersionItem>& items, const std::optional<std::vector<int>>& requested) {
   SectionChoice choice;
@@ -130,21 +96,20 @@ SectionChoice ChooseSections(const std::vector<VersionItem>& items, const std::o
   return choice;
 }
 
-int RunPlanUnattended(const engine::Plan& plan, engine::ProgressSink& sink, UnattendedLog& log,
+int RunPlanUnattended(const engine::Plan& plan, engine::ProgressSink& sink, engine::RunLog& log,
                       const ProgramTexts& texts, const std::string& productAndVersion) {
-  engine::RunLog& engineLog = log.Engine();
-  const engine::RunOutcome outcome = engine::RunPlan(plan, sink, &engineLog);
+  const engine::RunOutcome outcome = engine::RunPlan(plan, sink, &log);
   if (!outcome.completed) {
-    log.Message("错误", FailureText(outcome, texts, productAndVersion));
+    WriteMessage(log, "错误", FailureText(outcome, texts, productAndVersion));
     return platform::kExitFatalError;
   }
   if (outcome.unfinished.empty()) return platform::kExitSuccess;
-  sink.ShowNotice(UnfinishedNotice(outcome.unfinished, engineLog.writable() ? engineLog.path() : ""));
+  sink.ShowNotice(UnfinishedNotice(outcome.unfinished, log.writable() ? log.path() : ""));
   return platform::kExitUnfinished;
 }
 
-int EndUnattended(UnattendedLog& log, int exitCode) {
-  log.Note("退出代码：" + std::to_string(exitCode));
+int EndUnattended(engine::RunLog& log, int exitCode) {
+  log.WriteNote("退出代码：" + std::to_string(exitCode));
   return exitCode;
 }
 

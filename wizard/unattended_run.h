@@ -1,7 +1,9 @@
 #pragma once
-// What the two programs' runs without pages share: the log every message goes to in
-// place of a message box, the asker that answers there, the engine's page (nothing, or the progress window alone),
-// the choice of versions from the /VERSIONS switch, and running the plan.
+// What the two programs' runs without pages share: messages written to the session's
+// log in place of a message box, the asker that answers there, the engine's page
+// (nothing, or the progress window alone), the choice of versions from the /VERSIONS
+// switch, and running the plan.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,47 +21,26 @@
 
 namespace qlx::wizard {
 
-// The run's log. Lines written before the log can be named wait, and reach the file
-// when it is opened: at the /LOG path, else named after the product once it is known,
-// else (the configuration could not be read) after the program file.
-class UnattendedLog {
- public:
-  explicit UnattendedLog(std::optional<std::string> chosenPath);
-  ~UnattendedLog();
-  UnattendedLog(const UnattendedLog&) = delete;
-  UnattendedLog& operator=(const UnattendedLog&) = delete;
-
-  // Names the log after the product, unless a path was chosen; idempotent.
-  void Open(const std::string& productAndVersion);
-  // A message the wizard would have shown, in full, under its title.
-  void Message(const std::string& title, const std::string& text);
-  void Note(const std::string& text);
-  // For the engine's step lines; opens the log if it is not yet open.
-  engine::RunLog& Engine();
-
- private:
-  std::optional<std::string> chosenPath_;
-  std::string programName_;
-  std::unique_ptr<engine::RunLog> log_;
-  std::vector<std::string> waiting_;
-};
+// A message the wizard would have shown, in the log in full under its title.
+void WriteMessage(engine::RunLog& log, const std::string& title, const std::string& text);
 
 // The asker of a run without pages: every message goes to the log in full, under its
 // title; a question is logged with the answer it carries for this case, and that
-// answer is given.
+// answer is given. The log is the session's, asked for at each line, so that it opens
+// named after the product once the configuration has been read.
 class LoggedAnswers final : public Asker {
  public:
-  explicit LoggedAnswers(UnattendedLog& log) : log_(log) {}
+  explicit LoggedAnswers(std::function<engine::RunLog&()> log) : log_(std::move(log)) {}
   void Tell(const std::string& title, const std::string& text, platform::MessageIcon icon) override;
   platform::MessageAnswer Ask(const Question& question) override;
   bool UserAnswers() const override { return false; }
 
  private:
-  UnattendedLog& log_;
+  std::function<engine::RunLog&()> log_;
 };
 
 // The engine's page: /VERYSILENT shows nothing and creates no window; /SILENT shows
-// the progress page alone. Notices go to the log in both.
+// the progress page alone. Notices go to the asker (the log) in both.
 class UnattendedProgress : public engine::ProgressSink {
  public:
   struct Page {
@@ -68,7 +49,7 @@ class UnattendedProgress : public engine::ProgressSink {
     std::string status;
     std::string companyWebAddress;
   };
-  UnattendedProgress(Display display, const Page& page, UnattendedLog& log);
+  UnattendedProgress(Display display, const Page& page, Asker& asker);
   ~UnattendedProgress() override;
 
   void SetProgress(int value) override;
@@ -79,7 +60,7 @@ class UnattendedProgress : public engine::ProgressSink {
   void ShowNotice(const std::string& text) override;
 
  private:
-  UnattendedLog& log_;
+  Asker& asker_;
   std::unique_ptr<platform::Window> window_;
   std::unique_ptr<ProgressView> view_;
 };
@@ -95,10 +76,10 @@ SectionChoice ChooseSections(const std::vector<VersionItem>& items, const std::o
 
 // Runs the plan, logging what the wizard would show: the failure's message (kExitFatalError)
 // or the unfinished notice (kExitUnfinished); else kExitSuccess.
-int RunPlanUnattended(const engine::Plan& plan, engine::ProgressSink& sink, UnattendedLog& log,
+int RunPlanUnattended(const engine::Plan& plan, engine::ProgressSink& sink, engine::RunLog& log,
                       const ProgramTexts& texts, const std::string& productAndVersion);
 
 // The end of a run, in the log: its exit code.
-int EndUnattended(UnattendedLog& log, int exitCode);
+int EndUnattended(engine::RunLog& log, int exitCode);
 
 }  // namespace qlx::wizard

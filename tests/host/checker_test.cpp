@@ -221,10 +221,18 @@ TEST_F(CheckerTest, ExitCodes) {
   EXPECT_EQ(RunQlxCheck({"--plan", "--versions", "x", "a.ini"}, out, err), kExitUnreadable);
 }
 
-// The dry run names the placeholder folders first, then the engine's steps in the log's words.
+// The dry run names the placeholder folders first, then the engine's steps in the log's
+// words: start-up's (the button control, the process stops), the install folder's, the
+// installation's.
 TEST_F(CheckerTest, DryRunDescribesTheInstallPlan) {
-  install_ = Load(Program::Installer, platform::Utf8ToCp936(kInstall));
+  install_ = Load(Program::Installer, platform::Utf8ToCp936(kInstall + "[结束进程]\n进程-0=helper.exe\n"));
   const std::string text = Joined(DryRun(*install_, {0}));
+  EXPECT_NE(text.find("1. copy file C:\\Setup\\xpbutton.ocx -> C:\\Windows\\SysWOW64\\xpbutton.ocx unless it is there\n"
+                      "2. register control C:\\Windows\\SysWOW64\\xpbutton.ocx\n"
+                      "3. stop every process helper.exe (taskkill /f /im)\n"
+                      "4. create folder C:\\Program Files (x86)\\青龙系列\\QLX4.0\n"),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("  $(IstDirPth) = C:\\Program Files (x86)\\青龙系列\\QLX4.0\n"), std::string::npos) << text;
   EXPECT_NE(text.find("copy folder contents C:\\Setup\\AutoCAD2010 -> C:\\Program Files (x86)\\青龙系列\\QLX4.0\\AutoCAD2010"),
             std::string::npos)

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "config/product_key.h"
 #include "foundation/registry_ops.h"
 #include "headless_machine_fixture.h"
 #include "installer/unattended.h"
@@ -20,11 +21,16 @@
 #include "platform/headless/system_info_control.h"
 #include "platform/headless/ui_control.h"
 #include "platform/text.h"
+#include "plans/finish_plan.h"
+#include "plans/install_session.h"
+#include "plans/startup_plan.h"
+#include "plans/uninstall_session.h"
 #include "registry_fixture.h"
 #include "platform/exit_code.h"
 #include "uninstaller/unattended.h"
 #include "uninstaller/uninstaller.h"
 #include "wizard/command_options.h"
+#include "wizard/progress_view.h"
 
 using namespace qlx;
 namespace headless = qlx::platform::headless;
@@ -38,17 +44,23 @@ const std::string kSetup = "C:\\Setup";
 const std::string kSystem = "C:\\Windows\\SysWOW64";
 const std::string kUninstaller = kSystem + "\\QLX4.0Uninstall.exe";
 const std::string kUsers[] = {".DEFAULT", "S-1-5-21-0-0-0-1000"};
+const char* const kProfiles[] = {"<<Unnamed Profile>>", "<<未命名配置>>"};
+const std::string kInstalled = "C:\\Program Files (x86)\\青龙系列\\QLX4.0";
 
 // The sample product's AutoCAD versions that the machine has (2014 it has not).
 struct Acad {
   const char* release;
   RegView view;
   const char* folder;
+  const char* platform;  // the product's folder for it is named so
 };
-const Acad kAcads[] = {{"R18.0\\ACAD-8001:804", RegView::Explicit32, "C:\\Program Files (x86)\\AutoCAD 2010"},
-                       {"R22.0\\ACAD-1001:804", RegView::Explicit64, "C:\\Program Files\\AutoCAD 2018"},
-                       {"R15.0\\ACAD-2:804", RegView::Explicit32, "C:\\Program Files (x86)\\ACAD2000i"},
-                       {"R24.0\\ACAD-4101:804", RegView::Explicit64, "C:\\Program Files\\AutoCAD 2021"}};
+const Acad kAcads[] = {
+    {"R18.0\\ACAD-8001:804", RegView::Explicit32, "C:\\Program Files (x86)\\AutoCAD 2010", "AutoCAD2010"},
+    {"R22.0\\ACAD-1001:804", RegView::Explicit64, "C:\\Program Files\\AutoCAD 2018", "AutoCAD2018"},
+    {"R15.0\\ACAD-2:804", RegView::Explicit32, "C:\\Program Files (x86)\\ACAD2000i", "AutoCAD200i"},
+    {"R24.0\\ACAD-4101:804", RegView::Explicit64, "C:\\Program Files\\AutoCAD 2021", "AutoCAD2021"}};
+
+std::string ViewName(RegView view) { return view == RegView::Explicit64 ? "Win64" : "Win32"; }
 
 std::string ReadSource(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -137,7 +149,7 @@ class RoundTripTest : public qlx::testing::HeadlessMachineTest {
     headless::MakeDirectories(acad.folder);
     for (const std::string& user : kUsers) {
       const std::string profiles = user + "\\Software\\Autodesk\\AutoCAD\\" + acad.release + "\\Profiles\\";
-      for (const char* profile : {"<<Unnamed Profile>>", "<<未命名配置>>"}) {
+      for (const char* profile : kProfiles) {
         const std::string at = profiles + profile;
         const std::string support = std::string(acad.folder) + "\\support;";
         if (std::string(profile) == "<<未命名配置>>") {
@@ -151,11 +163,42 @@ class RoundTripTest : public qlx::testing::HeadlessMachineTest {
     }
   }
 
+  // The profile lists and start-up entries the installation adds, read back before the
+  // removal is judged: a removal of nothing after an installation of nothing would
+  // leave the machine as it was too. The 2000i form names the release key itself.
+  static void ExpectWrittenForEveryVersion() {
+    const std::string shared = kInstalled + "\\QLX Shared";
+    for (const Acad& acad : kAcads) {
+      const std::string folder = kInstalled + "\\" + acad.platform;
+      for (const std::string& user : kUsers) {
+        for (const char* profile : kProfiles) {
+          const std::string at =
+              user + "\\Software\\Autodesk\\AutoCAD\\" + acad.release + "\\Profiles\\" + profile;
+          const std::string aside = std::string(profile) == "<<未命名配置>>" ? "%APPDATA%\\Autodesk;" : "";
+          EXPECT_EQ(GetStringValue(RegRoot::Users, at + "\\General", "ACAD", "Win32"),
+                    std::string(acad.folder) + "\\support;" + aside + folder + ";" + shared + ";")
+              << at;
+          EXPECT_EQ(GetStringValue(RegRoot::Users, at + "\\Variables", "TRUSTEDPATHS", "Win32"),
+                    "D:\\Lisp;" + folder + ";")
+              << at;
+        }
+      }
+      const std::string release = std::string("SOFTWARE\\Autodesk\\AutoCAD\\") + acad.release;
+      const bool form2000i = std::string(acad.platform) == "AutoCAD200i";
+      EXPECT_EQ(form2000i ? GetStringValue(RegRoot::LocalMachine, release + "\\AutodeskApps\\QLX\\Loader", "MODULE",
+                                           ViewName(acad.view))
+                          : GetStringValue(RegRoot::LocalMachine, release + "\\Applications\\QLX", "LOADER",
+                                           ViewName(acad.view)),
+                folder + "\\qlx.lsp")
+          << release;
+    }
+  }
+
   // What AutoCAD does once the product is installed: it loads the product's menu group.
   static void LoadMenuGroup() {
     for (const Acad& acad : kAcads) {
       for (const std::string& user : kUsers) {
-        for (const char* profile : {"<<Unnamed Profile>>", "<<未命名配置>>"}) {
+        for (const char* profile : kProfiles) {
           PutRegString(RegRoot::Users,
                        user + "\\Software\\Autodesk\\AutoCAD\\" + acad.release + "\\Profiles\\" + profile + "\\Menus",
                        "Group2", "QLX", RegView::Default);
@@ -197,9 +240,51 @@ class RoundTripTest : public qlx::testing::HeadlessMachineTest {
     EXPECT_TRUE(headless::MessageBoxes().empty());
   }
 
+  // The installer's session alone: detection, the default choices (what detection
+  // lets the user tick, the default folder, the given user), the plans and the runner.
+  static void InstallWithoutPages(const std::string& userName, const std::string& company) {
+    headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+    installer::InstallSession session;
+    ASSERT_TRUE(session.LoadConfiguration());
+    session.Detect();
+    session.ReadMachineFacts();
+    const installer::InstallerState& state = session.State();
+    wizard::RunPlanWithoutPage(PlanButtonControl(state.programFolder, state.systemFolder), session.Log());
+    session.SetDefaultFolders();
+    session.SetTicked(session.Ticked());
+    session.SetUserInfo(userName, company);
+    for (const engine::Plan& plan : {PlanInstallFolder(state.installFolder),
+                                     installer::PlanInstallation(session.Ini(), installer::MakeInstallRequest(session))}) {
+      ASSERT_TRUE(wizard::RunPlanWithoutPage(plan, session.Log()).completed);
+    }
+  }
+
+  // The installed uninstaller's session alone, every installed version ticked.
+  static void UninstallWithoutPages() {
+    headless::SetProgramFilePath(kUninstaller);
+    uninstaller::UninstallSession session;
+    session.ReadMachineFacts();
+    ASSERT_TRUE(session.LoadConfiguration());
+    session.ReadProductValues();
+    session.Detect();
+    for (const engine::Plan& plan : {uninstaller::PlanUninstallation(session.Ini(), uninstaller::MakeUninstallRequest(session)),
+                                     uninstaller::PlanFinish(session)}) {
+      ASSERT_TRUE(wizard::RunPlanWithoutPage(plan, session.Log()).completed);
+    }
+  }
+
   std::unique_ptr<installer::Wizard> installer;
   std::unique_ptr<uninstaller::Uninstaller> uninstaller;
 };
+
+// Snapshot lines but the run logs, whose text tells how the run was driven.
+std::set<std::string> WithoutLogs(const std::set<std::string>& lines) {
+  std::set<std::string> kept;
+  for (const std::string& line : lines) {
+    if (line.rfind("C:\\Temp", 0) != 0) kept.insert(line);
+  }
+  return kept;
+}
 
 // Installed with the sample's configuration, then removed with the installed
 // uninstaller: what was added is only what stays by design (the file type, the
@@ -210,6 +295,7 @@ TEST_F(RoundTripTest, UninstallLeavesOnlyWhatStaysByDesign) {
   Install();
   EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2021中文版(64位)", "Win32"),
             "Y");
+  ExpectWrittenForEveryVersion();
   LoadMenuGroup();
   Uninstall();
   const std::set<std::string> after = Snapshot();
@@ -243,15 +329,6 @@ TEST_F(RoundTripTest, FullRemovalLeavesWhatLinksPointTo) {
   EXPECT_FALSE(platform::PathExists(installFolder));
   EXPECT_EQ(platform::ReadFileBytes("D:\\Projects\\plan.dwg"), "dwg");
   EXPECT_EQ(platform::ReadFileBytes("D:\\Projects\\2024\\notes.txt"), "notes");
-}
-
-// The machine without the run logs, whose names and lines carry the time.
-std::set<std::string> WithoutLogs(const std::set<std::string>& lines) {
-  std::set<std::string> kept;
-  for (const std::string& line : lines) {
-    if (line.rfind("C:\\Temp\\", 0) != 0 || line.find(".log") == std::string::npos) kept.insert(line);
-  }
-  return kept;
 }
 
 std::string Changes(const std::set<std::string>& expected, const std::set<std::string>& actual) {
@@ -349,7 +426,7 @@ TEST_F(RoundTripTest, UnattendedInstallationAnswersAsDocumented) {
     options.display = wizard::Display::VerySilent;
     options.logPath = "C:\\Temp\\run.log";
     c.prepare(options);
-    const std::set<std::string> prepared = Snapshot();
+    const std::set<std::string> prepared = WithoutLogs(Snapshot());
     headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
     const int exitCode = installer::RunUnattendedInstallation(options);
     const std::string log = platform::ReadFileBytes(*options.logPath).value_or("");
@@ -381,6 +458,28 @@ TEST_F(RoundTripTest, UnattendedInstallationKeepsTheRecordedFolder) {
       << log;
   EXPECT_TRUE(platform::PathExists("C:\\Program Files (x86)\\青龙系列\\QLX4.0\\AutoCAD2018"));
   EXPECT_FALSE(platform::PathExists("D:\\Elsewhere"));
+}
+
+// One log per run: start-up's control steps, their notice and the run's own lines all
+// land in the /LOG file, in the order they happened; the notice shows no box.
+TEST_F(RoundTripTest, UnattendedInstallationLogsStartUpStepsInTheSameFile) {
+  headless::ResetLibraries();
+  headless::AddFakeLibrary(kSystem + "\\xpbutton.ocx", {{"DllRegisterServer", headless::FakeExport::Fails}});
+  wizard::CommandOptions options;
+  options.display = wizard::Display::VerySilent;
+  options.logPath = "C:\\Temp\\run.log";
+  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+  EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  const std::string log = platform::ReadFileBytes(*options.logPath).value_or("");
+  size_t at = 0;
+  for (const std::string& line : {std::string("  无人值守安装："), "  安装文件夹：" + kInstalled,
+                                  "  register control " + kSystem + "\\xpbutton.ocx  =>  not registered",
+                                  std::string("  提示：控件：xpbutton.ocx注册失败，可能影响程序运行，请手动注册！\r\n"),
+                                  std::string("  copy "), std::string("  退出代码：0\r\n")}) {
+    at = log.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line << " in order in\n" << log;
+  }
 }
 
 // The removal of some versions keeps the product and the program; /VERSIONS naming a
@@ -440,6 +539,29 @@ TEST_F(RoundTripTest, UnattendedRemovalAnswersAsDocumented) {
       EXPECT_EQ(Changes(prepared, WithoutLogs(Snapshot())), kNoChange);
     }
   }
+}
+
+// The session driven with no page at all, through detection, the default choices,
+// the plans and the runner, leaves the machine as the wizards do: after installing
+// and again after removing.
+TEST_F(RoundTripTest, SessionWithoutPagesLeavesTheWizardsMachine) {
+  Install();
+  const std::set<std::string> installedByWizard = WithoutLogs(Snapshot());
+  const std::string productKey = "SOFTWARE\\青龙系列\\QLX";
+  const std::string userName = GetStringValue(RegRoot::LocalMachine, productKey, kValueUserName, kRecordsView);
+  const std::string company = GetStringValue(RegRoot::LocalMachine, productKey, kValueCompany, kRecordsView);
+  Uninstall();
+  const std::set<std::string> removedByWizard = WithoutLogs(Snapshot());
+
+  TearDown();
+  SetUp();
+  InstallWithoutPages(userName, company);
+  EXPECT_EQ(Difference(installedByWizard, WithoutLogs(Snapshot())), "") << "added without pages";
+  EXPECT_EQ(Difference(WithoutLogs(Snapshot()), installedByWizard), "") << "missing without pages";
+  UninstallWithoutPages();
+  EXPECT_EQ(Difference(removedByWizard, WithoutLogs(Snapshot())), "") << "left without pages";
+  EXPECT_EQ(Difference(WithoutLogs(Snapshot()), removedByWizard), "") << "removed only without pages";
+  EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
 }  // namespace

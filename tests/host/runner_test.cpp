@@ -8,6 +8,7 @@
 #include "platform/headless/canonical_path_control.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/library_control.h"
+#include "platform/headless/process_control.h"
 #include "platform/headless/registry_control.h"
 #include "platform/headless/system_info_control.h"
 #include "platform/shell.h"
@@ -308,23 +309,83 @@ TEST_F(RunnerTest, RemovesThePlaceItJudged) {
 }
 
 // The series' leftovers go only when no other product of the series is registered, and
-// each folder only when no file is left in it.
+// each folder only when no file is left in it: an empty tree goes, one file keeps it.
 TEST_F(RunnerTest, SeriesLeftovers) {
   const RemoveSeriesLeftovers leftovers{"SOFTWARE\\QLX", "D:\\Menu\\QLX", "D:\\Series"};
-  for (const bool otherProduct : {true, false}) {
+  const struct {
+    bool otherProduct;
+    bool userFileInSeries;
+  } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  for (const auto& c : cases) {
     SetUp();
-    qlx::CreateKey(RegRoot::LocalMachine, otherProduct ? "SOFTWARE\\QLX\\Other" : "SOFTWARE\\QLX", "Win32");
+    const std::string label = std::string(c.otherProduct ? "other product" : "no other product") +
+                              (c.userFileInSeries ? ", a user's file in the series folder" : ", empty series folder");
+    qlx::CreateKey(RegRoot::LocalMachine, c.otherProduct ? "SOFTWARE\\QLX\\Other" : "SOFTWARE\\QLX", "Win32");
     headless::MakeDirectories("D:\\Menu\\QLX\\empty\\emptier");
-    headless::PutFile("D:\\Series\\user.dwg", "u");
+    headless::MakeDirectories("D:\\Series\\QLX4.0\\empty");
+    if (c.userFileInSeries) headless::PutFile("D:\\Series\\user.dwg", "u");
     const RunOutcome outcome = Run({Do(leftovers)});
-    EXPECT_TRUE(outcome.completed);
-    EXPECT_EQ(qlx::platform::PathExists("D:\\Menu\\QLX"), otherProduct);
-    EXPECT_TRUE(qlx::platform::PathExists("D:\\Series\\user.dwg"));
-    EXPECT_EQ(qlx::CountSubKeys(RegRoot::LocalMachine, "SOFTWARE", "Win32") > 0, true);
+    EXPECT_TRUE(outcome.completed) << label;
+    EXPECT_EQ(qlx::platform::PathExists("D:\\Menu\\QLX"), c.otherProduct) << label;
+    EXPECT_EQ(qlx::platform::PathExists("D:\\Series"), c.otherProduct || c.userFileInSeries) << label;
+    EXPECT_EQ(qlx::platform::PathExists("D:\\Series\\user.dwg"), c.userFileInSeries) << label;
+    std::vector<std::string> products;
+    qlx::EnumSubKeys(RegRoot::LocalMachine, "SOFTWARE\\QLX", products, "Win32");
+    EXPECT_EQ(products, c.otherProduct ? std::vector<std::string>{"Other"} : std::vector<std::string>{}) << label;
     std::vector<std::string> names;
     qlx::EnumSubKeys(RegRoot::LocalMachine, "SOFTWARE", names, "Win32");
-    EXPECT_EQ(std::count(names.begin(), names.end(), "QLX"), otherProduct ? 1 : 0) << logText;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "QLX"), c.otherProduct ? 1 : 0) << label << logText;
   }
+}
+
+// Start-up's actions: a file copied only when missing, processes stopped through a
+// hidden taskkill and a program started in its own window; none of their failures
+// ends the run, and each has its log line.
+TEST_F(RunnerTest, StartUpActionsLogWhatCameOfThem) {
+  const std::string control = std::string(kSource) + "\\a.dll";
+  const std::string taskkill = "C:\\Windows\\system32\\taskkill.exe";
+  const struct {
+    const char* label;
+    bool startsSucceed;
+    bool destinationThere;
+    Action action;
+    std::string logged;
+    std::vector<headless::StartedProgram> started;
+  } cases[] = {
+      {"copied when missing", true, false, CopyFileIfMissing{control, "D:\\a.dll"},
+       "copy file C:\\Setup\\Payload\\a.dll -> D:\\a.dll unless it is there  =>  done\r\n", {}},
+      {"kept when there", true, true, CopyFileIfMissing{control, "D:\\a.dll"}, "unless it is there  =>  there already\r\n", {}},
+      {"stop", true, false, StopProcess{"acad helper.exe"},
+       "stop every process acad helper.exe (taskkill /f /im)  =>  taskkill started\r\n",
+       {{taskkill, {"/f", "/im", "acad helper.exe"}, true}}},
+      {"stop refused", false, false, StopProcess{"x.exe"}, "=>  failed, ignored: taskkill could not be started\r\n",
+       {{taskkill, {"/f", "/im", "x.exe"}, true}}},
+      {"start", true, false, StartProgram{"C:\\Old\\Uninstall.exe"}, "start C:\\Old\\Uninstall.exe  =>  started\r\n",
+       {{"C:\\Old\\Uninstall.exe", {}, false}}},
+      {"start refused", false, false, StartProgram{"C:\\Old\\Uninstall.exe"}, "start C:\\Old\\Uninstall.exe  =>  failed, ignored: ",
+       {{"C:\\Old\\Uninstall.exe", {}, false}}},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    headless::ResetProcesses();
+    headless::SetProgramStartsSucceed(c.startsSucceed);
+    if (c.destinationThere) headless::PutFile("D:\\a.dll", "old");
+    const RunOutcome outcome = Run({Do(c.action)});
+    EXPECT_TRUE(outcome.completed) << c.label;
+    EXPECT_NE(logText.find(c.logged), std::string::npos) << c.label << "\n" << logText;
+    const auto& started = headless::StartedPrograms();
+    ASSERT_EQ(started.size(), c.started.size()) << c.label;
+    for (size_t i = 0; i < started.size(); ++i) {
+      EXPECT_EQ(started[i].program, c.started[i].program) << c.label;
+      EXPECT_EQ(started[i].arguments, c.started[i].arguments) << c.label;
+      EXPECT_EQ(started[i].hidden, c.started[i].hidden) << c.label;
+    }
+    const bool copies = std::holds_alternative<CopyFileIfMissing>(c.action);
+    EXPECT_EQ(qlx::platform::ReadFileBytes("D:\\a.dll"),
+              c.destinationThere ? std::optional<std::string>("old") : copies ? std::optional<std::string>("aaaa") : std::nullopt)
+        << c.label;
+  }
+  headless::ResetProcesses();
 }
 
 // A step and its action in plain words, as the log and the dry run show them.

@@ -51,10 +51,15 @@ def windows_allowed(relative_path):
     return relative_path.startswith(WINDOWS_ALLOWED)
 
 
-def included_path(root, source, name):
-    """The root-relative path a quoted include names: root-relative, else beside the file."""
-    if (root / name).exists() or "/" in name:
+def included_path(root, source, bracket, name):
+    """The root-relative path of the project header an include names, or None for a
+    header from outside the project. A quoted name is root-relative, else beside the
+    file; an angle-bracket name is a project header when it is root-relative: the
+    compilers search the source root for both forms."""
+    if (root / name).exists() or (bracket == '"' and "/" in name):
         return name
+    if bracket == "<":
+        return None
     return os.path.relpath(source.parent / name, root).replace(os.sep, "/")
 
 
@@ -69,7 +74,7 @@ def problems_of(root, source):
         if windows_allowed(relative):
             continue
         where = f"{relative}:{number}: {match.group(0).strip()}"
-        target = included_path(root, source, name) if bracket == '"' else None
+        target = included_path(root, source, bracket, name)
         if (bracket == "<" and WINDOWS_HEADER.match(name)) or (target or "").startswith("platform/win32/"):
             yield f"{where}: Windows headers belong in platform/win32/"
             continue

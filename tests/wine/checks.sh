@@ -4,7 +4,8 @@
 #   check DESCRIPTION PATTERN OUTPUT      OUTPUT has a line matching the extended PATTERN
 #   check_not DESCRIPTION PATTERN OUTPUT  no line of OUTPUT matches PATTERN
 #   check_line DESCRIPTION LINE TEXT      TEXT holds LINE as a whole line
-#   check_lines DESCRIPTION EXPECTED TEXT every line of EXPECTED is a line of TEXT
+#   check_lines DESCRIPTION EXPECTED TEXT every line of EXPECTED is a line of TEXT; EXPECTED
+#                                         is not empty and holds no blank line
 #   check_exit DESCRIPTION PID            the background program PID ends with status 0
 #   check_exit_code DESCRIPTION PID CODE  it ends with the Windows exit code CODE (the shell
 #                                         sees its low byte)
@@ -30,13 +31,17 @@ check() {
   fi
 }
 
+# A pattern grep cannot read is a failure, not the absence of a match.
 check_not() {
-  if grep -qE -- "$2" <<<"$3"; then
-    qlx_checks_failed=$((qlx_checks_failed + 1))
-    echo "FAILED: $1 (a line matches: $2)"
-    sed 's/^/    /' <<<"$3"
-  else
+  local status
+  grep -qE -- "$2" <<<"$3"
+  status=$?
+  if [ "$status" -eq 1 ]; then
     qlx_checks_passed=$((qlx_checks_passed + 1))
+  else
+    qlx_checks_failed=$((qlx_checks_failed + 1))
+    [ "$status" -eq 0 ] && echo "FAILED: $1 (a line matches: $2)" || echo "FAILED: $1 (grep cannot use: $2)"
+    sed 's/^/    /' <<<"$3"
   fi
 }
 
@@ -45,10 +50,24 @@ literal() { sed -E 's/[][\\.*^$(){}?+|]/\\&/g' <<<"$1"; }
 
 check_line() { check "$1" "^$(literal "$2")$" "$3"; }
 
+# Nothing expected, or a blank line among the expected, proves nothing: both fail.
 check_lines() {
-  local missing
+  local missing status
+  if [ -z "$2" ] || grep -qx '' <<<"$2"; then
+    qlx_checks_failed=$((qlx_checks_failed + 1))
+    echo "FAILED: $1 (nothing expected, or a blank line among the expected lines)"
+    sed 's/^/    /' <<<"$2"
+    return
+  fi
   missing=$(grep -vxF -f <(printf '%s\n' "$3") <<<"$2")
-  check "$1 ($(wc -l <<<"$2") values)" '^$' "$missing"
+  status=$?
+  if [ "$status" -eq 1 ]; then
+    qlx_checks_passed=$((qlx_checks_passed + 1))
+  else
+    qlx_checks_failed=$((qlx_checks_failed + 1))
+    echo "FAILED: $1 ($(wc -l <<<"$2") values; missing:)"
+    sed 's/^/    /' <<<"$missing"
+  fi
 }
 
 check_exit() {

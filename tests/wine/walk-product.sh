@@ -30,7 +30,8 @@
 # then still exists, hidden.
 #
 # After a walk: qlx_walk_versions holds the ticked item texts, qlx_walk_install_folder
-# the folder the installer was given.
+# the folder the installer was given. QLX_WALK_AT_WELCOME, when set, is a command the
+# installer's walk runs once the welcome page shows, after the program's start-up.
 
 QLX_WALK_SHOTS="${QLX_WALK_SHOTS:-$QLX_ARTIFACTS/walk}"
 QLX_INSTALLED_UNINSTALLER="$QLX_SYSTEM_FOLDER\\QLX4.0Uninstall.exe"
@@ -112,6 +113,7 @@ qlx_walk_installer() {
 qlx_walk_installer_to_folder_page() {
   qlx_start_installer
   _qlx_walk_reach Form1 "installer: the welcome page" || return 1
+  [ -z "${QLX_WALK_AT_WELCOME:-}" ] || $QLX_WALK_AT_WELCOME
   _qlx_walk_shot installer-welcome
   ud chord -w Form1 N >/dev/null
 

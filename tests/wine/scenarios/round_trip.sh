@@ -28,6 +28,9 @@ hklm64='HKEY_LOCAL_MACHINE\SOFTWARE'
 product_key="$hklm32\\青龙系列\\QLX"
 uninstall_key="$hklm32\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QLX"
 state="$QLX_WINE_DIR/state"
+control_file="$(qlx_prefix_path "$QLX_SYSTEM_FOLDER")/xpbutton.ocx"
+control_class="${QLX_BUTTON_CLASS_KEY%\\InprocServer32}"
+kept_control_class='C:\Setup\kept-control.reg'
 
 tab=$'\t'
 
@@ -40,7 +43,7 @@ import sys
 state, release, folder, shared = sys.argv[1:]
 for line in open(state, encoding="utf-8").read().splitlines():
     parts = line.split("\t")
-    if len(parts) != 5 or "\\" + release + "\\Profiles\\" not in parts[1]:
+    if len(parts) != 5 or "\\" + release + "\\" not in parts[1] or "\\Profiles\\" not in parts[1]:
         continue
     if parts[1].endswith("\\General") and parts[2] == "ACAD":
         parts[4] += folder + ";" + shared + ";"
@@ -52,7 +55,26 @@ for line in open(state, encoding="utf-8").read().splitlines():
 EOF
 }
 
+# Start-up puts the button control in place before the first page. Taken away once the
+# welcome page shows, the control file and its class are there after an installation
+# only if the installation's own "注册控件" step put them there.
+take_control_away() {
+  rm -f "$control_file"
+  wine reg delete "$control_class" /f >/dev/null 2>&1
+  check_not "the control and its class are gone before the installation runs" '.' "$(control_in_place)"
+}
+control_in_place() { ls "$control_file" 2>/dev/null; qlx_reg_query "$QLX_BUTTON_CLASS_KEY" /ve | grep -F xpbutton; }
+
 release_lines() { grep -F "\\$1\\" "$2" | grep -v $'^file\t'; }
+
+# A run log without start-up's own steps (the button control put in place before the
+# first page), which every start writes: what is left is what the installation did.
+installation_steps() {
+  sed '1s/^\xEF\xBB\xBF//' "$1" 2>/dev/null | tr -d '\r' |
+    awk '/ unless it is there  =>  / { startup = 1; next }
+         startup && /  register control / { startup = 0; next }
+         { startup = 0; print }'
+}
 
 read_shortcut() { wine "$QLX_BUILD_DIR/tests/wine/shortcut/qlx_read_shortcut.exe" "$@" 2>/dev/null | tr -d '\r'; }
 
@@ -62,7 +84,7 @@ qlx_simulate_sample_machine || exit 1
 qlx_machine_state "$state.0" || exit 1
 
 # ---- installation
-qlx_walk_installer || { qlx_checks_summary round_trip; exit 1; }
+QLX_WALK_AT_WELCOME=take_control_away qlx_walk_installer || { qlx_checks_summary round_trip; exit 1; }
 check "the versions ticked: 2010, 2018, 200i and 2021, whose language ends in \")\"" \
   '^\[Win32\]For AutoCAD2010简体中文版 \[Win64\]For AutoCAD2018简体中文版 \[Win32\]For AutoCAD200i简体中文版 \[Win64\]For AutoCAD2021中文版\(64位\)$' \
   "${qlx_walk_versions[*]}"
@@ -94,6 +116,7 @@ for version in 'R18.0|AutoCAD2010' 'R22.0|AutoCAD2018' 'R15.0|AutoCAD200i' 'R24.
     "$(expected_profiles "$state.0" "${version%|*}" "${version#*|}")" "$after"
 done
 expand_lists=$(grep -cE "<<未命名配置>>\\\\General${tab}ACAD${tab}REG_EXPAND_SZ${tab}.*%APPDATA%" "$state.0")
+check "the machine has Chinese profiles with REG_EXPAND_SZ support paths" '^[1-9]' "$expand_lists"
 check "the Chinese profiles keep REG_EXPAND_SZ and their %variable%" "^$expand_lists$" \
   "$(grep -cE "<<未命名配置>>\\\\General${tab}ACAD${tab}REG_EXPAND_SZ${tab}.*%APPDATA%.*QLX4\\.0" <<<"$after")"
 
@@ -139,6 +162,12 @@ check_line "shortcut to the help page, no icon of its own" \
 log=$(qlx_walk_logs | head -1)
 check "the installation's log in the temporary folder" '/Temp/QLX4\.0-[0-9]{8}-[0-9]{6}\.log$' "$log"
 check "the log names the steps" 'create shortcut .*卸载青龙建筑\.lnk' "$(cat "$log" 2>/dev/null)"
+check "the log: the control copied" 'copy file .*xpbutton\.ocx  =>  done' "$(installation_steps "$log")"
+check "the log: the control registered" 'register control .*xpbutton\.ocx  =>  done' "$(installation_steps "$log")"
+# What the installation's step left, put back after the second installation, which
+# does not repeat the step but whose start-up would register the control again.
+wine reg export "$control_class" "$kept_control_class" /y >/dev/null 2>&1
+cp "$control_file" "$QLX_WINE_DIR/kept-xpbutton.ocx" 2>/dev/null
 [ -n "$log" ] && cp "$log" "$QLX_ARTIFACTS/round_trip_install.log"
 
 # ---- AutoCAD loads the product's menu group; then the uninstaller removes 2010 only
@@ -158,9 +187,23 @@ check "the uninstaller keeps itself while versions remain" 'QLX4\.0Uninstall\.(e
 
 # ---- a second installation brings 2010 back: the common steps are not repeated, and
 # the product goes into the folder the first one recorded, whatever is typed now
-QLX_WALK_USER=李四 QLX_WALK_COMPANY=另一家 qlx_walk_installer || { qlx_checks_summary round_trip; exit 1; }
+logs_before=$(qlx_walk_logs)
+QLX_WALK_AT_WELCOME=take_control_away QLX_WALK_USER=李四 QLX_WALK_COMPANY=另一家 qlx_walk_installer ||
+  { qlx_checks_summary round_trip; exit 1; }
 check "second installation: only 2010 can be ticked" '^\[Win32\]For AutoCAD2010简体中文版$' "${qlx_walk_versions[*]}"
 check_line "second installation: the recorded folder" "$installed" "$qlx_walk_install_folder"
+check_not "second installation: the control is not copied nor registered again" '.' "$(control_in_place)"
+cp "$QLX_WINE_DIR/kept-xpbutton.ocx" "$control_file" 2>/dev/null
+wine reg import "$kept_control_class" >/dev/null 2>&1
+second_log=$(qlx_walk_logs | grep -vxF -- "$logs_before")
+check "second installation: its own log" '^/.*/QLX4\.0-[0-9]{8}-[0-9]{6}\.log$' "$second_log"
+second_steps=$(installation_steps "$second_log")
+check "second installation: the log copies 2010's folder" 'copy folder contents .*\\AutoCAD2010  =>  done' "$second_steps"
+# Files, keys and values the first installation made are equal when written again: only
+# the log can show that a common step ran twice.
+check_not "second installation: the log repeats no common step" '.' \
+  "$(grep -E '^[0-9:]+  (copy common item|copy file|register control|register file type|create key|create folder|create shortcut|write) ' <<<"$second_steps" |
+    grep -vF '[[Win32]AutoCAD2010简体中文版]')"
 qlx_machine_state "$state.2b" || exit 1
 again=$(cat "$state.2b")
 check_line "second installation: 2010's marker" "reg$tab$product_key$tab[Win32]AutoCAD2010简体中文版${tab}REG_SZ${tab}Y" "$again"
