@@ -10,7 +10,9 @@
 #
 # Headless, Xvfb is started and both programs are walked through every page with the
 # keyboard chords a user presses: the installer with every version it can install, then
-# the installed uninstaller twice (AutoCAD 2010 first, then the rest). Every page's
+# the installed uninstaller twice (AutoCAD 2010 first, then the rest). Then a deployment
+# tool's run: QlxInstaller.exe /VERYSILENT and the uninstall entry's QuietUninstallString,
+# without any window. Every page's
 # screenshot and one contact sheet of them all land in artifacts/demo/ (or $QLX_ARTIFACTS),
 # with both programs' logs. The exit status is 1 when any step failed.
 set -uo pipefail
@@ -53,6 +55,7 @@ QLX_WALK_SHOTS="$QLX_ARTIFACTS/pages"
 qlx_wine_begin
 source tests/wine/installer-scenario.sh
 source tests/wine/walk-product.sh
+source tests/wine/deploy.sh
 state="$QLX_ARTIFACTS/state"
 tab=$'\t'
 
@@ -156,6 +159,23 @@ check "nothing of the product is left but what stays by design" '^$' "$leftovers
 echo "left by design (file type, registered control, control file):"
 qlx_machine_state_diff "$state.0" "$state.3" | grep -E '^\+(reg|file)' | grep -v "^+reg$tab[^$tab]*$" | shown
 [ -z "$leftovers" ] || { echo "left besides:"; shown <<<"$leftovers"; }
+
+step "deployment without a user: QlxInstaller.exe /VERYSILENT, then the uninstall entry's QuietUninstallString"
+qlx_deploy_run 'C:\Setup\QlxInstaller.exe /VERYSILENT'
+check "unattended installation: exit code 0" '^0$' "$run_exit"
+check "unattended installation: no window at any moment" '^$' "$run_windows$run_created"
+qlx_machine_state "$state.4" || abort "no snapshot"
+mapfile -t installed < <(grep -oE "\\]AutoCAD[^$tab]*${tab}REG_SZ${tab}Y$" "$state.4" | cut -d"$tab" -f1 | tr -d ']')
+echo "exit code $run_exit, no window; versions installed: ${installed[*]:-none}"
+quiet=$(qlx_quiet_uninstall_string)
+echo "QuietUninstallString: $quiet"
+qlx_deploy_run "$quiet"
+check "unattended removal: exit code 0" '^0$' "$run_exit"
+check "unattended removal: the uninstaller removed itself" '^$' "$(qlx_walk_self_removal)"
+qlx_machine_state "$state.5" || abort "no snapshot"
+check "unattended removal: nothing of the product is left but what stays by design" '^$' \
+  "$(qlx_walk_kept_by_design "$state.0" "$state.5" | grep -vE '\.log$')"
+echo "exit code $run_exit; the uninstaller removed itself; the machine is as after the wizards"
 
 step "pictures and logs"
 for log in $(qlx_walk_logs); do

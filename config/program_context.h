@@ -8,6 +8,7 @@
 #include "config/current_platform.h"
 #include "config/macros.h"
 #include "config/product_info.h"
+#include "platform/exit_code.h"
 
 namespace qlx {
 
@@ -20,6 +21,9 @@ struct ProgramContext {
   std::string installFolder;         // $(IstDirPth)
   std::string sharedFolder;          // $(SrdDirPth)
   CurrentPlatform current;
+  // What the finish page ends the program with: kExitUnfinished once the engine left
+  // places not copied or removed.
+  int finishExitCode = platform::kExitSuccess;
 
   // The values the eight macro tokens stand for right now.
   MacroValues Macros() const;

@@ -38,6 +38,20 @@ RunLog::RunLog(const std::string& productAndVersion) {
   writable_ = platform::WriteFileBytes(path_, kUtf8Mark);
 }
 
+RunLog::RunLog(const AtPath& exactPath) : path_(exactPath.path) {
+  writable_ = !path_.empty() && platform::WriteFileBytes(path_, kUtf8Mark);
+}
+
+void RunLog::WriteNote(const std::string& text) {
+  if (!writable_) return;
+  std::string lines;
+  for (char c : text) {
+    if (c == '\n') lines += '\r';
+    lines += c;
+  }
+  platform::AppendFileBytes(path_, ClockText(platform::LocalTimeNow()) + "  " + lines + "\r\n");
+}
+
 void RunLog::Write(const std::string& description, const std::string& result) {
   if (!writable_) return;
   platform::AppendFileBytes(path_, ClockText(platform::LocalTimeNow()) + "  " + description + "  =>  " + result + "\r\n");

@@ -11,6 +11,11 @@ class RunLog {
   // Names the file productAndVersion + "-YYYYMMDD-HHMMSS.log" ("QLX4.0-20261214-190512.log")
   // and starts it with a byte-order mark, so Notepad on a Chinese Windows reads UTF-8.
   explicit RunLog(const std::string& productAndVersion);
+  // A log at a path the administrator chose (the /LOG switch); the file is started anew.
+  struct AtPath {
+    std::string path;
+  };
+  explicit RunLog(const AtPath& exactPath);
   RunLog(const RunLog&) = delete;
   RunLog& operator=(const RunLog&) = delete;
 
@@ -19,6 +24,9 @@ class RunLog {
   bool writable() const { return writable_; }
 
   void Write(const std::string& description, const std::string& result);
+  // A line of its own for what is not a step: a message a run without pages logs in
+  // place of showing it. Line breaks inside it become the file's own.
+  void WriteNote(const std::string& text);
 
  private:
   std::string path_;

@@ -19,7 +19,7 @@ void FinishPage::Load() {
 
 void FinishPage::Finish() {
   OpenWebPageIfTicked();
-  platform::EndProgram();
+  platform::EndProgram(session_.State().finishExitCode);
 }
 
 }  // namespace qlx::installer

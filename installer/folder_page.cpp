@@ -55,13 +55,8 @@ FolderPage::FolderPage(InstallSession& session, wizard::PageMoves& moves)
   SetFirstFocus(buttons_.next);
 }
 
-// The suffix as the normalization leaves it, so that a suffix with an empty series
-// name ("\\QLX4.0") is recognised after its doubled "\" has been collapsed and the
-// change handling does not append it again and again.
-std::string FolderPage::Suffix() const {
-  std::string suffix = NormalizeFolderPath("x" + ProductFolderSuffix(session_.State().product));
-  return suffix.substr(1);
-}
+// Settled, so that the change handling does not append it again and again.
+std::string FolderPage::Suffix() const { return SettledProductFolderSuffix(session_.State().product); }
 
 void FolderPage::Load() {
   InstallerState& state = session_.State();

@@ -24,4 +24,8 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+std::string SettledProductFolderSuffix(const ProductInfo& product) {
+  return NormalizeFolderPath("x" + ProductFolderSuffix(product)).substr(1);
+}
+
 }  // namespace qlx::installer

@@ -1,22 +1,32 @@
-// Program entry of QlxInstaller: one copy at a time, then start-up runs as the first
-// event and the pages' events run on this one thread until a page ends the program.
+// Program entry of QlxInstaller: the command line first (help, errors), then one copy
+// at a time; then either the run without pages, or start-up as the first event and the
+// pages' events on this one thread until a page ends the program.
 #include "foundation/process_control.h"
 #include "foundation/system_facts.h"
+#include "installer/unattended.h"
 #include "installer/wizard.h"
+#include "platform/command_line.h"
+#include "platform/exit_code.h"
 #include "platform/file_system.h"
 #include "platform/single_instance.h"
 #include "platform/ui.h"
 #include "platform/ui_native.h"
+#include "wizard/command_answer.h"
 
 int wmain() {
+  using qlx::wizard::Program;
+  const std::vector<std::string> arguments = qlx::platform::ProgramArguments();
+  const qlx::wizard::ParsedCommandLine parsed = qlx::wizard::ParseCommandOptions(arguments, Program::Installer);
+  if (const std::optional<int> end = qlx::wizard::AnswerHelpOrError(parsed, arguments, Program::Installer)) return *end;
   // Before anything else, so a second copy reads, asks and shows nothing: it just ends.
   const qlx::platform::SingleInstance instance(qlx::FileNameOf(qlx::platform::ProgramFilePath()));
-  if (instance.AnotherCopyRunning()) return 0;
+  if (instance.AnotherCopyRunning()) return qlx::platform::kExitAnotherCopyRunning;
   // Configuration, detection and the hidden pages go on while the processes are read;
   // the pre-install checks take the answer.
   qlx::StartReadingRunningProcesses();
+  if (parsed.options.Unattended()) return qlx::installer::RunUnattendedInstallation(parsed.options);
   qlx::installer::Wizard wizard;
   qlx::platform::native::RunAtBoundary([&wizard] { wizard.Start(); });
   qlx::platform::RunMessageLoop();
-  return 0;
+  return qlx::platform::kExitSuccess;
 }

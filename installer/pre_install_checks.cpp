@@ -4,6 +4,7 @@
 #include "foundation/process_control.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
+#include "platform/exit_code.h"
 #include "platform/file_system.h"
 #include "platform/ui.h"
 #include "plans/startup_plan.h"
@@ -16,14 +17,13 @@ namespace {
 
 using platform::MessageAnswer;
 using platform::MessageButtons;
-using platform::MessageIcon;
 
-void EndUnlessAdministratorOrAccepted() {
-  if (IsAdministrator()) return;
-  const MessageAnswer answer =
-      platform::ShowMessageBox("您不具备当前计算机管理员身份，安装可能受限，是否继续安装？", "提示",
-                               MessageIcon::Question, MessageButtons::YesNo);
-  if (answer != MessageAnswer::Yes) platform::EndProgram();
+wizard::Ending AdministratorOrAccepted(wizard::Asker& asker) {
+  if (IsAdministrator()) return std::nullopt;
+  const MessageAnswer answer = asker.Ask(
+      {"您不具备当前计算机管理员身份，安装可能受限，是否继续安装？", MessageButtons::YesNo, MessageAnswer::No});
+  if (answer == MessageAnswer::Yes) return std::nullopt;
+  return wizard::DeclinedExitCode(asker);
 }
 
 bool IsExistingFile(const std::string& path) {
@@ -31,44 +31,46 @@ bool IsExistingFile(const std::string& path) {
 }
 
 // The first listed older release whose uninstaller file exists is dealt with as the
-// user says, and the installer ends whatever the answer: the user runs it again once
-// the older release is gone.
-void EndIfOlderReleaseInstalled(InstallSession& session) {
+// answer says, and the installer ends whatever the answer: it runs again once the older
+// release is gone. Without a user it is left alone: its removal is a deployment of its own.
+wizard::Ending OlderReleaseLeft(InstallSession& session, wizard::Asker& asker) {
   for (const ListEntry& entry : ReadNumberedList(session.Ini(), lists::OldVersions(), session.State().Macros())) {
     const std::string& name = entry[0];
     const std::string& uninstaller = entry[1];
     if (!IsExistingFile(uninstaller)) continue;
-    const MessageAnswer answer = platform::ShowMessageBox(
-        "您已经安装过旧版本" + name + ",是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？", "提示",
-        MessageIcon::Question, MessageButtons::YesNoCancel);
+    const MessageAnswer answer =
+        asker.Ask({"您已经安装过旧版本" + name + ",是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？",
+                   MessageButtons::YesNoCancel, MessageAnswer::Cancel});
     const OlderRelease choice = answer == MessageAnswer::Yes  ? OlderRelease::RunItsUninstaller
                                 : answer == MessageAnswer::No ? OlderRelease::DeleteItsUninstaller
                                                               : OlderRelease::Leave;
     const engine::Plan plan = PlanOlderRelease(uninstaller, choice);
-    if (!plan.empty()) wizard::RunPlanWithoutPage(plan, session.Log());
-    platform::EndProgram();
+    if (!plan.empty()) wizard::RunPlanWithoutPage(plan, session.Log(), asker);
+    return platform::kExitRefused;
   }
+  return std::nullopt;
 }
 
-void EndIfSourceMissing(const IniFile& ini, const InstallerState& state) {
+wizard::Ending SourceMissing(const IniFile& ini, const InstallerState& state, wizard::Asker& asker) {
   for (const ListEntry& entry : ReadNumberedList(ini, lists::SourceChecks(), state.Macros())) {
     if (!platform::PathExists(entry[0])) {
-      wizard::RefuseAndEnd("安装源文件‘" + entry[0] + "’可能被非法移动或删除，安装被迫中止！");
+      return wizard::Refuse(asker, "安装源文件‘" + entry[0] + "’可能被非法移动或删除，安装被迫中止！");
     }
   }
+  return std::nullopt;
 }
 
 }  // namespace
 
-void RunPreInstallChecks(InstallSession& session) {
-  EndUnlessAdministratorOrAccepted();
+wizard::Ending RunPreInstallChecks(InstallSession& session, wizard::Asker& asker) {
+  if (const wizard::Ending end = AdministratorOrAccepted(asker)) return end;
   const RunningProcesses running;
-  wizard::EndIfAutoCadRunning(running);
+  if (const wizard::Ending end = wizard::RefuseIfAutoCadRunning(running, asker)) return end;
   const engine::Plan stops = PlanProcessStops(session.Ini(), session.State().Macros(), RunningIn(running));
-  if (!stops.empty()) wizard::RunPlanWithoutPage(stops, session.Log());
-  EndIfOlderReleaseInstalled(session);
+  if (!stops.empty()) wizard::RunPlanWithoutPage(stops, session.Log(), asker);
+  if (const wizard::Ending end = OlderReleaseLeft(session, asker)) return end;
   session.SetDefaultFolders();
-  EndIfSourceMissing(session.Ini(), session.State());
+  return SourceMissing(session.Ini(), session.State(), asker);
 }
 
 }  // namespace qlx::installer

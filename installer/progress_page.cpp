@@ -16,4 +16,6 @@ engine::Plan ProgressPage::Plan() const { return PlanInstallation(session_.Ini()
 
 std::string ProgressPage::ProductAndVersion() const { return qlx::ProductAndVersion(session_.State().product); }
 
+void ProgressPage::Ran(int exitCode) { session_.State().finishExitCode = exitCode; }
+
 }  // namespace qlx::installer

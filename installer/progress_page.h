@@ -14,6 +14,7 @@ class ProgressPage : public wizard::RunPage {
   engine::Plan Plan() const override;
   std::string ProductAndVersion() const override;
   engine::RunLog& Log() override { return session_.Log(); }
+  void Ran(int exitCode) override;
 
   InstallSession& session_;
 };

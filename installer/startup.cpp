@@ -1,24 +1,31 @@
 #include "installer/startup.h"
 
 #include "installer/pre_install_checks.h"
+#include "platform/exit_code.h"
 #include "plans/startup_plan.h"
-#include "platform/ui.h"
 #include "wizard/progress_view.h"
 
 namespace qlx::installer {
 
-void RunStartup(InstallSession& session) {
+wizard::Ending RunStartup(InstallSession& session, wizard::Asker& asker) {
+  if (const wizard::Ending end = ReadConfigurationAndMachine(session, asker)) return end;
+  PutButtonControlInPlace(session, asker);
+  return RunPreInstallChecks(session, asker);
+}
+
+wizard::Ending ReadConfigurationAndMachine(InstallSession& session, wizard::Asker& asker) {
   if (!session.LoadConfiguration()) {
-    platform::ShowMessageBox("安装配置文件不存在，安装中止！", "错误", platform::MessageIcon::Error,
-                             platform::MessageButtons::Ok);
-    platform::EndProgram();
+    asker.Tell("错误", "安装配置文件不存在，安装中止！", platform::MessageIcon::Error);
+    return platform::kExitRefused;
   }
   session.Detect();
   session.ReadMachineFacts();
-  // A control that is not registered gets its notice; start-up goes on.
+  return std::nullopt;
+}
+
+void PutButtonControlInPlace(InstallSession& session, wizard::Asker& asker) {
   const InstallerState& state = session.State();
-  wizard::RunPlanWithoutPage(PlanButtonControl(state.programFolder, state.systemFolder), session.Log());
-  RunPreInstallChecks(session);
+  wizard::RunPlanWithoutPage(PlanButtonControl(state.programFolder, state.systemFolder), session.Log(), asker);
 }
 
 }  // namespace qlx::installer

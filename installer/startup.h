@@ -1,11 +1,20 @@
 #pragma once
 // The installer's start-up, before any page: the configuration and the product
 // identity, detection, the machine facts, the button control and the pre-install
-// checks, in that order. It may ask the user and may end the program.
+// checks, in that order. Its messages and questions go to an asker; a refusal ends it.
 #include "plans/install_session.h"
+#include "wizard/asker.h"
 
 namespace qlx::installer {
 
-void RunStartup(InstallSession& session);
+// The wizard's start-up, every phase in order.
+wizard::Ending RunStartup(InstallSession& session, wizard::Asker& asker);
+
+// The configuration (refused when it is missing), detection and the machine facts.
+wizard::Ending ReadConfigurationAndMachine(InstallSession& session, wizard::Asker& asker);
+
+// The button control's plan, run into the session's log; a control that is not
+// registered gets its notice through the asker, and start-up goes on.
+void PutButtonControlInPlace(InstallSession& session, wizard::Asker& asker);
 
 }  // namespace qlx::installer

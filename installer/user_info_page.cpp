@@ -15,6 +15,12 @@ std::string RegisteredOwnerKey(const std::string& osName) {
   return "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
 }
 
+RegisteredUser ReadRegisteredUser() {
+  const std::string key = RegisteredOwnerKey(OsName());
+  return {GetStringValue(platform::RegRoot::LocalMachine, key, "RegisteredOwner", ""),
+          GetStringValue(platform::RegRoot::LocalMachine, key, "RegisteredOrganization", "")};
+}
+
 UserInfoPage::UserInfoPage(InstallSession& session, wizard::PageMoves& moves)
     : wizard::WizardPage("Form3", wizard::kPageSize, wizard::kInstallerTexts),
       session_(session),
@@ -37,9 +43,9 @@ UserInfoPage::UserInfoPage(InstallSession& session, wizard::PageMoves& moves)
 void UserInfoPage::Load() {
   Window().MakeTopmost();
   Window().SetTitle(WindowTitle(session_.State().titleStem));
-  const std::string key = RegisteredOwnerKey(OsName());
-  userName_.SetText(GetStringValue(platform::RegRoot::LocalMachine, key, "RegisteredOwner", ""));
-  company_.SetText(GetStringValue(platform::RegRoot::LocalMachine, key, "RegisteredOrganization", ""));
+  const RegisteredUser user = ReadRegisteredUser();
+  userName_.SetText(user.name);
+  company_.SetText(user.company);
   StartPoll();
 }
 

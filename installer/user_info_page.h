@@ -34,4 +34,11 @@ class UserInfoPage : public wizard::WizardPage {
 // Windows NT key on every other.
 std::string RegisteredOwnerKey(const std::string& osName);
 
+// What the page proposes: Windows' registered owner and organization.
+struct RegisteredUser {
+  std::string name;
+  std::string company;
+};
+RegisteredUser ReadRegisteredUser();
+
 }  // namespace qlx::installer

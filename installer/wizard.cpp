@@ -40,7 +40,8 @@ Wizard::Wizard() {
 }
 
 void Wizard::Start() {
-  RunStartup(session_);
+  wizard::MessageBoxAsker boxes;
+  wizard::EndProgramIf(RunStartup(session_, boxes));
   // The version page is built and filled hidden, first, so that its list is ready and
   // its window comes before the others.
   pages_.Page(kVersions).EnsureLoaded();

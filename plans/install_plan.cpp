@@ -91,6 +91,7 @@ class InstallPlanner {
     plan_.push_back(ActionStep(engine::CreateKey{RegRoot::LocalMachine, key, kRecordsView}));
     WriteRecord(plan_, key, "DisplayName", TitleStem(product));
     WriteRecord(plan_, key, "UninstallString", uninstaller);
+    WriteRecord(plan_, key, "QuietUninstallString", "\"" + uninstaller + "\" /VERYSILENT");
     WriteRecord(plan_, key, "DisplayVersion", product.productVersion);
     WriteRecord(plan_, key, "Publisher", product.companyChineseName);
     WriteRecord(plan_, key, "InstallLocation", request_.macros.installFolder);

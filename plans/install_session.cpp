@@ -67,8 +67,7 @@ void InstallSession::SetInstallFolder(const std::string& folder) {
 }
 
 engine::RunLog& InstallSession::Log() {
-  if (!log_) log_.emplace(ProductAndVersion(state_.product));
-  return *log_;
+  return log_.Open(ProductAndVersion(state_.product));
 }
 
 void InstallSession::SetUserInfo(const std::string& userName, const std::string& company) {

@@ -9,7 +9,7 @@
 
 #include "config/platform_detection.h"
 #include "config/program_context.h"
-#include "engine/run_log.h"
+#include "engine/session_log.h"
 #include "foundation/ini_file.h"
 #include "plans/install_plan.h"
 
@@ -55,6 +55,8 @@ class InstallSession {
   // The run's log, started by the first plan that runs: start-up, the install folder
   // and the installation write to one file.
   engine::RunLog& Log();
+  // The log goes to this file (the /LOG switch); before anything is logged.
+  void LogAt(const std::string& path) { log_.ChoosePath(path); }
 
  private:
   InstallerState state_;
@@ -63,7 +65,7 @@ class InstallSession {
   std::vector<int> ticked_;
   std::string userName_;
   std::string company_;
-  std::optional<engine::RunLog> log_;
+  engine::SessionLog log_;
 };
 
 // What the installation will do, from the session's choices.

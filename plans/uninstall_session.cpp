@@ -24,8 +24,7 @@ std::string UninstallSession::ConfigurationPath() const {
 }
 
 engine::RunLog& UninstallSession::Log() {
-  if (!log_) log_.emplace(ProductAndVersion(context_.product));
-  return *log_;
+  return log_.Open(ProductAndVersion(context_.product));
 }
 
 bool UninstallSession::LoadConfiguration() {

@@ -8,7 +8,7 @@
 
 #include "config/platform_detection.h"
 #include "config/program_context.h"
-#include "engine/run_log.h"
+#include "engine/session_log.h"
 #include "foundation/ini_file.h"
 #include "plans/uninstall_plan.h"
 
@@ -57,6 +57,8 @@ class UninstallSession {
   // The run's log, started by the first plan that runs: the removal and the finish
   // write to one file.
   engine::RunLog& Log();
+  // The log goes to this file (the /LOG switch); before anything is logged.
+  void LogAt(const std::string& path) { log_.ChoosePath(path); }
 
  private:
   UninstallContext context_;
@@ -64,7 +66,7 @@ class UninstallSession {
   bool configurationLoaded_ = false;
   std::vector<VersionItem> versions_;
   std::vector<bool> ticked_;  // one per item
-  std::optional<engine::RunLog> log_;
+  engine::SessionLog log_;
 };
 
 // What the removal will do, from the session's ticks.

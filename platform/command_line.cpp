@@ -8,6 +8,18 @@ bool NeedsQuotes(const std::string& argument) {
   return argument.empty() || argument.find_first_of(" \t\n\v\"") != std::string::npos;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+size_t SkipProgramName(const std::string& line) {
+  size_t at = 0;
+  if (!line.empty() && line[0] == '"') {
+    at = line.find('"', 1);
+    at = at == std::string::npos ? line.size() : at + 1;
+  }
+  while (at < line.size() && !IsBlank(line[at])) ++at;
+  return at;
+}
+
 }  // namespace
 
 std::string QuoteArgument(const std::string& argument) {
@@ -38,6 +50,41 @@ std::string BuildCommandLine(const std::string& program, const std::vector<std::
     line += QuoteArgument(argument);
   }
   return line;
+}
+
+std::vector<std::string> SplitArguments(const std::string& commandLine) {
+  std::vector<std::string> arguments;
+  size_t at = SkipProgramName(commandLine);
+  while (true) {
+    while (at < commandLine.size() && IsBlank(commandLine[at])) ++at;
+    if (at >= commandLine.size()) return arguments;
+    std::string argument;
+    bool quoted = false;
+    for (; at < commandLine.size() && (quoted || !IsBlank(commandLine[at])); ++at) {
+      const char c = commandLine[at];
+      if (c == '\\') {
+        size_t backslashes = 0;
+        while (at < commandLine.size() && commandLine[at] == '\\') ++backslashes, ++at;
+        const bool beforeQuote = at < commandLine.size() && commandLine[at] == '"';
+        argument.append(beforeQuote ? backslashes / 2 : backslashes, '\\');
+        if (beforeQuote && backslashes % 2 == 1) {
+          argument += '"';
+        } else {
+          --at;  // the quote (or whatever follows) is read by the next turn
+        }
+      } else if (c == '"') {
+        if (quoted && at + 1 < commandLine.size() && commandLine[at + 1] == '"') {
+          argument += '"';
+          ++at;
+        } else {
+          quoted = !quoted;
+        }
+      } else {
+        argument += c;
+      }
+    }
+    arguments.push_back(argument);
+  }
 }
 
 }  // namespace qlx::platform

@@ -13,4 +13,13 @@ std::string QuoteArgument(const std::string& argument);
 // The program, then every argument, separated by single blanks.
 std::string BuildCommandLine(const std::string& program, const std::vector<std::string>& arguments);
 
+// The arguments after the program name of a whole command line, split back as
+// CommandLineToArgvW does: the program name ends at its closing quote or first blank;
+// then 2n backslashes before a quote give n and the quote opens or closes a quoted
+// part, 2n+1 give n and a literal quote, "" inside a quoted part is a literal quote.
+std::vector<std::string> SplitArguments(const std::string& commandLine);
+
+// This program's own arguments (none in the headless build).
+std::vector<std::string> ProgramArguments();
+
 }  // namespace qlx::platform

@@ -20,7 +20,7 @@
 //    them. An exception that escapes a handler travels back to whatever fired it; at the
 //    window system's boundary it is shown as an error message and ends the program, so
 //    none crosses into the window system.
-//  - EndProgram() never returns. Pages must not swallow it with catch (...).
+//  - EndProgram(code) never returns. Pages must not swallow it with catch (...).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -426,8 +426,8 @@ void OpenWebAddress(const std::string& address);
 // nullopt when the user cancels.
 std::optional<std::string> BrowseForFolder(const std::string& title);
 
-// Ends the program at once; never returns.
-[[noreturn]] void EndProgram();
+// Ends the program at once with an exit code of platform/exit_code.h; never returns.
+[[noreturn]] void EndProgram(int exitCode);
 
 // Lets the window messages that are waiting run (repaints, clicks) and returns.
 void ProcessPendingMessages();

@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "platform/exit_code.h"
 #include "platform/ui.h"
 #include "platform/ui_native.h"
 
@@ -20,7 +21,7 @@ class DepthGuard {
 // the user sees its description first.
 [[noreturn]] void ReportAndEnd(const std::string& description) {
   ShowMessageBox(description, "错误", MessageIcon::Error, MessageButtons::Ok);
-  EndProgram();
+  EndProgram(kExitFatalError);
 }
 
 }  // namespace

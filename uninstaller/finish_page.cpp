@@ -27,7 +27,7 @@ void FinishPage::Finish() {
   OpenWebPageIfTicked();
   const engine::Plan plan = PlanFinish(session_);
   if (!plan.empty()) wizard::RunPlanWithoutPage(plan, session_.Log());
-  platform::EndProgram();
+  platform::EndProgram(session_.Context().finishExitCode);
 }
 
 }  // namespace qlx::uninstaller

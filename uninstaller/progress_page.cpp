@@ -16,4 +16,6 @@ engine::Plan ProgressPage::Plan() const { return PlanUninstallation(session_.Ini
 
 std::string ProgressPage::ProductAndVersion() const { return qlx::ProductAndVersion(session_.Context().product); }
 
+void ProgressPage::Ran(int exitCode) { session_.Context().finishExitCode = exitCode; }
+
 }  // namespace qlx::uninstaller

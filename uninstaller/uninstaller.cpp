@@ -23,7 +23,8 @@ Uninstaller::Uninstaller() {
 }
 
 void Uninstaller::Start() {
-  RunStartup(session_, oneCopy_);
+  wizard::MessageBoxAsker boxes;
+  wizard::EndProgramIf(RunStartup(session_, oneCopy_, boxes));
   pages_.Page(kVersions).EnsureLoaded();
   pages_.Page(session_.HasChoice() ? kVersions : kFinish).Show();
 }

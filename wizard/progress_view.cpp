@@ -1,6 +1,7 @@
 #include "wizard/progress_view.h"
 
 #include "engine/runner.h"
+#include "platform/exit_code.h"
 #include "wizard/wizard_frame.h"
 
 namespace qlx::wizard {
@@ -63,39 +64,51 @@ std::string UnfinishedNotice(const std::vector<std::string>& unfinished, const s
   return text;
 }
 
-void RunPlanOnPage(const engine::Plan& plan, ProgressView& view, const ProgramTexts& texts,
-                   const std::string& productAndVersion, engine::RunLog& log) {
+std::string FailureText(const engine::RunOutcome& outcome, const ProgramTexts& texts,
+                        const std::string& productAndVersion) {
+  return outcome.failure + "，" + productAndVersion + texts.failureSuffix;
+}
+
+int RunPlanOnPage(const engine::Plan& plan, ProgressView& view, const ProgramTexts& texts,
+                  const std::string& productAndVersion, engine::RunLog& log) {
   const engine::RunOutcome outcome = engine::RunPlan(plan, view, &log);
   if (!outcome.completed) {
     view.SetAnimation(false);
-    platform::ShowMessageBox(outcome.failure + "，" + productAndVersion + texts.failureSuffix, "错误",
-                             platform::MessageIcon::None, platform::MessageButtons::Ok);
-    platform::EndProgram();
+    platform::ShowMessageBox(FailureText(outcome, texts, productAndVersion), "错误", platform::MessageIcon::None,
+                             platform::MessageButtons::Ok);
+    platform::EndProgram(platform::kExitFatalError);
   }
-  if (!outcome.unfinished.empty()) {
-    view.ShowNotice(UnfinishedNotice(outcome.unfinished, log.writable() ? log.path() : ""));
-  }
+  if (outcome.unfinished.empty()) return platform::kExitSuccess;
+  view.ShowNotice(UnfinishedNotice(outcome.unfinished, log.writable() ? log.path() : ""));
+  return platform::kExitUnfinished;
 }
 
 namespace {
 
 class NoPage : public engine::ProgressSink {
  public:
+  explicit NoPage(Asker& asker) : asker_(asker) {}
   void SetProgress(int) override {}
   void SetHeading(const std::string&) override {}
   void SetStatus(const std::string&) override {}
   void SetAnimation(bool) override {}
   void Yield() override {}
-  void ShowNotice(const std::string& text) override {
-    platform::ShowMessageBox(text, "提示", platform::MessageIcon::None, platform::MessageButtons::Ok);
-  }
+  void ShowNotice(const std::string& text) override { asker_.Tell("提示", text, platform::MessageIcon::None); }
+
+ private:
+  Asker& asker_;
 };
 
 }  // namespace
 
-engine::RunOutcome RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log) {
-  NoPage sink;
+engine::RunOutcome RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log, Asker& asker) {
+  NoPage sink(asker);
   return engine::RunPlan(plan, sink, &log);
+}
+
+engine::RunOutcome RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log) {
+  MessageBoxAsker boxes;
+  return RunPlanWithoutPage(plan, log, boxes);
 }
 
 }  // namespace qlx::wizard

@@ -10,6 +10,7 @@
 #include "engine/run_log.h"
 #include "engine/runner.h"
 #include "platform/ui.h"
+#include "wizard/asker.h"
 #include "wizard/program_texts.h"
 
 namespace qlx::wizard {
@@ -42,16 +43,23 @@ class ProgressView : public engine::ProgressSink {
   int animationValue_ = 5;
 };
 
-// Runs the plan on the page with a log named after the product. A run-time failure
-// shows description + "，" + product and version + the program's failure suffix under
-// "错误" and ends the program; otherwise what could not be copied or removed is
-// named in one notice before the caller moves on.
-void RunPlanOnPage(const engine::Plan& plan, ProgressView& view, const ProgramTexts& texts,
-                   const std::string& productAndVersion, engine::RunLog& log);
+// Runs the plan on the page, its steps written to log. A run-time failure
+// shows its FailureText under "错误" and ends the program; otherwise what could not be
+// copied or removed is named in one notice before the caller moves on. Returns the
+// exit code the finish page ends with: kExitSuccess or kExitUnfinished.
+int RunPlanOnPage(const engine::Plan& plan, ProgressView& view, const ProgramTexts& texts,
+                  const std::string& productAndVersion, engine::RunLog& log);
 
-// Runs a plan that shows nothing, as start-up's and the finish page's; notices still
-// reach the user. What could not be copied or removed is left to the caller.
+// Runs a plan that shows nothing, as start-up's and the finish page's; its notices go
+// to the asker: the user, or the log of a run without pages. What could not be copied
+// or removed is left to the caller.
+engine::RunOutcome RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log, Asker& asker);
+// The same with the notices in message boxes, for the pages.
 engine::RunOutcome RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log);
+
+// description + "，" + product and version + the program's failure suffix.
+std::string FailureText(const engine::RunOutcome& outcome, const ProgramTexts& texts,
+                        const std::string& productAndVersion);
 
 // The notice text for places not copied or removed: at most ten, then how many more,
 // then where the log is.

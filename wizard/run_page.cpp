@@ -20,7 +20,7 @@ void RunPage::Load() {
 void RunPage::Activate() {
   if (ran_) return;
   ran_ = true;
-  RunPlanOnPage(Plan(), view_, Texts(), ProductAndVersion(), Log());
+  Ran(RunPlanOnPage(Plan(), view_, Texts(), ProductAndVersion(), Log()));
   moves_.Go(*this, Move::Next);
 }
 

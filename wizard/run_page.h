@@ -28,6 +28,8 @@ class RunPage : public WizardPage {
   virtual engine::Plan Plan() const = 0;
   virtual std::string ProductAndVersion() const = 0;
   virtual engine::RunLog& Log() = 0;
+  // The run's exit code (platform/exit_code.h), kept for the finish page to end with.
+  virtual void Ran(int exitCode) = 0;
 
  private:
   void Load() override;

@@ -8,23 +8,15 @@
 
 namespace qlx::wizard {
 
-namespace {
-constexpr const char* kAutoCadRunning = "AutoCAD正在运行，请先将其关闭！";
-}  // namespace
-
-void RefuseAndEnd(const std::string& text) {
-  platform::ShowMessageBox(text, "警告", platform::MessageIcon::None, platform::MessageButtons::Ok);
-  platform::EndProgram();
-}
-
 bool WarnIfAutoCadRunning() {
   if (!IsProcessRunning(autocad::kProcessName)) return false;
-  platform::ShowMessageBox(kAutoCadRunning, "警告", platform::MessageIcon::None, platform::MessageButtons::Ok);
+  platform::ShowMessageBox(kAutoCadRunningText, "警告", platform::MessageIcon::None, platform::MessageButtons::Ok);
   return true;
 }
 
-void EndIfAutoCadRunning(const RunningProcesses& running) {
-  if (running.Include(autocad::kProcessName)) RefuseAndEnd(kAutoCadRunning);
+Ending RefuseIfAutoCadRunning(const RunningProcesses& running, Asker& asker) {
+  if (running.Include(autocad::kProcessName)) return Refuse(asker, kAutoCadRunningText);
+  return std::nullopt;
 }
 
 bool OneCopyAtATime::AnotherCopyRunning() {

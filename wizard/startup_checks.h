@@ -6,17 +6,16 @@
 
 #include "foundation/process_control.h"
 #include "platform/single_instance.h"
+#include "wizard/asker.h"
 
 namespace qlx::wizard {
 
-// Shows text under "警告" with an OK button only, then ends the program.
-[[noreturn]] void RefuseAndEnd(const std::string& text);
+inline constexpr const char* kAutoCadRunningText = "AutoCAD正在运行，请先将其关闭！";
 
 // When AutoCAD runs: tells the user to close it and returns true.
 bool WarnIfAutoCadRunning();
-// When AutoCAD is among the running processes: tells the user to close it and ends
-// the program.
-void EndIfAutoCadRunning(const RunningProcesses& running);
+// When AutoCAD is among the running processes: tells to close it and refuses.
+Ending RefuseIfAutoCadRunning(const RunningProcesses& running, Asker& asker);
 
 // The running program's single-instance marker, taken at the first question and held
 // for the rest of the run.

@@ -1,5 +1,7 @@
 #include "wizard/wizard_page.h"
 
+#include "platform/exit_code.h"
+
 namespace qlx::wizard {
 
 namespace {
@@ -74,7 +76,7 @@ void WizardPage::ConfirmCancel() {
   const platform::MessageAnswer answer =
       platform::ShowMessageBox(texts_.cancelQuestion, "提示", platform::MessageIcon::Question,
                                platform::MessageButtons::YesNo);
-  if (answer == platform::MessageAnswer::Yes) platform::EndProgram();
+  if (answer == platform::MessageAnswer::Yes) platform::EndProgram(platform::kExitUserCancelled);
   StartPoll();
 }
 

@@ -71,6 +71,8 @@ const std::vector<std::string>& FolderBrowserTitles();
 
 // ---- program
 bool ProgramEnded();
+// The code the program ended with (0 while it has not ended).
+int ProgramExitCode();
 int PendingMessageRuns();
 void SetScreenDpi(int dpi);
 

@@ -25,6 +25,7 @@ struct UiEnvironment {
   std::deque<std::optional<std::string>> folder_choices;
   std::vector<std::string> folder_browser_titles;
   bool program_ended = false;
+  int exit_code = 0;
   int pending_message_runs = 0;
   int dpi = 96;
 };

@@ -44,8 +44,9 @@ std::optional<std::string> BrowseForFolder(const std::string& title) {
   return choice;
 }
 
-void EndProgram() {
+void EndProgram(int exitCode) {
   Environment().program_ended = true;
+  Environment().exit_code = exitCode;
   throw native::ProgramEndSignal{};
 }
 
@@ -81,6 +82,7 @@ void QueueFolderChoice(std::optional<std::string> folder) { Environment().folder
 const std::vector<std::string>& FolderBrowserTitles() { return Environment().folder_browser_titles; }
 
 bool ProgramEnded() { return Environment().program_ended; }
+int ProgramExitCode() { return Environment().exit_code; }
 int PendingMessageRuns() { return Environment().pending_message_runs; }
 void SetScreenDpi(int dpi) { Environment().dpi = dpi; }
 

@@ -78,7 +78,7 @@ std::optional<std::string> BrowseForFolder(const std::string& title) {
   return FromWide(path, wcslen(path));
 }
 
-void EndProgram() { ExitProcess(0); }
+void EndProgram(int exitCode) { ExitProcess(static_cast<UINT>(exitCode)); }
 
 void ProcessPendingMessages() {
   MSG message;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "installer_wizard_fixture.h"
+#include "platform/exit_code.h"
 
 using namespace qlx;
 using namespace qlx::testing;
@@ -25,8 +26,10 @@ class PreInstallChecksTest : public WizardFixture {
     EXPECT_EQ(box.buttons, buttons);
   }
 
+  // Refused at start-up, whatever the user answered.
   void ExpectEndedWithoutPage() {
     EXPECT_TRUE(headless::ProgramEnded());
+    EXPECT_EQ(headless::ProgramExitCode(), platform::kExitRefused);
     EXPECT_EQ(VisiblePage(), nullptr);
   }
 };
@@ -38,7 +41,7 @@ const char* const kOldReleaseQuestion = "您已经安装过旧版本QLX3.0,是�
 
 }  // namespace
 
-// Without administrator rights the user is asked; No ends, Yes goes on.
+// Without administrator rights the user is asked; No ends as the user's exit, Yes goes on.
 using NonAdministratorTest = PreInstallAnswerTest;
 TEST_P(NonAdministratorTest, Asked) {
   const MessageAnswer answer = GetParam();
@@ -48,6 +51,9 @@ TEST_P(NonAdministratorTest, Asked) {
   ExpectOneMessage("您不具备当前计算机管理员身份，安装可能受限，是否继续安装？", "提示", MessageIcon::Question,
                    MessageButtons::YesNo);
   EXPECT_EQ(headless::ProgramEnded(), answer == MessageAnswer::No);
+  if (answer == MessageAnswer::No) {
+    EXPECT_EQ(headless::ProgramExitCode(), platform::kExitUserCancelled);
+  }
   EXPECT_EQ(VisibleName(), answer == MessageAnswer::Yes ? "Form1" : "");
 }
 INSTANTIATE_TEST_SUITE_P(Answers, NonAdministratorTest, ::testing::Values(MessageAnswer::No, MessageAnswer::Yes));

@@ -3,6 +3,7 @@
 #include "config/program_configuration.h"
 #include "installer/startup.h"
 #include "installer_wizard_fixture.h"
+#include "platform/exit_code.h"
 
 using namespace qlx;
 using namespace qlx::testing;
@@ -27,6 +28,7 @@ TEST_F(StartupTest, MissingConfigurationEndsBeforeAnyPage) {
   headless::SetProgramFilePath("C:\\Setup\\Other.exe");
   StartWizard();
   EXPECT_TRUE(headless::ProgramEnded());
+  EXPECT_EQ(headless::ProgramExitCode(), platform::kExitRefused);
   ASSERT_EQ(headless::MessageBoxes().size(), 1u);
   const auto& box = headless::MessageBoxes()[0];
   EXPECT_EQ(box.text, "安装配置文件不存在，安装中止！");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -10,6 +11,7 @@
 #include "config/product_key.h"
 #include "foundation/registry_ops.h"
 #include "headless_machine_fixture.h"
+#include "installer/unattended.h"
 #include "installer/wizard.h"
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
@@ -24,7 +26,10 @@
 #include "plans/startup_plan.h"
 #include "plans/uninstall_session.h"
 #include "registry_fixture.h"
+#include "platform/exit_code.h"
+#include "uninstaller/unattended.h"
 #include "uninstaller/uninstaller.h"
+#include "wizard/command_options.h"
 #include "wizard/progress_view.h"
 
 using namespace qlx;
@@ -324,6 +329,216 @@ TEST_F(RoundTripTest, FullRemovalLeavesWhatLinksPointTo) {
   EXPECT_FALSE(platform::PathExists(installFolder));
   EXPECT_EQ(platform::ReadFileBytes("D:\\Projects\\plan.dwg"), "dwg");
   EXPECT_EQ(platform::ReadFileBytes("D:\\Projects\\2024\\notes.txt"), "notes");
+}
+
+std::string Changes(const std::set<std::string>& expected, const std::set<std::string>& actual) {
+  return "missing:\n" + Difference(actual, expected) + "unexpected:\n" + Difference(expected, actual);
+}
+
+const std::string kNoChange = "missing:\nunexpected:\n";
+
+// Without pages, with the switches' defaults, both programs leave the machine the
+// wizards leave with their pages' defaults, show no message box, and end with 0; the
+// removal of everything ends with the program's removal of itself.
+TEST_F(RoundTripTest, UnattendedRunsLeaveTheWizardsMachine) {
+  Install();
+  LoadMenuGroup();
+  const std::set<std::string> installed = WithoutLogs(Snapshot());
+  Uninstall();
+  const std::set<std::string> removed = WithoutLogs(Snapshot());
+  for (const wizard::Display display : {wizard::Display::VerySilent, wizard::Display::Silent}) {
+    uninstaller.reset();
+    headless::ResetUi();
+    SetUp();
+    wizard::CommandOptions options;
+    options.display = display;
+    headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+    EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+    LoadMenuGroup();
+    EXPECT_EQ(Changes(installed, WithoutLogs(Snapshot())), kNoChange);
+    headless::SetProgramFilePath(kUninstaller);
+    EXPECT_EQ(uninstaller::RunUnattendedRemoval(options), platform::kExitSuccess);
+    EXPECT_EQ(Changes(removed, WithoutLogs(Snapshot())), kNoChange);
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+    ASSERT_EQ(headless::StartedPrograms().size(), 1u);
+    EXPECT_EQ(headless::StartedPrograms()[0].program, kSystem + "\\DelMe.bat");
+  }
+}
+
+// Each answer the installer gives without pages, with its exit code; a refusal leaves
+// the machine as it was and says why in the log.
+TEST_F(RoundTripTest, UnattendedInstallationAnswersAsDocumented) {
+  const std::string installed = "C:\\Program Files (x86)\\青龙系列\\QLX4.0";
+  const std::string productKey = "SOFTWARE\\青龙系列\\QLX";
+  const auto marker = [&](const char* name) { return GetStringValue(RegRoot::LocalMachine, productKey, name, "Win32"); };
+  const struct {
+    const char* name;
+    std::function<void(wizard::CommandOptions&)> prepare;
+    int exitCode;
+    const char* logged;  // a line of the log
+    std::function<void()> check;
+  } cases[] = {
+      {"versions chosen", [](wizard::CommandOptions& o) { o.versions = std::vector<int>{2, 0}; }, platform::kExitSuccess,
+       "版本 1：[Win64]For AutoCAD2014简体中文版(未装安此版CAD)",
+       [&] {
+         EXPECT_EQ(marker("[Win32]AutoCAD2010简体中文版"), "Y");
+         EXPECT_EQ(marker("[Win64]AutoCAD2018简体中文版"), "Y");
+         EXPECT_EQ(marker("[Win32]AutoCAD200i简体中文版"), "");
+         EXPECT_FALSE(platform::PathExists(installed + "\\AutoCAD200i"));
+       }},
+      {"folder chosen, the product's own folders appended as the folder page does",
+       [](wizard::CommandOptions& o) { o.installFolder = "D:/Apps\\"; }, platform::kExitSuccess,
+       "安装文件夹：D:\\Apps\\青龙系列\\QLX4.0",
+       [&] {
+         EXPECT_TRUE(platform::PathExists("D:\\Apps\\青龙系列\\QLX4.0\\AutoCAD2010\\qlx.lsp"));
+         EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, productKey, "InstallPath", "Win32"), "D:\\Apps\\青龙系列\\QLX4.0");
+       }},
+      {"user and company", [](wizard::CommandOptions& o) { o.userName = "张三", o.company = "青龙设计院"; },
+       platform::kExitSuccess, "退出代码：0",
+       [&] {
+         EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, productKey, "UserName", "Win32"), "张三");
+         EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, productKey, "Company", "Win32"), "青龙设计院");
+       }},
+      {"a version this machine cannot take", [](wizard::CommandOptions& o) { o.versions = std::vector<int>{0, 1}; },
+       platform::kExitBadCommandLine, "错误：命令行参数 /VERSIONS：版本编号 1（[Win64]For AutoCAD2014简体中文版(未装安此版CAD)）在本机不能选择", nullptr},
+      {"a version not configured", [](wizard::CommandOptions& o) { o.versions = std::vector<int>{7}; },
+       platform::kExitBadCommandLine, "版本编号 7 不在版本列表中", nullptr},
+      {"not administrator", [](wizard::CommandOptions&) { headless::SetAdministrator(false); }, platform::kExitRefused,
+       "提示：您不具备当前计算机管理员身份，安装可能受限，是否继续安装？（否）", nullptr},
+      {"AutoCAD running", [](wizard::CommandOptions&) { headless::SetRunningProcesses({"acad.exe"}); },
+       platform::kExitRefused, "警告：AutoCAD正在运行，请先将其关闭！", nullptr},
+      {"an older release", [](wizard::CommandOptions&) { headless::PutFile(kSystem + "\\QLX3.5Uninstall.exe", "x"); },
+       platform::kExitRefused, "提示：您已经安装过旧版本QLX3.5,是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？（取消）",
+       nullptr},
+      {"a source file missing", [](wizard::CommandOptions&) { platform::DeleteFileAt(kSetup + "\\Uninstall.ini"); },
+       platform::kExitRefused, "警告：安装源文件‘C:\\Setup\\Uninstall.ini’可能被非法移动或删除，安装被迫中止！", nullptr},
+      {"no configuration", [](wizard::CommandOptions&) { platform::DeleteFileAt(kSetup + "\\QlxInstaller.ini"); },
+       platform::kExitRefused, "错误：安装配置文件不存在，安装中止！", nullptr},
+      {"not enough space", [](wizard::CommandOptions&) { headless::SetFreeBytes('C', 1024); }, platform::kExitRefused,
+       "提示：当前磁盘空间不足！", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    headless::AddDrive('D', 50ull << 30);
+    const std::set<std::string> before = Snapshot();
+    wizard::CommandOptions options;
+    options.display = wizard::Display::VerySilent;
+    options.logPath = "C:\\Temp\\run.log";
+    c.prepare(options);
+    const std::set<std::string> prepared = WithoutLogs(Snapshot());
+    headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+    const int exitCode = installer::RunUnattendedInstallation(options);
+    const std::string log = platform::ReadFileBytes(*options.logPath).value_or("");
+    EXPECT_EQ(exitCode, c.exitCode) << log;
+    EXPECT_NE(log.find(std::string(c.logged) + "\r\n"), std::string::npos) << log;
+    if (c.check) {
+      c.check();
+    } else {
+      EXPECT_EQ(Changes(prepared, WithoutLogs(Snapshot())), kNoChange);
+    }
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+  }
+}
+
+// Installed already: the recorded folder is used whatever /DIR says, and the log says so.
+TEST_F(RoundTripTest, UnattendedInstallationKeepsTheRecordedFolder) {
+  wizard::CommandOptions options;
+  options.display = wizard::Display::VerySilent;
+  options.versions = std::vector<int>{0};
+  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+  ASSERT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+  options.versions = std::vector<int>{2};
+  options.installFolder = "D:\\Elsewhere";
+  options.logPath = "C:\\Temp\\second.log";
+  ASSERT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+  const std::string log = platform::ReadFileBytes(*options.logPath).value_or("");
+  EXPECT_NE(log.find("产品已安装，使用原安装文件夹：C:\\Program Files (x86)\\青龙系列\\QLX4.0（忽略 /DIR=D:\\Elsewhere）"),
+            std::string::npos)
+      << log;
+  EXPECT_TRUE(platform::PathExists("C:\\Program Files (x86)\\青龙系列\\QLX4.0\\AutoCAD2018"));
+  EXPECT_FALSE(platform::PathExists("D:\\Elsewhere"));
+}
+
+// One log per run: start-up's control steps, their notice and the run's own lines all
+// land in the /LOG file, in the order they happened; the notice shows no box.
+TEST_F(RoundTripTest, UnattendedInstallationLogsStartUpStepsInTheSameFile) {
+  headless::ResetLibraries();
+  headless::AddFakeLibrary(kSystem + "\\xpbutton.ocx", {{"DllRegisterServer", headless::FakeExport::Fails}});
+  wizard::CommandOptions options;
+  options.display = wizard::Display::VerySilent;
+  options.logPath = "C:\\Temp\\run.log";
+  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+  EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  const std::string log = platform::ReadFileBytes(*options.logPath).value_or("");
+  size_t at = 0;
+  for (const std::string& line : {std::string("  无人值守安装："), "  安装文件夹：" + kInstalled,
+                                  "  register control " + kSystem + "\\xpbutton.ocx  =>  not registered",
+                                  std::string("  提示：控件：xpbutton.ocx注册失败，可能影响程序运行，请手动注册！\r\n"),
+                                  std::string("  copy "), std::string("  退出代码：0\r\n")}) {
+    at = log.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line << " in order in\n" << log;
+  }
+}
+
+// The removal of some versions keeps the product and the program; /VERSIONS naming a
+// version not installed is refused with nothing removed.
+TEST_F(RoundTripTest, UnattendedRemovalOfChosenVersions) {
+  wizard::CommandOptions options;
+  options.display = wizard::Display::VerySilent;
+  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+  ASSERT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+  const std::string productKey = "SOFTWARE\\青龙系列\\QLX";
+  headless::SetProgramFilePath(kUninstaller);
+  options.versions = std::vector<int>{1};
+  const std::set<std::string> installed = WithoutLogs(Snapshot());
+  EXPECT_EQ(uninstaller::RunUnattendedRemoval(options), platform::kExitBadCommandLine);
+  EXPECT_EQ(Changes(installed, WithoutLogs(Snapshot())), kNoChange);
+  options.versions = std::vector<int>{0, 3};
+  EXPECT_EQ(uninstaller::RunUnattendedRemoval(options), platform::kExitSuccess);
+  EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, productKey, "[Win32]AutoCAD2010简体中文版", "Win32"), "");
+  EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, productKey, "[Win64]AutoCAD2018简体中文版", "Win32"), "Y");
+  EXPECT_TRUE(platform::PathExists(kSystem + "\\QLX4.0Uninstall.ini"));
+  EXPECT_TRUE(headless::StartedPrograms().empty());
+}
+
+// The uninstaller's refusals without pages end with their exit codes and remove nothing;
+// with no configuration beside it, the records and the program go, as in the wizard.
+TEST_F(RoundTripTest, UnattendedRemovalAnswersAsDocumented) {
+  const struct {
+    const char* name;
+    std::function<void()> prepare;
+    int exitCode;
+    const char* logged;
+    bool removesItself;
+  } cases[] = {
+      {"not administrator", [] { headless::SetAdministrator(false); }, platform::kExitRefused,
+       "警告：您不具备当前计算机管理员身份，无权卸载！", false},
+      {"AutoCAD running", [] { headless::SetRunningProcesses({"acad.exe"}); }, platform::kExitRefused,
+       "警告：AutoCAD正在运行，请先将其关闭！", false},
+      {"no configuration", [] { platform::DeleteFileAt(kSystem + "\\QLX4.0Uninstall.ini"); }, platform::kExitSuccess,
+       "卸载配置文件不存在：C:\\Windows\\SysWOW64\\QLX4.0Uninstall.ini，删除卸载记录和卸载程序", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    wizard::CommandOptions options;
+    options.display = wizard::Display::VerySilent;
+    headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+    ASSERT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+    c.prepare();
+    const std::set<std::string> prepared = WithoutLogs(Snapshot());
+    options.logPath = "C:\\Temp\\removal.log";
+    headless::SetProgramFilePath(kUninstaller);
+    EXPECT_EQ(uninstaller::RunUnattendedRemoval(options), c.exitCode);
+    const std::string log = platform::ReadFileBytes(*options.logPath).value_or("");
+    EXPECT_NE(log.find(std::string(c.logged) + "\r\n"), std::string::npos) << log;
+    EXPECT_EQ(headless::StartedPrograms().size(), c.removesItself ? 1u : 0u);
+    if (!c.removesItself) {
+      EXPECT_EQ(Changes(prepared, WithoutLogs(Snapshot())), kNoChange);
+    }
+  }
 }
 
 // The session driven with no page at all, through detection, the default choices,

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "platform/exit_code.h"
 #include "platform/ui_native.h"
 #include "ui_fixture.h"
 
@@ -15,7 +16,7 @@ TEST_F(UiTest, EndProgramUnwindsNestedHandlers) {
     trail.push_back("cancel");
     if (ShowMessageBox("安装尚未完成，是否真的要退出安装？", "提示", MessageIcon::Question, MessageButtons::YesNo) ==
         MessageAnswer::Yes)
-      EndProgram();
+      EndProgram(kExitUserCancelled);
     trail.push_back("stayed");
   });
   poll.OnTick([&] {
@@ -30,6 +31,7 @@ TEST_F(UiTest, EndProgramUnwindsNestedHandlers) {
   headless::AdvanceTime(400);
 
   EXPECT_TRUE(headless::ProgramEnded());
+  EXPECT_EQ(headless::ProgramExitCode(), kExitUserCancelled);
   EXPECT_EQ(trail, (std::vector<std::string>{"cancel", "stayed", "after press", "cancel"}));
   EXPECT_EQ(headless::Now(), 400);
   EXPECT_FALSE(headless::UserClick(cancel));  // nothing runs any more
@@ -45,19 +47,20 @@ TEST_F(UiTest, UnhandledFailureIsShownAndEndsTheProgram) {
   EXPECT_EQ(headless::MessageBoxes()[0].title, "错误");
   EXPECT_EQ(headless::MessageBoxes()[0].icon, MessageIcon::Error);
   EXPECT_TRUE(headless::ProgramEnded());
+  EXPECT_EQ(headless::ProgramExitCode(), kExitFatalError);
 }
 
 // Page code run as an event (a load) stops at the end of the program; outside any event the end propagates.
 TEST_F(UiTest, RunAsEventStopsAtTheEnd) {
   bool after = false;
   headless::RunAsEvent([&] {
-    EndProgram();
+    EndProgram(kExitSuccess);
     after = true;
   });
   EXPECT_TRUE(headless::ProgramEnded());
   EXPECT_FALSE(after);
   headless::ResetUi();
-  EXPECT_THROW(EndProgram(), native::ProgramEndSignal);
+  EXPECT_THROW(EndProgram(kExitSuccess), native::ProgramEndSignal);
 }
 
 }  // namespace

@@ -34,13 +34,14 @@ TEST_F(UiTest, ResetStartsAFreshEnvironment) {
   headless::AdvanceTime(100);
   OpenWebAddress("http://a");
   headless::SetScreenDpi(120);
-  headless::RunAsEvent([] { EndProgram(); });
+  headless::RunAsEvent([] { EndProgram(1625); });
   headless::ResetUi();
   EXPECT_FALSE(ShiftChordDown('N'));
   EXPECT_EQ(headless::Now(), 0);
   EXPECT_TRUE(headless::OpenedWebAddresses().empty());
   EXPECT_EQ(ScreenDpi(), 96);
   EXPECT_FALSE(headless::ProgramEnded());
+  EXPECT_EQ(headless::ProgramExitCode(), 0);
 }
 
 }  // namespace

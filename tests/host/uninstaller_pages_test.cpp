@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/exit_code.h"
 #include "platform/single_instance.h"
 #include "uninstaller/uninstaller.h"
 #include "uninstaller_fixture.h"
@@ -46,6 +47,7 @@ struct RefusalCase {
   const char* name;
   bool anotherCopy, administrator;
   std::vector<std::string> messages;
+  int exitCode;
 };
 
 class UninstallerRefusalTest : public UninstallerPagesTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -62,6 +64,7 @@ TEST_P(UninstallerRefusalTest, EndsBeforeAnyPage) {
   if (c.anotherCopy) firstCopy.emplace("QLX4.0Uninstall.exe");
   StartUninstaller();
   EXPECT_TRUE(headless::ProgramEnded());
+  EXPECT_EQ(headless::ProgramExitCode(), c.exitCode);
   EXPECT_EQ(VisibleName(), "");
   EXPECT_EQ(MessageTexts(), c.messages);
   EXPECT_TRUE(headless::StartedPrograms().empty());
@@ -70,9 +73,11 @@ TEST_P(UninstallerRefusalTest, EndsBeforeAnyPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Order, UninstallerRefusalTest,
-    ::testing::Values(RefusalCase{"AnotherCopy", true, false, {}},
-                      RefusalCase{"NotAdministrator", false, false, {"您不具备当前计算机管理员身份，无权卸载！|警告"}},
-                      RefusalCase{"AutoCadRunning", false, true, {"AutoCAD正在运行，请先将其关闭！|警告"}}),
+    ::testing::Values(RefusalCase{"AnotherCopy", true, false, {}, platform::kExitAnotherCopyRunning},
+                      RefusalCase{"NotAdministrator", false, false, {"您不具备当前计算机管理员身份，无权卸载！|警告"},
+                                  platform::kExitRefused},
+                      RefusalCase{"AutoCadRunning", false, true, {"AutoCAD正在运行，请先将其关闭！|警告"},
+                                  platform::kExitRefused}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 // Without a configuration, or with no version to remove, start-up goes straight to the

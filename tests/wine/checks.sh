@@ -7,6 +7,8 @@
 #   check_lines DESCRIPTION EXPECTED TEXT every line of EXPECTED is a line of TEXT; EXPECTED
 #                                         is not empty and holds no blank line
 #   check_exit DESCRIPTION PID            the background program PID ends with status 0
+#   check_exit_code DESCRIPTION PID CODE  it ends with the Windows exit code CODE (the shell
+#                                         sees its low byte)
 #   check_stays DESCRIPTION WINDOW [MS]   WINDOW is still shown after a wait of MS (500)
 #                                         for it to go
 #   qlx_checks_summary NAME               "NAME: N passed, N failed"; status 1 on a failure
@@ -71,6 +73,11 @@ check_lines() {
 check_exit() {
   wait "$2"
   check "$1" "^0$" "$?"
+}
+
+check_exit_code() {
+  wait "$2"
+  check "$1" "^$(($3 % 256))\$" "$?"
 }
 
 # A refused request leaves nothing to wait for: wait instead, bounded, for what a wrong

@@ -7,13 +7,16 @@
 #
 #   qlx_walk_installer                 every page; every version ticked that can be
 #   qlx_walk_installer_to_folder_page  the same up to the install folder page, left showing
-#   qlx_walk_installer_finish          the same from the progress page on
+#   qlx_walk_installer_finish [CODE]   the same from the progress page on; the installer
+#                                      ends with exit code CODE (0, or 1604 once a notice
+#                                      named places not copied)
 #   qlx_walk_uninstaller PATTERN [notice]
 #                                      every page of the installed uninstaller; only the
 #                                      versions whose item text matches the extended
 #                                      PATTERN stay ticked; with "notice", the "提示" notice
 #                                      of what could not be removed is expected and
-#                                      answered, its text in qlx_walk_notice
+#                                      answered, its text in qlx_walk_notice, and the
+#                                      uninstaller ends with 1604 (done with leftovers)
 #   qlx_walk_self_removal              waits for the removal batch; prints what is left
 #   qlx_walk_logs                      the programs' logs
 #   qlx_walk_contact_sheet FILE        every screenshot so far on one picture
@@ -145,7 +148,7 @@ qlx_walk_installer_finish() {
   _qlx_walk_on_finish installer
   ud chord -w Form6 F >/dev/null
   check "installer: Shift+F ends the program" "^gone$" "$(ud gone -w Form6)"
-  check_exit "installer: exit status 0" "$qlx_installer_pid"
+  check_exit_code "installer: exit code ${1:-0}" "$qlx_installer_pid" "${1:-0}"
 }
 
 # Starts the installed uninstaller in the background; its process id is in $qlx_uninstaller_pid.
@@ -173,7 +176,9 @@ qlx_walk_uninstaller() {
   _qlx_walk_on_finish uninstaller
   ud chord -w Form8 F >/dev/null
   check "uninstaller: Shift+F ends the program" "^gone$" "$(ud gone -w Form8)"
-  check_exit "uninstaller: exit status 0" "$qlx_uninstaller_pid"
+  local code=0
+  [ "$notice" = notice ] && code=1604
+  check_exit_code "uninstaller: exit code $code" "$qlx_uninstaller_pid" "$code"
 }
 
 # After the last version's removal the uninstaller's batch deletes the uninstaller, its

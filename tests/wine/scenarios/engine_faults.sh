@@ -50,7 +50,7 @@ ud chord -w Form7 N >/dev/null
 answer_progress_message "run fails"
 check "run fails: \"错误\" with the reason, product and version" '^message .*title=错误 text=.+，QLX4\.0安装失败！$' "$shown"
 check "run fails: the installer ends" '^gone$' "$(ud gone -w Form5 -t 10000)"
-check_exit "run fails: the program has ended" "$qlx_installer_pid"
+check_exit_code "run fails: the program has ended, failed (1603)" "$qlx_installer_pid" 1603
 check_not "run fails: no finish page" 'name=Form6 visible=1' "$(ud list)"
 log=$(qlx_walk_logs | tail -1)
 check "run fails: the log says what ended the run" 'create shortcut .*卸载青龙建筑\.lnk .*run ended: ' "$(cat "$log" 2>/dev/null)"
@@ -77,7 +77,7 @@ check "install partly fails: the log says which file was not copied" \
   "^.*  not copied $(literal "$installed\\AutoCAD2010\\qlx.lsp")  =>  " "$log_text"
 check "install partly fails: the log names the shared file too" \
   "^.*  not copied $(literal "$installed\\QLX Shared\\readme.txt")  =>  " "$log_text"
-qlx_walk_installer_finish || { qlx_checks_summary engine_faults; exit 1; }
+qlx_walk_installer_finish 1604 || { qlx_checks_summary engine_faults; exit 1; }
 check "install partly fails: the version is installed all the same" 'AutoCAD2010简体中文版 +REG_SZ +Y' \
   "$(qlx_reg_query_utf8 'HKLM\SOFTWARE\青龙系列\QLX' /reg:32)"
 
@@ -94,6 +94,6 @@ check "removal partly fails: the file held open stays" '^qlx\.lsp$' "$(ls "$(qlx
 check_not "removal partly fails: the rest of the folder went" 'QLX Shared' "$(ls "$(qlx_prefix_path "$installed")")"
 ud click -w Form8 -c Check1 >/dev/null
 ud chord -w Form8 F >/dev/null
-check_exit "removal partly fails: the uninstaller ends with status 0" "$qlx_uninstaller_pid"
+check_exit_code "removal partly fails: the uninstaller ends, done with leftovers (1604)" "$qlx_uninstaller_pid" 1604
 
 qlx_checks_summary engine_faults

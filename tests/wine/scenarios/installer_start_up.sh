@@ -34,7 +34,7 @@ check "a process the configuration does not name runs on" '^running$' \
   "$(qlx_process_running bystander.exe && echo running || echo stopped)"
 ud chord -w Form1 C >/dev/null
 ud answer yes >/dev/null
-check_exit "cancelled at the welcome page" "$qlx_installer_pid"
+check_exit_code "cancelled at the welcome page: the user's exit (1602)" "$qlx_installer_pid" 1602
 
 # ---- an older release: its uninstaller in the system folder (3.0's is not there)
 old_uninstaller="$(qlx_prefix_path "$QLX_SYSTEM_FOLDER")/QLX3.5Uninstall.exe"
@@ -44,7 +44,7 @@ answer_old_release() {  # BUTTON: answers the question; the installer must end w
   qlx_answer_start_up_message "$1"
   check "$1: the question names the release whose uninstaller exists" "$question" "$qlx_answer"
   check_not "$1: no page was visible" "name=Form" "$qlx_windows_seen"
-  check_exit "$1: the installer ends" "$qlx_installer_pid"
+  check_exit_code "$1: the installer ends, refused (1625)" "$qlx_installer_pid" 1625
 }
 cp "$sleeper" "$old_uninstaller"
 

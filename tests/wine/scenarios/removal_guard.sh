@@ -107,7 +107,7 @@ check "the notice names the places kept" '^message .*title=提示 .*C:\\windows\
 _qlx_walk_reach Form8 "the removal ends on the finish page" 60000 || { qlx_checks_summary removal_guard; exit 1; }
 _qlx_walk_shot finish
 ud chord -w Form8 F >/dev/null
-check_exit "exit status 0" "$uninstaller_pid"
+check_exit_code "done with the places kept (1604)" "$uninstaller_pid" 1604
 qlx_wine_stop
 
 # ---- each place whole, each refusal logged with the place as Windows reaches it

@@ -101,7 +101,7 @@ class SamplePage {
     poll_.Stop();
     if (ShowMessageBox("安装尚未完成，是否真的要退出安装？", "提示", MessageIcon::Question, MessageButtons::YesNo) ==
         MessageAnswer::Yes)
-      EndProgram();
+      EndProgram(0);
     poll_.Start();
   }
 

@@ -1,0 +1,150 @@
+#include "installer/unattended.h"
+
+#include <exception>
+
+#include "config/autocad_host.h"
+#include "config/product_key.h"
+#include "foundation/process_control.h"
+#include "installer/folder_path.h"
+#include "installer/installer_state.h"
+#include "installer/pre_install_checks.h"
+#include "installer/shown_number.h"
+#include "installer/startup.h"
+#include "installer/user_info_page.h"
+#include "platform/exit_code.h"
+#include "platform/file_system.h"
+#include "plans/disk_space.h"
+#include "plans/install_session.h"
+#include "plans/startup_plan.h"
+#include "wizard/startup_checks.h"
+#include "wizard/unattended_run.h"
+
+namespace qlx::installer {
+
+namespace {
+
+using wizard::Ending;
+
+constexpr double kBytesPerMB = 1024.0 * 1024.0;
+
+// The installer's session with no page: start-up and its checks answered by the log's
+// asker, the pages' choices taken from the switches, then the plan.
+class Installation {
+ public:
+  Installation(const wizard::CommandOptions& options, InstallSession& session)
+      : options_(options), session_(session), asker_([&session]() -> engine::RunLog& { return session.Log(); }) {}
+
+  int Run() {
+    if (const Ending end = StartUp()) return *end;
+    if (const Ending end = RunPreInstallChecks(session_, asker_)) return *end;
+    if (const Ending end = Choose()) return *end;
+    return Apply();
+  }
+
+ private:
+  Ending StartUp() {
+    if (const Ending end = ReadConfigurationAndMachine(session_, asker_)) return end;
+    Note("无人值守安装：" + session_.State().titleStem);
+    for (const VersionItem& item : session_.Versions()) {
+      Note("版本 " + std::to_string(item.sectionNumber) + "：" + item.text);
+    }
+    return std::nullopt;
+  }
+
+  // The user information, version and folder pages, answered by the switches.
+  Ending Choose() {
+    const RegisteredUser registered = ReadRegisteredUser();
+    session_.SetUserInfo(options_.userName.value_or(registered.name), options_.company.value_or(registered.company));
+    const wizard::SectionChoice choice = wizard::ChooseSections(session_.Versions(), options_.versions);
+    if (!choice.error.empty()) {
+      wizard::WriteMessage(session_.Log(), "错误", "命令行参数 /VERSIONS：" + choice.error);
+      return platform::kExitBadCommandLine;
+    }
+    if (choice.sections.empty()) return wizard::Refuse(asker_, "没有可以安装的AutoCAD版本，安装中止！");
+    session_.SetTicked(choice.sections);
+    ChooseFolder();
+    if (!FitsOnDrive()) {
+      asker_.Tell("提示", "当前磁盘空间不足！", platform::MessageIcon::None);
+      return platform::kExitRefused;
+    }
+    // AutoCAD may have been started since start-up, as on the folder page's Next.
+    if (IsProcessRunning(autocad::kProcessName)) return wizard::Refuse(asker_, wizard::kAutoCadRunningText);
+    return MakeFolder();
+  }
+
+  // As the folder page settles a typed folder; an installed product keeps its folder.
+  void ChooseFolder() {
+    const InstallerState& state = session_.State();
+    const std::string suffix = SettledProductFolderSuffix(state.product);
+    std::string folder = SettledFolderText(state.installFolder, suffix);
+    if (state.alreadyInstalled) {
+      folder = NormalizeFolderPath(RecordedInstallFolder(state.product));
+      Note("产品已安装，使用原安装文件夹：" + folder +
+                (options_.installFolder ? "（忽略 /DIR=" + *options_.installFolder + "）" : ""));
+    } else if (options_.installFolder) {
+      folder = SettledFolderText(*options_.installFolder, suffix);
+    }
+    session_.SetInstallFolder(folder);
+    Note("安装文件夹：" + folder);
+  }
+
+  // As the folder page compares the two numbers it shows.
+  bool FitsOnDrive() const {
+    const InstallerState& state = session_.State();
+    const double required = ReadShownNumber(FormatShownNumber(static_cast<double>(state.requiredBytes) / kBytesPerMB));
+    return !(required > ReadShownNumber(FormatShownNumber(FreeSpaceMB(state.installFolder))));
+  }
+
+  // As the folder page's Next makes a folder that is not there.
+  Ending MakeFolder() {
+    const std::string& folder = session_.State().installFolder;
+    if (!folder.empty() && !platform::PathExists(folder)) {
+      const engine::RunOutcome outcome = wizard::RunPlanWithoutPage(PlanInstallFolder(folder), session_.Log(), asker_);
+      if (!outcome.completed) return Failed(outcome.failure);
+    }
+    if (platform::PathExists(folder)) return std::nullopt;
+    return Failed("文件夹‘" + folder + "’创建失败，请重新选择！");
+  }
+
+  Ending Failed(const std::string& text) {
+    wizard::WriteMessage(session_.Log(), "错误", text);
+    return platform::kExitFatalError;
+  }
+
+  // The button control goes in place as at the wizard's start, but only once every
+  // check and choice has passed, so that a refused run leaves the machine as it was.
+  int Apply() {
+    PutButtonControlInPlace(session_, asker_);
+    const InstallerState& state = session_.State();
+    const wizard::UnattendedProgress::Page page{WindowTitle(state.titleStem),
+                                                engine::HeadingText("正在为AutoCAD20XX安装MyAppName"), "正在安装...",
+                                                state.product.companyWebAddress};
+    wizard::UnattendedProgress progress(options_.display, page, asker_);
+    const engine::Plan plan = PlanInstallation(session_.Ini(), MakeInstallRequest(session_));
+    return wizard::RunPlanUnattended(plan, progress, session_.Log(), wizard::kInstallerTexts,
+                                     ProductAndVersion(state.product));
+  }
+
+  void Note(const std::string& text) { session_.Log().WriteNote(text); }
+
+  const wizard::CommandOptions& options_;
+  InstallSession& session_;
+  wizard::LoggedAnswers asker_;
+};
+
+}  // namespace
+
+int RunUnattendedInstallation(const wizard::CommandOptions& options) {
+  InstallSession session;
+  if (options.logPath) session.LogAt(*options.logPath);
+  try {
+    // The run first: the log is named after the product once the configuration is read.
+    const int exitCode = Installation(options, session).Run();
+    return wizard::EndUnattended(session.Log(), exitCode);
+  } catch (const std::exception& failure) {
+    wizard::WriteMessage(session.Log(), "错误", failure.what());
+    return wizard::EndUnattended(session.Log(), platform::kExitFatalError);
+  }
+}
+
+}  // namespace qlx::installer

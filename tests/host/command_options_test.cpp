@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "headless_machine_fixture.h"
+#include "platform/command_line.h"
+#include "platform/exit_code.h"
+#include "platform/file_system.h"
+#include "platform/headless/file_system_control.h"
+#include "platform/headless/ui_control.h"
+#include "wizard/command_answer.h"
+#include "wizard/command_options.h"
+
+namespace qlx::wizard {
+namespace {
+
+using Sections = std::optional<std::vector<int>>;
+using Text = std::optional<std::string>;
+
+ParsedCommandLine Parse(const std::string& line, Program program = Program::Installer) {
+  return ParseCommandOptions(platform::SplitArguments("QlxInstaller.exe " + line), program);
+}
+
+// Every switch, with its value as the raw command line quotes it, in any case and with
+// either lead character.
+TEST(CommandOptions, ReadsEverySwitch) {
+  const struct {
+    const char* line;
+    Display display;
+    bool help;
+    Sections versions;
+    Text folder, user, company, log;
+  } cases[] = {
+      {"", Display::Wizard, false, {}, {}, {}, {}, {}},
+      {"/SILENT", Display::Silent, false, {}, {}, {}, {}, {}},
+      {"-verysilent", Display::VerySilent, false, {}, {}, {}, {}, {}},
+      {"/VerySilent /versions=ALL", Display::VerySilent, false, {}, {}, {}, {}, {}},
+      {"/VERSIONS=0,2,4", Display::Wizard, false, std::vector<int>{0, 2, 4}, {}, {}, {}, {}},
+      {"/versions=500,007", Display::Wizard, false, std::vector<int>{500, 7}, {}, {}, {}, {}},
+      {"/DIR=\"D:\\CAD Tools\\青龙\" /USER=\"张 三\" -Company=青龙设计院 /LOG=\"C:\\logs\\qlx install.log\"",
+       Display::Wizard, false, {}, "D:\\CAD Tools\\青龙", "张 三", "青龙设计院", "C:\\logs\\qlx install.log"},
+      {"\"/DIR=C:\\a=b\"", Display::Wizard, false, {}, "C:\\a=b", {}, {}, {}},  // only the first "=" splits
+      {"/?", Display::Wizard, true, {}, {}, {}, {}, {}},
+      {"-help /silent", Display::Silent, true, {}, {}, {}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    const ParsedCommandLine parsed = Parse(c.line);
+    ASSERT_EQ(parsed.error, "") << c.line;
+    const CommandOptions& o = parsed.options;
+    EXPECT_EQ(o.display, c.display) << c.line;
+    EXPECT_EQ(o.help, c.help) << c.line;
+    EXPECT_EQ(o.versions, c.versions) << c.line;
+    EXPECT_EQ(o.installFolder, c.folder) << c.line;
+    EXPECT_EQ(o.userName, c.user) << c.line;
+    EXPECT_EQ(o.company, c.company) << c.line;
+    EXPECT_EQ(o.logPath, c.log) << c.line;
+  }
+}
+
+// A command line that is not sound names what is wrong; nothing of it is to be acted on.
+TEST(CommandOptions, RefusesWhatIsNotSound) {
+  const struct {
+    const char* line;
+    Program program;
+    const char* errorNames;  // part of the error text
+  } cases[] = {
+      {"/QUIET", Program::Installer, "/QUIET"},
+      {"SILENT", Program::Installer, "SILENT"},
+      {"/", Program::Installer, "“/”"},
+      {"/SILENT /silent", Program::Installer, "重复"},
+      {"/LOG=a.txt -log=b.txt", Program::Installer, "重复"},
+      {"/SILENT /VERYSILENT", Program::Installer, "只能选用一个"},
+      {"/SILENT=yes", Program::Installer, "不带值"},
+      {"/HELP=1", Program::Installer, "不带值"},
+      {"/DIR", Program::Installer, "缺少值"},
+      {"/USER=", Program::Installer, "缺少值"},
+      {"/VERSIONS=", Program::Installer, "缺少值"},
+      {"/VERSIONS=0,,2", Program::Installer, "0,,2"},
+      {"/VERSIONS=0,2,", Program::Installer, "0,2,"},
+      {"/VERSIONS=1-3", Program::Installer, "1-3"},
+      {"/VERSIONS=501", Program::Installer, "501"},
+      {"/VERSIONS=-1", Program::Installer, "-1"},
+      {"/VERSIONS=+1", Program::Installer, "+1"},
+      {"/VERSIONS=2,0,2", Program::Installer, "重复"},
+      {"/VERSIONS=allx", Program::Installer, "allx"},
+      {"/DIR=C:\\x", Program::Uninstaller, "/DIR"},  // the installer's switches are unknown to Uninstall
+      {"/COMPANY=x", Program::Uninstaller, "/COMPANY"},
+  };
+  for (const auto& c : cases) {
+    const std::string error = Parse(c.line, c.program).error;
+    EXPECT_NE(error.find(c.errorNames), std::string::npos) << c.line << " gave: " << error;
+  }
+}
+
+// The help box lists each program's own switches.
+TEST(CommandOptions, HelpListsTheProgramsSwitches) {
+  const std::string installer = HelpText(Program::Installer);
+  const std::string uninstaller = HelpText(Program::Uninstaller);
+  for (const char* name : {"/SILENT", "/VERYSILENT", "/VERSIONS=", "/LOG=", "/?", "1639"}) {
+    EXPECT_NE(installer.find(name), std::string::npos) << name;
+    EXPECT_NE(uninstaller.find(name), std::string::npos) << name;
+  }
+  EXPECT_NE(installer.find("/DIR="), std::string::npos);
+  EXPECT_EQ(uninstaller.find("/DIR="), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qlx::wizard
+
+namespace qlx::wizard {
+namespace {
+
+class CommandAnswerTest : public qlx::testing::HeadlessMachineTest {
+ protected:
+  void SetUp() override {
+    HeadlessMachineTest::SetUp();
+    platform::headless::ResetUi();
+  }
+  void TearDown() override {
+    platform::headless::ResetUi();
+    HeadlessMachineTest::TearDown();
+  }
+
+  std::optional<int> Answer(const std::string& line) {
+    const std::vector<std::string> arguments = platform::SplitArguments("Uninstall.exe " + line);
+    return AnswerHelpOrError(ParseCommandOptions(arguments, Program::Uninstaller), arguments, Program::Uninstaller);
+  }
+};
+
+// Help and a bad command line end the run before anything else: in a message box, or
+// only in the log when a silent switch says nobody is there to read it.
+TEST_F(CommandAnswerTest, HelpAndErrorsEndTheRunFirst) {
+  namespace headless = platform::headless;
+  EXPECT_EQ(Answer("/VERYSILENT /LOG=C:\\Temp\\u.log"), std::nullopt);
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+
+  EXPECT_EQ(Answer("/help"), platform::kExitSuccess);
+  ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+  EXPECT_EQ(headless::MessageBoxes()[0].text, HelpText(Program::Uninstaller));
+
+  EXPECT_EQ(Answer("/DIR=C:\\x /?"), platform::kExitBadCommandLine);
+  ASSERT_EQ(headless::MessageBoxes().size(), 2u);
+  EXPECT_EQ(headless::MessageBoxes()[1].text.rfind("命令行参数有误：无法识别的命令行参数“/DIR=C:\\x”", 0), 0u);
+  EXPECT_EQ(headless::MessageBoxes()[1].title, "错误");
+
+  // The silent switch and the log path count even after the faulty switch.
+  EXPECT_EQ(Answer("/VERSIONS=x -verysilent /LOG=\"C:\\Windows\\Temp\\bad.log\""), platform::kExitBadCommandLine);
+  EXPECT_EQ(headless::MessageBoxes().size(), 2u);
+  const std::string log = platform::ReadFileBytes("C:\\Windows\\Temp\\bad.log").value_or("");
+  EXPECT_NE(log.find("错误：命令行参数有误：/VERSIONS 的值“x”有误"), std::string::npos) << log;
+  EXPECT_NE(log.find("退出代码：1639"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace qlx::wizard

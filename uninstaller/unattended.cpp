@@ -1,0 +1,106 @@
+#include "uninstaller/unattended.h"
+
+#include <exception>
+
+#include "config/autocad_host.h"
+#include "foundation/process_control.h"
+#include "platform/exit_code.h"
+#include "plans/finish_plan.h"
+#include "plans/uninstall_session.h"
+#include "wizard/progress_view.h"
+#include "uninstaller/startup.h"
+#include "uninstaller/uninstall_context.h"
+#include "wizard/startup_checks.h"
+#include "wizard/unattended_run.h"
+
+namespace qlx::uninstaller {
+
+namespace {
+
+using wizard::Ending;
+
+// The uninstaller's session with no page: start-up answered by the log's asker, the
+// version page's ticks taken from /VERSIONS, the removal, then the finish.
+class Removal {
+ public:
+  Removal(const wizard::CommandOptions& options, UninstallSession& session)
+      : options_(options), session_(session), asker_([&session]() -> engine::RunLog& { return session.Log(); }) {}
+
+  int Run() {
+    if (const Ending end = RunStartup(session_, oneCopy_, asker_)) return *end;
+    if (!session_.ConfigurationLoaded()) {
+      Note("卸载配置文件不存在：" + session_.ConfigurationPath() + "，删除卸载记录和卸载程序");
+      return Finish(platform::kExitSuccess);
+    }
+    Note("无人值守卸载：" + session_.Context().titleStem);
+    for (const VersionItem& item : session_.Versions()) {
+      Note("版本 " + std::to_string(item.sectionNumber) + "：" + item.text);
+    }
+    if (const Ending end = Choose()) return *end;
+    if (!session_.HasChoice()) {
+      Note("没有已安装的版本，删除卸载记录和卸载程序");
+      return Finish(platform::kExitSuccess);
+    }
+    // AutoCAD may have been started since start-up, as on the version page's Next.
+    if (IsProcessRunning(autocad::kProcessName)) return *wizard::Refuse(asker_, wizard::kAutoCadRunningText);
+    const int exitCode = Remove();
+    return exitCode == platform::kExitFatalError ? exitCode : Finish(exitCode);
+  }
+
+ private:
+  Ending Choose() {
+    const wizard::SectionChoice choice = wizard::ChooseSections(session_.Versions(), options_.versions);
+    if (!choice.error.empty()) {
+      wizard::WriteMessage(session_.Log(), "错误", "命令行参数 /VERSIONS：" + choice.error);
+      return platform::kExitBadCommandLine;
+    }
+    session_.SetTicked(choice.sections);
+    return std::nullopt;
+  }
+
+  // The progress window, if any, goes before the finish starts the program's removal
+  // of itself.
+  int Remove() {
+    const UninstallContext& context = session_.Context();
+    const wizard::UnattendedProgress::Page page{WindowTitle(context),
+                                                engine::HeadingText("正在为AutoCAD20XX卸载MyAppName", 63), "正在卸载...",
+                                                context.product.companyWebAddress};
+    wizard::UnattendedProgress progress(options_.display, page, asker_);
+    const engine::Plan plan = PlanUninstallation(session_.Ini(), MakeUninstallRequest(session_));
+    return wizard::RunPlanUnattended(plan, progress, session_.Log(), wizard::kUninstallerTexts,
+                                     ProductAndVersion(context.product));
+  }
+
+  // As the finish page: after a full removal the uninstall entry, the configuration and
+  // the program itself go; nothing after a partial one.
+  int Finish(int exitCode) {
+    const engine::Plan plan = PlanFinish(session_);
+    if (plan.empty()) return exitCode;
+    wizard::RunPlanWithoutPage(plan, session_.Log(), asker_);
+    return exitCode;
+  }
+
+  void Note(const std::string& text) { session_.Log().WriteNote(text); }
+
+  const wizard::CommandOptions& options_;
+  UninstallSession& session_;
+  wizard::LoggedAnswers asker_;
+  wizard::OneCopyAtATime oneCopy_;
+};
+
+}  // namespace
+
+int RunUnattendedRemoval(const wizard::CommandOptions& options) {
+  UninstallSession session;
+  if (options.logPath) session.LogAt(*options.logPath);
+  try {
+    // The run first: the log is named after the product once the configuration is read.
+    const int exitCode = Removal(options, session).Run();
+    return wizard::EndUnattended(session.Log(), exitCode);
+  } catch (const std::exception& failure) {
+    wizard::WriteMessage(session.Log(), "错误", failure.what());
+    return wizard::EndUnattended(session.Log(), platform::kExitFatalError);
+  }
+}
+
+}  // namespace qlx::uninstaller
