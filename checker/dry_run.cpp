@@ -80,8 +80,7 @@ std::vector<VersionItem> Detect(const ConfigFile& file, const ProductInfo& produ
   inputs.programValues = machine.Macros(product);
   inputs.productKeyPath = ProductKeyPath(product);
   inputs.variant = file.program() == Program::Installer ? kInstallerDetection : kUninstallerDetection;
-  CurrentPlatform current;
-  return DetectPlatforms(file.ini(), inputs, current).items;
+  return DetectPlatforms(file.ini(), inputs).items;
 }
 
 std::vector<int> TickableSections(const std::vector<VersionItem>& listed) {

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "config/config_lists.h"
-#include "config/current_platform.h"
 #include "config/platform_entry.h"
 #include "config/platform_detection.h"
 #include "config/product_info.h"
@@ -97,8 +96,7 @@ bool IsMarkedVersion(const IniFile& ini, int section) {
 }
 
 void CheckDetection(const IniFile& ini, const DetectionInputs& inputs) {
-  CurrentPlatform current;
-  const DetectionResult result = DetectPlatforms(ini, inputs, current);
+  const DetectionResult result = DetectPlatforms(ini, inputs);
   const std::vector<std::string> suffixes = {kSuffixSourceMissing, kSuffixCadNotInstalled, kSuffixCadMoved,
                                              kSuffixAlreadyInstalled, kSuffixProductNotInstalled};
   int previous = -1;
@@ -117,9 +115,12 @@ void CheckDetection(const IniFile& ini, const DetectionInputs& inputs) {
     anyShownInstalled = anyShownInstalled || shownInstalled;
   }
   QLX_FUZZ_CHECK(result.alreadyInstalled == anyShownInstalled);
-  for (const std::string* value : {&current.platformName, &current.platformSystem, &current.platformLanguage,
-                                   &current.productPath, &current.registryKeyText}) {
-    QLX_FUZZ_CHECK(Cp936Length(*value) <= kValueLimit);
+  for (const VersionItem& item : result.items) {
+    const PlatformEntry entry = ReadPlatformEntry(ini, item.sectionNumber);
+    for (const std::string* value : {&entry.platformName, &entry.platformSystem, &entry.platformLanguage,
+                                     &entry.productPath, &entry.registryKeyText}) {
+      QLX_FUZZ_CHECK(Cp936Length(*value) <= kValueLimit);
+    }
   }
 }
 
