@@ -83,7 +83,7 @@ std::string ParseEntry(const std::string& word, const std::string& rest, Machine
 
 // The registry functions write values into existing keys only.
 void PutString(RegRoot root, const std::string& key, const std::string& name, const std::string& text,
-               const std::string& view) {
+               platform::RegView view) {
   CreateKey(root, key, view);
   SetStringValue(root, key, name, text, view);
 }
@@ -109,7 +109,7 @@ std::variant<MachineFile, MachineFileError> ParseMachineFile(const std::string& 
 void LoadMachine(const MachineFile& machine, const ProductInfo& product) {
   for (const MachineFile::Acad& acad : machine.acads) {
     PutString(RegRoot::LocalMachine, kAutocadKey + acad.release, "AcadLocation", acad.folder,
-                   acad.is64 ? "Win64" : "Win32");
+                   acad.is64 ? platform::RegView::Explicit64 : platform::RegView::Explicit32);
     CreateFolderLevels(acad.folder);
   }
   for (const MachineFile::Profile& profile : machine.profiles) {

@@ -5,6 +5,7 @@
 #include "config/numbered_list.h"
 #include "config/platform_entry.h"
 #include "config/product_key.h"
+#include "foundation/registry_ops.h"
 
 namespace qlx::installer {
 
@@ -140,16 +141,16 @@ class InstallPlanner {
     const MacroValues& macros = platform.macros;
     for (const ListEntry& e : Entries(lists::SupportPaths(section), macros)) {
       plan_.push_back(ActionStep(engine::AddProfileFolder{engine::FolderList::SupportPath, *autocad::HiveRoot(e[0]), e[1],
-                                                   e[2], e[3], e[4]}));
+                                                   e[2], e[3], ViewFromText(e[4])}));
     }
     plan_.push_back(ShowStep(50));
     for (const ListEntry& e : Entries(lists::TrustedPaths(section), macros)) {
       plan_.push_back(ActionStep(engine::AddProfileFolder{engine::FolderList::TrustedPath, *autocad::HiveRoot(e[0]), e[1],
-                                                   e[2], e[3], e[4]}));
+                                                   e[2], e[3], ViewFromText(e[4])}));
     }
     plan_.push_back(ShowStep(70));
     for (const ListEntry& e : Entries(lists::StartupModules(section), macros)) {
-      plan_.push_back(ActionStep(engine::AddStartup{*autocad::HiveRoot(e[0]), e[1], e[2], e[3], platform.Is2000i(),
+      plan_.push_back(ActionStep(engine::AddStartup{*autocad::HiveRoot(e[0]), e[1], e[2], ViewFromText(e[3]), platform.Is2000i(),
                                              request_.product.productEnglishName}));
     }
   }

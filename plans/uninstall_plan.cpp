@@ -7,6 +7,7 @@
 #include "config/numbered_list.h"
 #include "config/platform_entry.h"
 #include "config/product_key.h"
+#include "foundation/registry_ops.h"
 #include "platform/text.h"
 
 namespace qlx::uninstaller {
@@ -97,20 +98,20 @@ class UninstallPlanner {
   void PlanProfiles(int section, const MacroValues& macros) {
     for (const ListEntry& e : ReadNumberedList(ini_, lists::SupportPaths(section), macros)) {
       plan_.push_back(ActionStep(engine::RemoveProfileFolder{engine::FolderList::SupportPath, *autocad::HiveRoot(e[0]),
-                                                      e[1], e[2], e[3], e[4]}));
+                                                      e[1], e[2], e[3], ViewFromText(e[4])}));
     }
     plan_.push_back(ShowStep(50));
     for (const ListEntry& e : ReadNumberedList(ini_, lists::TrustedPaths(section), macros)) {
       plan_.push_back(ActionStep(engine::RemoveProfileFolder{engine::FolderList::TrustedPath, *autocad::HiveRoot(e[0]),
-                                                      e[1], e[2], e[3], e[4]}));
+                                                      e[1], e[2], e[3], ViewFromText(e[4])}));
     }
     plan_.push_back(ShowStep(70));
     for (const ListEntry& e : ReadNumberedList(ini_, lists::StartupKeysToDelete(section), macros)) {
-      plan_.push_back(ActionStep(engine::RemoveStartupKey{*autocad::HiveRoot(e[0]), e[1], e[2]}));
+      plan_.push_back(ActionStep(engine::RemoveStartupKey{*autocad::HiveRoot(e[0]), e[1], ViewFromText(e[2])}));
     }
     plan_.push_back(ShowStep(90));
     for (const ListEntry& e : ReadNumberedList(ini_, lists::MenuGroups(section), macros)) {
-      plan_.push_back(ActionStep(engine::RemoveMenuGroup{*autocad::HiveRoot(e[0]), e[1], e[2], e[3], e[4]}));
+      plan_.push_back(ActionStep(engine::RemoveMenuGroup{*autocad::HiveRoot(e[0]), e[1], e[2], e[3], ViewFromText(e[4])}));
     }
   }
 

@@ -157,9 +157,9 @@ TEST_F(RunnerTest, PartialCopyIsNamedPlaceByPlace) {
 // A registry write that cannot reach its key is ignored and logged as failed.
 TEST_F(RunnerTest, DeniedKeyIsIgnored) {
   headless::DenyRegistryAccess(RegRoot::LocalMachine, "SOFTWARE\\QLX", RegView::Explicit32, headless::RegDenial::All);
-  const RunOutcome outcome = Run({Do(CreateKey{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "Win32"}),
-                                  Do(WriteString{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "Version", "4.0", "Win32"}),
-                                  Do(WriteString{RegRoot::LocalMachine, "SOFTWARE\\Other", "Version", "4.0", "Win32"})});
+  const RunOutcome outcome = Run({Do(CreateKey{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", RegView::Explicit32}),
+                                  Do(WriteString{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "Version", "4.0", RegView::Explicit32}),
+                                  Do(WriteString{RegRoot::LocalMachine, "SOFTWARE\\Other", "Version", "4.0", RegView::Explicit32})});
   EXPECT_TRUE(outcome.completed);
   EXPECT_NE(logText.find("create key HKEY_LOCAL_MACHINE\\SOFTWARE\\QLX\\QLX (Win32)  =>  failed, ignored"),
             std::string::npos) << logText;
@@ -393,9 +393,9 @@ TEST(DescribeTest, PlainWords) {
   EXPECT_EQ(DescribeStep(Step{10, std::nullopt, "正在安装", std::nullopt, CopyFolderContents{"C:\\a", "C:\\b"}, true}),
             "[progress 10, status \"正在安装\"] copy folder contents C:\\a -> C:\\b");
   EXPECT_EQ(DescribeAction(AddProfileFolder{FolderList::SupportPath, RegRoot::Users, "Software\\Autodesk\\R18\\Profiles",
-                                            "ACAD", "C:\\x", "Win64"}),
+                                            "ACAD", "C:\\x", RegView::Explicit64}),
             "add support path \"C:\\x\" under HKEY_USERS\\*\\Software\\Autodesk\\R18\\Profiles\\*\\General[ACAD] (Win64)");
-  EXPECT_EQ(DescribeAction(DeleteValue{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "[Win32]AutoCAD2010中文版", "Win32"}),
+  EXPECT_EQ(DescribeAction(DeleteValue{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "[Win32]AutoCAD2010中文版", RegView::Explicit32}),
             "delete value HKEY_LOCAL_MACHINE\\SOFTWARE\\QLX\\QLX[[Win32]AutoCAD2010中文版] (Win32)");
   EXPECT_EQ(DescribeStep(Step{0, std::nullopt, std::nullopt, false, std::monostate{}, true}), "[progress 0, animation off]");
 }
