@@ -14,6 +14,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/reference_expansion.h"
 #include "platform/headless/file_system_control.h"
+#include "platform/headless/machine_control.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 
@@ -35,7 +36,7 @@ void PutRegString(const std::string& key, const std::string& name, const std::st
 
 // The sample product's machine: two AutoCAD versions, one of them with the product.
 void PrepareMachine() {
-  headless::ResetFileSystem();
+  headless::ResetMachine();
   for (const char* name : {"AutoCAD2010", "AutoCAD2014", "AutoCAD2018"}) {
     headless::MakeDirectories(std::string(kSetup) + "\\payload\\" + name);
   }

@@ -9,6 +9,7 @@
 #include "foundation/ini_file.h"
 #include "config/product_info.h"
 #include "platform/headless/file_system_control.h"
+#include "platform/headless/machine_control.h"
 
 namespace qlx::fuzz {
 
@@ -20,7 +21,7 @@ inline constexpr char kCommonProgramsFolder[] = "C:\\ProgramData\\Microsoft\\Win
 
 // The configuration file holds config; the IniFile reads it.
 inline void PutPlanConfig(std::string_view config, IniFile& ini) {
-  static const bool prepared = (platform::headless::ResetFileSystem(),
+  static const bool prepared = (platform::headless::ResetMachine(),
                                 platform::headless::MakeDirectories(kPlanConfigFolder), true);
   (void)prepared;
   platform::headless::PutFile(kPlanConfigPath, std::string(config));

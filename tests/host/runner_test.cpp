@@ -4,6 +4,7 @@
 #include "engine/runner.h"
 #include "foundation/file_type.h"
 #include "foundation/registry_ops.h"
+#include "headless_machine_fixture.h"
 #include "platform/file_system.h"
 #include "platform/headless/canonical_path_control.h"
 #include "platform/headless/file_system_control.h"
@@ -40,20 +41,15 @@ constexpr char kTarget[] = "D:\\QLX\\QLX4.0";
 
 Step Do(Action action) { return Step{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::move(action), false}; }
 
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public qlx::testing::HeadlessMachineTest {
  protected:
   void SetUp() override {
-    headless::ResetFileSystem();
-    headless::ResetRegistry();
-    headless::ResetSystemInfo();
-    headless::ResetLibraries();
-    headless::ForgetShortNames();
+    HeadlessMachineTest::SetUp();
     headless::AddDrive('D', 1u << 30);
     qlx::SetWindows64Flag(true);
     headless::PutFile(std::string(kSource) + "\\a.dll", "aaaa");
     headless::PutFile(std::string(kSource) + "\\sub\\b.txt", "bb");
   }
-  void TearDown() override { SetUp(); }
 
   // Runs plan with a log and gives the log's lines after its byte-order mark.
   RunOutcome Run(const Plan& plan) {
