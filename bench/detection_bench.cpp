@@ -82,8 +82,7 @@ void Measure(int sections) {
     qlx::DetectionInputs inputs;
     inputs.programValues.programFolder = kSetupFolder;
     inputs.productKeyPath = "SOFTWARE\\青龙系列\\QLX";
-    qlx::CurrentPlatform current;
-    items = qlx::DetectPlatforms(ini, inputs, current).items.size();
+    items = qlx::DetectPlatforms(ini, inputs).items.size();
   });
   std::printf("%3d sections, %6zu bytes, %3zu items: parse %8.1f us, detection %8.1f us, ratio %5.2f\n", sections,
               bytes.size(), items, parse, detection, detection / parse);

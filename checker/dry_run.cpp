@@ -80,8 +80,7 @@ std::vector<VersionItem> Detect(const ConfigFile& file, const ProductInfo& produ
   inputs.programValues = machine.Macros(product);
   inputs.productKeyPath = ProductKeyPath(product);
   inputs.variant = file.program() == Program::Installer ? kInstallerDetection : kUninstallerDetection;
-  CurrentPlatform current;
-  return DetectPlatforms(file.ini(), inputs, current).items;
+  return DetectPlatforms(file.ini(), inputs).items;
 }
 
 std::vector<int> TickableSections(const std::vector<VersionItem>& listed) {
@@ -104,7 +103,8 @@ std::vector<std::string> NotTickable(const std::vector<VersionItem>& listed) {
 // The profiles a profile step would visit on the described machine, one line each.
 std::vector<std::string> VisitedProfiles(const engine::Action& action) {
   RegRoot hive{};
-  std::string key, leaf, view;
+  std::string key, leaf;
+  platform::RegView view{};
   if (const auto* add = std::get_if<engine::AddProfileFolder>(&action)) {
     hive = add->hive, key = add->key, view = add->view;
     leaf = add->list == engine::FolderList::SupportPath ? autocad::kSupportPathLeaf : autocad::kTrustedPathLeaf;

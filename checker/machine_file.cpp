@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "config/autocad_host.h"
 #include "config/product_key.h"
 #include "config/program_configuration.h"
 #include "foundation/folder_tree.h"
@@ -47,6 +48,7 @@ std::string ParseEntry(const std::string& word, const std::string& rest, Machine
   };
   static const Shape kShapes[] = {
       {"acad", 3, "acad 32|64 RELEASE FOLDER"}, {"profile", 3, "profile USER RELEASE NAME"},
+      {"trusted", 2, "trusted RELEASE PATHS"},
       {"folder", 1, "folder PATH"},             {"file", 1, "file PATH"},
       {"installed", 1, "installed MARKER"},     {"install-folder", 1, "install-folder PATH"},
       {"system", 1, "system PATH"},             {"programs", 1, "programs PATH"},
@@ -63,6 +65,8 @@ std::string ParseEntry(const std::string& word, const std::string& rest, Machine
     machine.acads.push_back({f[0] == "64", f[1], f[2]});
   } else if (word == "profile") {
     machine.profiles.push_back({f[0], f[1], f[2]});
+  } else if (word == "trusted") {
+    machine.trusted.push_back({f[0], f[1]});
   } else if (word == "folder") {
     machine.folders.push_back(f[0]);
   } else if (word == "file") {
@@ -83,7 +87,7 @@ std::string ParseEntry(const std::string& word, const std::string& rest, Machine
 
 // The registry functions write values into existing keys only.
 void PutString(RegRoot root, const std::string& key, const std::string& name, const std::string& text,
-               const std::string& view) {
+               platform::RegView view) {
   CreateKey(root, key, view);
   SetStringValue(root, key, name, text, view);
 }
@@ -109,12 +113,19 @@ std::variant<MachineFile, MachineFileError> ParseMachineFile(const std::string& 
 void LoadMachine(const MachineFile& machine, const ProductInfo& product) {
   for (const MachineFile::Acad& acad : machine.acads) {
     PutString(RegRoot::LocalMachine, kAutocadKey + acad.release, "AcadLocation", acad.folder,
-                   acad.is64 ? "Win64" : "Win32");
+                   acad.is64 ? platform::RegView::Explicit64 : platform::RegView::Explicit32);
     CreateFolderLevels(acad.folder);
   }
   for (const MachineFile::Profile& profile : machine.profiles) {
-    CreateKey(RegRoot::Users, profile.user + "\\" + kUsersAutocadKey + profile.release + "\\Profiles\\" + profile.name,
-              "");
+    const std::string key =
+        profile.user + "\\" + kUsersAutocadKey + profile.release + "\\Profiles\\" + profile.name;
+    CreateKey(RegRoot::Users, key, "");
+    for (const MachineFile::Trusted& trusted : machine.trusted) {
+      if (trusted.release == profile.release) {
+        PutString(RegRoot::Users, key + "\\" + autocad::kTrustedPathLeaf, "TRUSTEDPATHS", trusted.paths,
+                  platform::RegView::Default);
+      }
+    }
   }
   for (const std::string& folder : machine.folders) CreateFolderLevels(folder);
   for (const std::string& file : machine.files) {

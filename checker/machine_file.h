@@ -4,6 +4,7 @@
 // and the machine's folders. One entry a line, "#" starts a comment:
 //   acad 32|64 RELEASE FOLDER       AutoCAD below SOFTWARE\Autodesk\AutoCAD\RELEASE
 //   profile USER RELEASE NAME       HKEY_USERS\USER\Software\Autodesk\AutoCAD\RELEASE\Profiles\NAME
+//   trusted RELEASE PATHS           AutoCAD's own trusted paths in every profile of RELEASE
 //   folder PATH / file PATH         exists on the machine
 //   installed MARKER                the product's install marker for a version is set
 //   install-folder PATH             the install folder a former installation recorded
@@ -28,8 +29,13 @@ struct MachineFile {
     std::string release;
     std::string name;
   };
+  struct Trusted {
+    std::string release;
+    std::string paths;  // the "TRUSTEDPATHS" list as AutoCAD keeps it
+  };
   std::vector<Acad> acads;
   std::vector<Profile> profiles;
+  std::vector<Trusted> trusted;
   std::vector<std::string> folders;
   std::vector<std::string> files;
   std::vector<std::string> installedMarkers;

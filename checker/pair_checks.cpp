@@ -7,7 +7,6 @@
 #include "checker/schema.h"
 #include "config/autocad_host.h"
 #include "config/config_lists.h"
-#include "config/current_platform.h"
 #include "config/platform_entry.h"
 #include "config/product_key.h"
 #include "platform/text.h"
@@ -34,12 +33,7 @@ struct SectionMacros {
   MacroValues macros;
   SectionMacros(const ConfigFile& file, int number) {
     const ProductInfo product = ReadProductInfo(file.ini());
-    const PlatformEntry entry = ReadPlatformEntry(file.ini(), number);
-    CurrentPlatform current;
-    current.platformName = entry.platformName;
-    current.platformSystem = entry.platformSystem;
-    current.registryKeyText = entry.registryKeyText;
-    macros = WithCurrentPlatform(PlaceholderMachine(product).Macros(product), current);
+    macros = ReadPlatformSection(file.ini(), number, PlaceholderMachine(product).Macros(product)).macros;
   }
 };
 

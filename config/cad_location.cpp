@@ -9,7 +9,7 @@ namespace qlx {
 std::optional<CadLocationEntry> ParseCadLocationEntry(const std::string& value, const MacroValues& macros) {
   const std::vector<std::string> fields = SplitFields(value);
   if (fields.size() != 4 || fields[0] != autocad::kHiveLocalMachine) return std::nullopt;
-  return CadLocationEntry{ExpandMacros(fields[1], macros), fields[2], ExpandMacros(fields[3], macros)};
+  return CadLocationEntry{ExpandMacros(fields[1], macros), fields[2], ViewFromText(ExpandMacros(fields[3], macros))};
 }
 
 std::string ReadCadLocation(const CadLocationEntry& entry, const std::string& platformSystem) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/macros.h"
+#include "platform/registry.h"
 
 namespace qlx {
 
@@ -11,7 +12,7 @@ namespace qlx {
 struct CadLocationEntry {
   std::string keyPath;    // expanded
   std::string valueName;  // as written
-  std::string view;       // expanded
+  platform::RegView view = platform::RegView::Default;  // expanded, then converted
 };
 
 // Four fields with the first exactly "HKEY_LOCAL_MACHINE"; otherwise nullopt.

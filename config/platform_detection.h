@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "config/current_platform.h"
 #include "config/macros.h"
 #include "foundation/ini_file.h"
 
@@ -49,10 +48,9 @@ struct DetectionInputs {
   DetectionVariant variant = kInstallerDetection;
 };
 
-// Reads platform sections "0" ... "500" until the first without "适用平台". current is
-// the program's current-platform record: cleared per section and filled as the keys
-// are read, so a macro of a key read later stays unexpanded. Registry reads follow
-// the process-wide 64-bit Windows flag (SetWindows64Flag).
-DetectionResult DetectPlatforms(const IniFile& ini, const DetectionInputs& inputs, CurrentPlatform& current);
+// Reads platform sections "0" ... "500" until the first without "适用平台", each with
+// ReadPlatformSection, so a macro of a key read later stays unexpanded. Registry reads
+// follow the process-wide 64-bit Windows flag (SetWindows64Flag).
+DetectionResult DetectPlatforms(const IniFile& ini, const DetectionInputs& inputs);
 
 }  // namespace qlx

@@ -1,5 +1,8 @@
 #include "config/platform_entry.h"
 
+#include "config/autocad_host.h"
+#include "config/numbered_list.h"
+
 namespace qlx {
 
 std::string PlatformSectionName(int number) { return std::to_string(number); }
@@ -18,9 +21,27 @@ PlatformEntry ReadPlatformEntry(const IniFile& ini, int number) {
   return entry;
 }
 
-std::string VersionLineText(const std::string& platformSystem, const std::string& platformName,
-                            const std::string& platformLanguage) {
-  return "[" + platformSystem + "]For " + platformName + platformLanguage;
+PlatformSection ReadPlatformSection(const IniFile& ini, int number, const MacroValues& stageValues) {
+  PlatformSection section;
+  section.entry = ReadPlatformEntry(ini, number);
+  const PlatformEntry& entry = section.entry;
+  MacroValues& macros = section.macros;
+  macros = stageValues;
+  macros.platformName = entry.platformName;
+  macros.platformSystem = entry.platformSystem;
+  macros.registryKeyText.clear();
+  section.productFolder = ExpandMacros(entry.productPath, macros);
+  const std::vector<std::string> fields = SplitFields(entry.productPath);
+  if (fields.size() == 2) section.productFolders = ProductFolders{ExpandMacros(fields[0], macros), ExpandMacros(fields[1], macros)};
+  macros.registryKeyText = entry.registryKeyText;
+  section.cadLocation = ParseCadLocationEntry(entry.cadLocationEntry, macros);
+  return section;
+}
+
+bool PlatformSection::Is2000i() const { return autocad::Is2000iPlatform(entry.platformName); }
+
+std::string VersionLineText(const PlatformEntry& entry) {
+  return "[" + entry.platformSystem + "]For " + entry.platformName + entry.platformLanguage;
 }
 
 }  // namespace qlx

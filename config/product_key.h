@@ -5,11 +5,12 @@
 #include <string>
 
 #include "config/product_info.h"
+#include "platform/registry.h"
 
 namespace qlx {
 
 // The view every record is written in: the 32-bit view on 64-bit Windows.
-inline constexpr const char* kRecordsView = "Win32";
+inline constexpr platform::RegView kRecordsView = platform::RegView::Explicit32;
 
 inline constexpr const char* kValueVersion = "Version";
 inline constexpr const char* kValueInstallPath = "InstallPath";

@@ -9,7 +9,7 @@ MacroValues ProgramContext::Macros() const {
   values.systemFolder = systemFolder;
   values.sharedFolder = sharedFolder;
   values.installFolder = installFolder;
-  return WithCurrentPlatform(values, current);
+  return values;
 }
 
 }  // namespace qlx

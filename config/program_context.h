@@ -1,11 +1,11 @@
 #pragma once
-// What both programs know about their run and hand from page to page: the product, the
-// folders the value macros name, and the platform section being worked on. The 64-bit
+// What both programs know about their run and hand from page to page: the product and
+// the folders the value macros name. The platform macros belong to the section being
+// read (ReadPlatformSection), never to the program. The 64-bit
 // Windows flag is not here: it is the registry layer's one process-wide flag
 // (Windows64Flag in foundation/registry_ops.h).
 #include <string>
 
-#include "config/current_platform.h"
 #include "config/macros.h"
 #include "config/product_info.h"
 #include "platform/exit_code.h"
@@ -20,12 +20,11 @@ struct ProgramContext {
   std::string commonProgramsFolder;  // all-users Start menu Programs
   std::string installFolder;         // $(IstDirPth)
   std::string sharedFolder;          // $(SrdDirPth)
-  CurrentPlatform current;
   // What the finish page ends the program with: kExitUnfinished once the engine left
   // places not copied or removed.
   int finishExitCode = platform::kExitSuccess;
 
-  // The values the eight macro tokens stand for right now.
+  // The values of the five program-wide macro tokens right now.
   MacroValues Macros() const;
 };
 

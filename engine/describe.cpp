@@ -10,7 +10,14 @@ namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string ViewText(const std::string& view) { return " (" + (view.empty() ? std::string("default view") : view) + ")"; }
+std::string ViewText(platform::RegView view) {
+  switch (view) {
+    case platform::RegView::Explicit32: return " (Win32)";
+    case platform::RegView::Explicit64: return " (Win64)";
+    case platform::RegView::Default: break;
+  }
+  return " (default view)";
+}
 
 std::string KeyText(RegRoot root, const std::string& path) { return RootName(root) + "\\" + path; }
 

@@ -60,7 +60,7 @@ struct RegisterFileType {
 struct CreateKey {
   RegRoot root;
   std::string path;
-  std::string view;
+  platform::RegView view = platform::RegView::Default;
   bool operator==(const CreateKey&) const = default;
 };
 struct WriteString {
@@ -68,7 +68,7 @@ struct WriteString {
   std::string path;
   std::string name;
   std::string data;
-  std::string view;
+  platform::RegView view = platform::RegView::Default;
   bool operator==(const WriteString&) const = default;
 };
 struct WriteDword {
@@ -76,7 +76,7 @@ struct WriteDword {
   std::string path;
   std::string name;
   int32_t data = 0;
-  std::string view;
+  platform::RegView view = platform::RegView::Default;
   bool operator==(const WriteDword&) const = default;
 };
 // A folder with every missing level.
@@ -101,14 +101,14 @@ struct AddProfileFolder {
   std::string key;        // psKey
   std::string valueName;  // psSubKey
   std::string folder;     // psSptPth / psTstPth
-  std::string view;       // psSys
+  platform::RegView view = platform::RegView::Default; // psSys
   bool operator==(const AddProfileFolder&) const = default;
 };
 struct AddStartup {
   RegRoot hive;
   std::string key;     // psKey
   std::string module;  // psStaPth
-  std::string view;    // psSys
+  platform::RegView view = platform::RegView::Default; // psSys
   bool for200i = false;
   std::string productEnglishName;  // names the 2000i keys
   bool operator==(const AddStartup&) const = default;
@@ -128,7 +128,7 @@ struct RemoveProfileFolder {
   std::string key;
   std::string valueName;
   std::string folder;
-  std::string view;
+  platform::RegView view = platform::RegView::Default;
   bool operator==(const RemoveProfileFolder&) const = default;
 };
 struct RemoveMenuGroup {
@@ -136,14 +136,14 @@ struct RemoveMenuGroup {
   std::string key;         // psKey
   std::string valuePrefix; // psSubKey
   std::string group;       // MnuGrpStr
-  std::string view;
+  platform::RegView view = platform::RegView::Default;
   bool operator==(const RemoveMenuGroup&) const = default;
 };
 // DeleteStartupPath: the key alone, only when it has no subkeys.
 struct RemoveStartupKey {
   RegRoot hive;
   std::string key;
-  std::string view;
+  platform::RegView view = platform::RegView::Default;
   bool operator==(const RemoveStartupKey&) const = default;
 };
 // Opens existing keys only: a missing key or value is nothing to do.
@@ -151,13 +151,13 @@ struct DeleteValue {
   RegRoot root;
   std::string path;
   std::string name;
-  std::string view;
+  platform::RegView view = platform::RegView::Default;
   bool operator==(const DeleteValue&) const = default;
 };
 struct DeleteKey {
   RegRoot root;
   std::string path;
-  std::string view;
+  platform::RegView view = platform::RegView::Default;
   bool operator==(const DeleteKey&) const = default;
 };
 // A file, never a folder; a missing file is nothing to do.
@@ -187,7 +187,7 @@ struct RemoveOwnProgram {
 // product key is gone): the series Programs folder and the series folder go if no
 // file is left in them, then the series key.
 struct RemoveSeriesLeftovers {
-  std::string seriesKeyPath;  // HKEY_LOCAL_MACHINE, "Win32" view
+  std::string seriesKeyPath;  // HKEY_LOCAL_MACHINE, 32-bit view
   std::string seriesProgramsFolder;
   std::string seriesFolder;
   bool operator==(const RemoveSeriesLeftovers&) const = default;

@@ -14,7 +14,7 @@ namespace {
 
 // Every profile of every user is cleaned; a list keeps its stored type.
 bool RemoveFolderFromProfiles(RegRoot root, const std::string& profilesKey, const std::string& leaf,
-                              const std::string& listName, const std::string& folder, const std::string& view) {
+                              const std::string& listName, const std::string& folder, platform::RegView view) {
   return WalkProfiles(root, profilesKey, leaf, view, [&](const std::string& leafKey) {
     TypedString list = GetTypedStringValue(root, leafKey, listName, view);
     list.text = GetTrueStr(list.text);
@@ -29,7 +29,7 @@ std::string MenuGroupValueName(const std::string& prefix, int number) { return p
 
 // Entries prefix1, prefix2, ... up to the first empty one, never beyond the last number.
 std::vector<std::string> ReadMenuGroups(RegRoot root, const std::string& menusKey, const std::string& prefix,
-                                        const std::string& view) {
+                                        platform::RegView view) {
   std::vector<std::string> groups;
   for (int number = 1; number <= autocad::kLastMenuGroupNumber; ++number) {
     std::string group = GetTrueStr(GetStringValue(root, menusKey, MenuGroupValueName(prefix, number), view));
@@ -41,7 +41,7 @@ std::vector<std::string> ReadMenuGroups(RegRoot root, const std::string& menusKe
 
 // Entry `number` goes and the later ones move up one place, numbered without a gap.
 void TakeOutMenuGroup(RegRoot root, const std::string& menusKey, const std::string& prefix,
-                      const std::vector<std::string>& groups, int number, const std::string& view) {
+                      const std::vector<std::string>& groups, int number, platform::RegView view) {
   const int count = static_cast<int>(groups.size());
   for (int l = number; l <= count; ++l) qlx::DeleteValue(root, menusKey, MenuGroupValueName(prefix, l), view);
   for (int l = number; l < count; ++l) {
@@ -52,19 +52,19 @@ void TakeOutMenuGroup(RegRoot root, const std::string& menusKey, const std::stri
 }  // namespace
 
 bool DeleteSupportPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
-                       const std::string& psSptPth, const std::string& psSys) {
+                       const std::string& psSptPth, platform::RegView psSys) {
   return RemoveFolderFromProfiles(plKey, psKey, autocad::kSupportPathLeaf, psSubKey, psSptPth, psSys);
 }
 
 bool DeleteTrustPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
-                     const std::string& psTstPth, const std::string& psSys) {
+                     const std::string& psTstPth, platform::RegView psSys) {
   return RemoveFolderFromProfiles(plKey, psKey, autocad::kTrustedPathLeaf, psSubKey, psTstPth, psSys);
 }
 
 // A profile without any menu group is passed over, never the end of the walk: every
 // user's AutoCAD would otherwise keep looking for a menu that is gone.
 bool DeleteMenuGroup(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
-                     const std::string& MnuGrpStr, const std::string& psSys) {
+                     const std::string& MnuGrpStr, platform::RegView psSys) {
   return WalkProfiles(plKey, psKey, autocad::kMenuGroupLeaf, psSys, [&](const std::string& menusKey) {
     if (MnuGrpStr.empty()) return true;
     const std::vector<std::string> groups = ReadMenuGroups(plKey, menusKey, psSubKey, psSys);
@@ -78,7 +78,7 @@ bool DeleteMenuGroup(RegRoot plKey, const std::string& psKey, const std::string&
   });
 }
 
-bool DeleteStartupPath(RegRoot plKey, const std::string& psKey, const std::string& psSys) {
+bool DeleteStartupPath(RegRoot plKey, const std::string& psKey, platform::RegView psSys) {
   qlx::DeleteKey(plKey, psKey, psSys);
   return false;
 }

@@ -11,15 +11,15 @@ using platform::RegRoot;
 
 // False when the root cannot be listed.
 bool DeleteSupportPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
-                       const std::string& psSptPth, const std::string& psSys);
+                       const std::string& psSptPth, platform::RegView psSys);
 bool DeleteTrustPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
-                     const std::string& psTstPth, const std::string& psSys);
+                     const std::string& psTstPth, platform::RegView psSys);
 // Every profile of every user, one without groups passed over; false when the root
 // cannot be listed.
 bool DeleteMenuGroup(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
-                     const std::string& MnuGrpStr, const std::string& psSys);
+                     const std::string& MnuGrpStr, platform::RegView psSys);
 // The key alone, and only when it has no subkeys; always false.
-bool DeleteStartupPath(RegRoot plKey, const std::string& psKey, const std::string& psSys);
+bool DeleteStartupPath(RegRoot plKey, const std::string& psKey, platform::RegView psSys);
 
 // The text before its first NUL character.
 std::string GetTrueStr(const std::string& text);

@@ -13,7 +13,7 @@ namespace {
 // still get theirs: stopping there would leave the later profiles and users without
 // the folder. The list keeps its stored type, so an expandable one stays expandable.
 bool AddFolderToProfiles(RegRoot root, const std::string& profilesKey, const std::string& leaf,
-                         const std::string& listName, const std::string& folder, const std::string& view) {
+                         const std::string& listName, const std::string& folder, platform::RegView view) {
   bool heldAlready = false;
   const bool walked = WalkProfiles(root, profilesKey, leaf, view, [&](const std::string& leafKey) {
     TypedString list = GetTypedStringValue(root, leafKey, listName, view);
@@ -31,16 +31,16 @@ bool AddFolderToProfiles(RegRoot root, const std::string& profilesKey, const std
 }  // namespace
 
 bool AddSupportPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
-                    const std::string& psSptPth, const std::string& psSys) {
+                    const std::string& psSptPth, platform::RegView psSys) {
   return AddFolderToProfiles(plKey, psKey, autocad::kSupportPathLeaf, psSubKey, psSptPth, psSys);
 }
 
 bool AddTrustPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
-                  const std::string& psTstPth, const std::string& psSys) {
+                  const std::string& psTstPth, platform::RegView psSys) {
   return AddFolderToProfiles(plKey, psKey, autocad::kTrustedPathLeaf, psSubKey, psTstPth, psSys);
 }
 
-bool AddStartupPath(RegRoot plKey, const std::string& psKey, const std::string& psStaPth, const std::string& psSys) {
+bool AddStartupPath(RegRoot plKey, const std::string& psKey, const std::string& psStaPth, platform::RegView psSys) {
   CreateKey(plKey, psKey, psSys);
   SetDwordValue(plKey, psKey, autocad::kLoadCtrlsName, autocad::kLoadCtrlsOnStartup, psSys);
   SetStringValue(plKey, psKey, autocad::kLoaderName, psStaPth, psSys);
@@ -48,7 +48,7 @@ bool AddStartupPath(RegRoot plKey, const std::string& psKey, const std::string& 
 }
 
 bool AddStartupPathFor200i(RegRoot plKey, const std::string& psKey, const std::string& psStaPth,
-                           const std::string& psSys, const std::string& productEnglishName) {
+                           platform::RegView psSys, const std::string& productEnglishName) {
   const autocad::Startup2000iKeys keys = autocad::Startup2000iKeysFor(psKey, productEnglishName);
   CreateKey(plKey, keys.applicationKey, psSys);
   SetDwordValue(plKey, keys.applicationKey, autocad::kLoadCtrlsName, autocad::kLoadCtrlsOnStartup, psSys);

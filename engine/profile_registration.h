@@ -13,12 +13,12 @@ using platform::RegRoot;
 
 // False when the root cannot be listed or some profile already held the folder.
 bool AddSupportPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
-                    const std::string& psSptPth, const std::string& psSys);
+                    const std::string& psSptPth, platform::RegView psSys);
 bool AddTrustPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
-                  const std::string& psTstPth, const std::string& psSys);
+                  const std::string& psTstPth, platform::RegView psSys);
 // Both always give false; nothing reads it.
-bool AddStartupPath(RegRoot plKey, const std::string& psKey, const std::string& psStaPth, const std::string& psSys);
+bool AddStartupPath(RegRoot plKey, const std::string& psKey, const std::string& psStaPth, platform::RegView psSys);
 bool AddStartupPathFor200i(RegRoot plKey, const std::string& psKey, const std::string& psStaPth,
-                           const std::string& psSys, const std::string& productEnglishName);
+                           platform::RegView psSys, const std::string& productEnglishName);
 
 }  // namespace qlx::engine

@@ -8,7 +8,7 @@
 namespace qlx::engine {
 
 bool WalkProfiles(platform::RegRoot root, const std::string& profilesKey, const std::string& leaf,
-                  const std::string& view, const ProfileVisitor& visit) {
+                  platform::RegView view, const ProfileVisitor& visit) {
   std::vector<std::string> users;
   if (!EnumSubKeys(root, "", users, view)) return false;
   for (const std::string& user : users) {

@@ -16,6 +16,6 @@ using ProfileVisitor = std::function<bool(const std::string& leafKey)>;
 // False when the root cannot be listed or a visitor ended the walk. A user without
 // the profiles key is passed over.
 bool WalkProfiles(platform::RegRoot root, const std::string& profilesKey, const std::string& leaf,
-                  const std::string& view, const ProfileVisitor& visit);
+                  platform::RegView view, const ProfileVisitor& visit);
 
 }  // namespace qlx::engine

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kProfileList[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList";
 // The profile list is not redirected: a 32-bit program reads it in the native view.
-constexpr char kNativeView[] = "Win64";
+constexpr platform::RegView kNativeView = platform::RegView::Explicit64;
 
 // Shell folder numbers (CSIDL) of the places no removal may touch.
 constexpr int32_t kProtectedCsidls[] = {

@@ -29,7 +29,7 @@ namespace {
 
 constexpr uint32_t kFileNotFound = 2;
 constexpr char kDone[] = "done";
-constexpr char kSeriesView[] = "Win32";
+constexpr platform::RegView kSeriesView = platform::RegView::Explicit32;
 
 // A failure that ends the run, carrying the text the user reads.
 class RunFailure : public std::runtime_error {

@@ -8,21 +8,24 @@
 
 namespace qlx {
 
+RegView ViewFromText(const std::string& text) {
+  if (text.empty()) return RegView::Default;
+  return text == "Win32" ? RegView::Explicit32 : RegView::Explicit64;
+}
+
 namespace {
 
 using platform::RegKey;
 using platform::RegValue;
-using platform::RegView;
 
 bool g_windows64 = false;
 
 // HKEY_USERS is never opened in an explicit view, and 32-bit Windows has only one.
-RegView ViewFor(RegRoot root, const std::string& view) {
-  if (root == RegRoot::Users || view.empty() || !g_windows64) return RegView::Default;
-  return view == "Win32" ? RegView::Explicit32 : RegView::Explicit64;
+RegView ViewFor(RegRoot root, RegView view) {
+  return root == RegRoot::Users || !g_windows64 ? RegView::Default : view;
 }
 
-RegKey OpenExisting(RegRoot root, const std::string& keyPath, const std::string& view) {
+RegKey OpenExisting(RegRoot root, const std::string& keyPath, RegView view) {
   return platform::OpenRegKey(root, keyPath, ViewFor(root, view));
 }
 
@@ -57,7 +60,7 @@ std::string TextOf(const RegValue& value) {
 }
 
 void SetValue(RegRoot root, const std::string& keyPath, const std::string& valueName, const RegValue& value,
-              const std::string& view) {
+              RegView view) {
   if (keyPath.empty()) return;
   ForgetReadKeys();
   RegKey key = OpenExisting(root, keyPath, view);
@@ -92,17 +95,17 @@ void SetWindows64Flag(bool is64) { g_windows64 = is64; }
 bool Windows64Flag() { return g_windows64; }
 
 void SetStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
-                    const std::string& text, const std::string& view) {
+                    const std::string& text, RegView view) {
   SetValue(root, keyPath, valueName, StringValue(text, platform::kRegSz), view);
 }
 
 std::string GetStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
-                           const std::string& view) {
+                           RegView view) {
   return GetTypedStringValue(root, keyPath, valueName, view).text;
 }
 
 TypedString GetTypedStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
-                                const std::string& view) {
+                                RegView view) {
   if (keyPath.empty()) return {};
   const auto value = t_readScope ? t_readScope->Value(root, keyPath, ViewFor(root, view), valueName)
                                  : platform::QueryRegValue(OpenExisting(root, keyPath, view), valueName);
@@ -113,23 +116,23 @@ TypedString GetTypedStringValue(RegRoot root, const std::string& keyPath, const 
 }
 
 void SetTypedStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
-                         const TypedString& value, const std::string& view) {
+                         const TypedString& value, RegView view) {
   SetValue(root, keyPath, valueName, StringValue(value.text, value.type), view);
 }
 
 void SetDwordValue(RegRoot root, const std::string& keyPath, const std::string& valueName, int32_t value,
-                   const std::string& view) {
+                   RegView view) {
   SetValue(root, keyPath, valueName, DwordValue(value), view);
 }
 
-platform::RegKey CreateKey(RegRoot root, const std::string& keyPath, const std::string& view) {
+platform::RegKey CreateKey(RegRoot root, const std::string& keyPath, RegView view) {
   if (keyPath.empty()) return RegKey();
   ForgetReadKeys();
   return platform::CreateRegKey(root, keyPath, ViewFor(root, view));
 }
 
 bool EnumSubKeys(RegRoot root, const std::string& keyPath, std::vector<std::string>& names,
-                 const std::string& view) {
+                 RegView view) {
   names.clear();
   RegKey key = OpenExisting(root, keyPath, view);
   if (!key) return false;
@@ -143,7 +146,7 @@ bool EnumSubKeys(RegRoot root, const std::string& keyPath, std::vector<std::stri
 
 // Opening the key first keeps the view rule's access check: in an explicit view a key
 // the user may not write is left alone.
-void DeleteKey(RegRoot root, const std::string& keyPath, const std::string& view) {
+void DeleteKey(RegRoot root, const std::string& keyPath, RegView view) {
   if (keyPath.empty()) return;
   ForgetReadKeys();
   if (!OpenExisting(root, keyPath, view)) return;
@@ -151,7 +154,7 @@ void DeleteKey(RegRoot root, const std::string& keyPath, const std::string& view
 }
 
 void DeleteValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
-                 const std::string& view) {
+                 RegView view) {
   if (keyPath.empty()) return;
   ForgetReadKeys();
   RegKey key = OpenExisting(root, keyPath, view);
@@ -159,7 +162,7 @@ void DeleteValue(RegRoot root, const std::string& keyPath, const std::string& va
 }
 
 // Saturates instead of wrapping, so a huge key never reads as a negative count.
-int16_t CountSubKeys(RegRoot root, const std::string& keyPath, const std::string& view) {
+int16_t CountSubKeys(RegRoot root, const std::string& keyPath, RegView view) {
   RegKey key = OpenExisting(root, keyPath, view);
   if (!key) return 0;
   int16_t count = 0;

@@ -1,9 +1,7 @@
 #pragma once
-// Every registry read and write of both programs. The registry view travels as the
-// configuration's text: "Win32" = 32-bit view, any other non-empty text = 64-bit view,
-// "" = the default view (the 32-bit view on 64-bit Windows). The view is ignored under
-// HKEY_USERS and while the 64-bit Windows flag is false. Failures are silent and show
-// only in the result.
+// Every registry read and write of both programs. The view is the one the configuration
+// names (ViewFromText); it is ignored under HKEY_USERS and while the 64-bit Windows flag
+// is false. Failures are silent and show only in the result.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -16,15 +14,21 @@
 namespace qlx {
 
 using platform::RegRoot;
+using platform::RegView;
+
+// The configuration's text for a view, converted where the entry is read: "Win32" the
+// 32-bit view, "" the default view (the 32-bit one on 64-bit Windows), any other text
+// the 64-bit view.
+RegView ViewFromText(const std::string& text);
 
 // Process-wide 64-bit Windows flag; each program sets it at start-up.
 void SetWindows64Flag(bool is64);
 bool Windows64Flag();
 
 void SetStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
-                    const std::string& text, const std::string& view);
+                    const std::string& text, RegView view);
 std::string GetStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
-                           const std::string& view);
+                           RegView view);
 // AutoCAD keeps some lists as REG_EXPAND_SZ; rewriting one must keep its type and its
 // %variables%. The text is read as GetStringValue reads it, never expanded; the type is
 // kRegExpandSz for an expandable string and kRegSz for anything else, a missing value too.
@@ -33,21 +37,60 @@ struct TypedString {
   platform::RegType type = platform::kRegSz;
 };
 TypedString GetTypedStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
-                                const std::string& view);
+                                RegView view);
 // As SetStringValue, stored as kRegSz or kRegExpandSz.
 void SetTypedStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
-                         const TypedString& value, const std::string& view);
+                         const TypedString& value, RegView view);
 void SetDwordValue(RegRoot root, const std::string& keyPath, const std::string& valueName, int32_t value,
-                   const std::string& view);
-platform::RegKey CreateKey(RegRoot root, const std::string& keyPath, const std::string& view);
+                   RegView view);
+platform::RegKey CreateKey(RegRoot root, const std::string& keyPath, RegView view);
 bool EnumSubKeys(RegRoot root, const std::string& keyPath, std::vector<std::string>& names,
-                 const std::string& view);
+                 RegView view);
 // Both reach existing keys only: a missing key is nothing to delete from, and nothing
 // gets created.
-void DeleteKey(RegRoot root, const std::string& keyPath, const std::string& view);
+void DeleteKey(RegRoot root, const std::string& keyPath, RegView view);
 void DeleteValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
-                 const std::string& view);
-int16_t CountSubKeys(RegRoot root, const std::string& keyPath, const std::string& view);
+                 RegView view);
+int16_t CountSubKeys(RegRoot root, const std::string& keyPath, RegView view);
+
+// The same, with the view as the configuration writes it.
+inline void SetStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                           const std::string& text, const std::string& view) {
+  SetStringValue(root, keyPath, valueName, text, ViewFromText(view));
+}
+inline std::string GetStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                                  const std::string& view) {
+  return GetStringValue(root, keyPath, valueName, ViewFromText(view));
+}
+inline TypedString GetTypedStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                                       const std::string& view) {
+  return GetTypedStringValue(root, keyPath, valueName, ViewFromText(view));
+}
+inline void SetTypedStringValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                                const TypedString& value, const std::string& view) {
+  SetTypedStringValue(root, keyPath, valueName, value, ViewFromText(view));
+}
+inline void SetDwordValue(RegRoot root, const std::string& keyPath, const std::string& valueName, int32_t value,
+                          const std::string& view) {
+  SetDwordValue(root, keyPath, valueName, value, ViewFromText(view));
+}
+inline platform::RegKey CreateKey(RegRoot root, const std::string& keyPath, const std::string& view) {
+  return CreateKey(root, keyPath, ViewFromText(view));
+}
+inline bool EnumSubKeys(RegRoot root, const std::string& keyPath, std::vector<std::string>& names,
+                        const std::string& view) {
+  return EnumSubKeys(root, keyPath, names, ViewFromText(view));
+}
+inline void DeleteKey(RegRoot root, const std::string& keyPath, const std::string& view) {
+  DeleteKey(root, keyPath, ViewFromText(view));
+}
+inline void DeleteValue(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                        const std::string& view) {
+  DeleteValue(root, keyPath, valueName, ViewFromText(view));
+}
+inline int16_t CountSubKeys(RegRoot root, const std::string& keyPath, const std::string& view) {
+  return CountSubKeys(root, keyPath, ViewFromText(view));
+}
 
 std::string TrimAtNul(const std::string& text);
 

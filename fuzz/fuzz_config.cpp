@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "config/config_lists.h"
-#include "config/current_platform.h"
 #include "config/platform_entry.h"
 #include "config/platform_detection.h"
 #include "config/product_info.h"
@@ -15,6 +14,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/reference_expansion.h"
 #include "platform/headless/file_system_control.h"
+#include "platform/headless/machine_control.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 
@@ -35,7 +35,7 @@ void PutRegString(const std::string& key, const std::string& name, const std::st
 
 // The sample product's machine: two AutoCAD versions, one of them with the product.
 void PrepareMachine() {
-  headless::ResetFileSystem();
+  headless::ResetMachine();
   for (const char* name : {"AutoCAD2010", "AutoCAD2014", "AutoCAD2018"}) {
     headless::MakeDirectories(std::string(kSetup) + "\\payload\\" + name);
   }
@@ -96,8 +96,7 @@ bool IsMarkedVersion(const IniFile& ini, int section) {
 }
 
 void CheckDetection(const IniFile& ini, const DetectionInputs& inputs) {
-  CurrentPlatform current;
-  const DetectionResult result = DetectPlatforms(ini, inputs, current);
+  const DetectionResult result = DetectPlatforms(ini, inputs);
   const std::vector<std::string> suffixes = {kSuffixSourceMissing, kSuffixCadNotInstalled, kSuffixCadMoved,
                                              kSuffixAlreadyInstalled, kSuffixProductNotInstalled};
   int previous = -1;
@@ -116,9 +115,12 @@ void CheckDetection(const IniFile& ini, const DetectionInputs& inputs) {
     anyShownInstalled = anyShownInstalled || shownInstalled;
   }
   QLX_FUZZ_CHECK(result.alreadyInstalled == anyShownInstalled);
-  for (const std::string* value : {&current.platformName, &current.platformSystem, &current.platformLanguage,
-                                   &current.productPath, &current.registryKeyText}) {
-    QLX_FUZZ_CHECK(Cp936Length(*value) <= kValueLimit);
+  for (const VersionItem& item : result.items) {
+    const PlatformEntry entry = ReadPlatformEntry(ini, item.sectionNumber);
+    for (const std::string* value : {&entry.platformName, &entry.platformSystem, &entry.platformLanguage,
+                                     &entry.productPath, &entry.registryKeyText}) {
+      QLX_FUZZ_CHECK(Cp936Length(*value) <= kValueLimit);
+    }
   }
 }
 

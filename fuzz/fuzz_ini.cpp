@@ -9,6 +9,7 @@
 #include "fuzz/fuzz_check.h"
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
+#include "platform/headless/machine_control.h"
 #include "platform/text.h"
 
 using namespace qlx;
@@ -94,7 +95,7 @@ void CheckReadsAndWrites(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool prepared = [] {
-    headless::ResetFileSystem();
+    headless::ResetMachine();
     headless::MakeDirectories("C:\\Setup");
     return true;
   }();

@@ -11,6 +11,7 @@
 #include "fuzz/fuzz_check.h"
 #include "installer/wizard.h"
 #include "platform/headless/file_system_control.h"
+#include "platform/headless/machine_control.h"
 #include "platform/headless/library_control.h"
 #include "platform/headless/process_control.h"
 #include "platform/headless/registry_control.h"
@@ -19,9 +20,11 @@
 #include "platform/registry.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "tests/host/page_driver.h"
 
 using namespace qlx;
 namespace headless = qlx::platform::headless;
+using Driver = qlx::testing::PageDriver;
 
 namespace {
 
@@ -53,30 +56,17 @@ REG_CAD位置=HKEY_LOCAL_MACHINE|SOFTWARE\Autodesk\AutoCAD\$(RegKeyStr)|AcadLoca
 REG_CAD位置=HKEY_LOCAL_MACHINE|SOFTWARE\Autodesk\AutoCAD\$(RegKeyStr)|AcadLocation|$(ModPlfSys)
 )";
 
-void PutRegString(const std::string& key, const std::string& name, const std::string& text, platform::RegView view) {
-  const platform::RegKey opened = platform::CreateRegKey(platform::RegRoot::LocalMachine, key, view);
-  const std::string bytes = platform::Utf16LeBytes(platform::Utf8ToUtf16(text) + u'\0');
-  platform::SetRegValue(opened, name, platform::RegValue{platform::kRegSz, {bytes.begin(), bytes.end()}});
-}
-
 void PrepareMachine() {
-  headless::ResetUi();
-  headless::ResetFileSystem();
-  headless::ResetRegistry();
-  headless::ResetSystemInfo();
-  headless::ResetProcesses();
-  headless::ResetLibraries();
+  headless::ResetMachine();
   headless::SetProgramFilePath("C:\\Setup\\QlxInstaller.exe");
   headless::MakeDirectories(kSetup);
-  headless::PutFile("C:\\Setup\\QlxInstaller.ini", platform::Utf8ToCp936(kConfig));
+  Driver::WriteConfig("C:\\Setup\\QlxInstaller.ini", kConfig);
   headless::PutFile("C:\\Setup\\payload\\AutoCAD2010\\qlx.lsp", "a");
   headless::PutFile("C:\\Setup\\payload\\AutoCAD2018\\qlx.lsp", "c");
   headless::PutFile("C:\\Setup\\payload\\Shared\\readme.txt", "e");
   headless::SetFreeBytes('C', 50ull << 30);
-  PutRegString("SOFTWARE\\Autodesk\\AutoCAD\\R18.0", "AcadLocation", "C:\\CAD\\2010", platform::RegView::Explicit32);
-  PutRegString("SOFTWARE\\Autodesk\\AutoCAD\\R22.0", "AcadLocation", "C:\\CAD\\2018", platform::RegView::Explicit64);
-  headless::MakeDirectories("C:\\CAD\\2010");
-  headless::MakeDirectories("C:\\CAD\\2018");
+  Driver::RegisterAutoCad("R18.0", platform::RegView::Explicit32, "C:\\CAD\\2010");
+  Driver::RegisterAutoCad("R22.0", platform::RegView::Explicit64, "C:\\CAD\\2018");
 }
 
 // The input, read a byte at a time; past its end every read is 0.
@@ -98,13 +88,8 @@ class Steps {
 };
 
 platform::Window* VisiblePage() {
-  platform::Window* visible = nullptr;
-  for (platform::Window* window : headless::Windows()) {
-    if (!window->IsVisible()) continue;
-    QLX_FUZZ_CHECK(visible == nullptr);
-    visible = window;
-  }
-  return visible;
+  QLX_FUZZ_CHECK(Driver::VisiblePages().size() <= 1);
+  return Driver::VisiblePage();
 }
 
 void UseControl(platform::Control& control, Steps& steps) {

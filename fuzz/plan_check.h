@@ -65,29 +65,29 @@ inline std::vector<std::string_view> TextsOf(const engine::Action& action) {
     std::vector<std::string_view> operator()(const RegisterFileType& a) const {
       return {a.windowsSystemFolder, a.extension, a.typeName, a.description, a.icon, a.verbCaption};
     }
-    std::vector<std::string_view> operator()(const CreateKey& a) const { return {a.path, a.view}; }
-    std::vector<std::string_view> operator()(const WriteString& a) const { return {a.path, a.name, a.data, a.view}; }
-    std::vector<std::string_view> operator()(const WriteDword& a) const { return {a.path, a.name, a.view}; }
+    std::vector<std::string_view> operator()(const CreateKey& a) const { return {a.path}; }
+    std::vector<std::string_view> operator()(const WriteString& a) const { return {a.path, a.name, a.data}; }
+    std::vector<std::string_view> operator()(const WriteDword& a) const { return {a.path, a.name}; }
     std::vector<std::string_view> operator()(const CreateFolder& a) const { return {a.path}; }
     std::vector<std::string_view> operator()(const CreateShortcut& a) const {
       return {a.folder, a.name, a.target, a.icon};
     }
     std::vector<std::string_view> operator()(const AddProfileFolder& a) const {
-      return {a.key, a.valueName, a.folder, a.view};
+      return {a.key, a.valueName, a.folder};
     }
     std::vector<std::string_view> operator()(const AddStartup& a) const {
-      return {a.key, a.module, a.view, a.productEnglishName};
+      return {a.key, a.module, a.productEnglishName};
     }
     std::vector<std::string_view> operator()(const RemovePath& a) const { return {a.path}; }
     std::vector<std::string_view> operator()(const RemoveProfileFolder& a) const {
-      return {a.key, a.valueName, a.folder, a.view};
+      return {a.key, a.valueName, a.folder};
     }
     std::vector<std::string_view> operator()(const RemoveMenuGroup& a) const {
-      return {a.key, a.valuePrefix, a.group, a.view};
+      return {a.key, a.valuePrefix, a.group};
     }
-    std::vector<std::string_view> operator()(const RemoveStartupKey& a) const { return {a.key, a.view}; }
-    std::vector<std::string_view> operator()(const DeleteValue& a) const { return {a.path, a.name, a.view}; }
-    std::vector<std::string_view> operator()(const DeleteKey& a) const { return {a.path, a.view}; }
+    std::vector<std::string_view> operator()(const RemoveStartupKey& a) const { return {a.key}; }
+    std::vector<std::string_view> operator()(const DeleteValue& a) const { return {a.path, a.name}; }
+    std::vector<std::string_view> operator()(const DeleteKey& a) const { return {a.path}; }
     std::vector<std::string_view> operator()(const RemoveSeriesLeftovers& a) const {
       return {a.seriesKeyPath, a.seriesProgramsFolder, a.seriesFolder};
     }

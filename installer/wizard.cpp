@@ -23,8 +23,8 @@ using wizard::Move;
 Wizard::Wizard() {
   using wizard::PageOf;
   pages_.Define({PageOf<WelcomePage>(session_, pages_), PageOf<LicencePage>(session_, pages_),
-                 PageOf<UserInfoPage>(session_, pages_), PageOf<VersionPage>(session_, pages_),
-                 PageOf<FolderPage>(session_, pages_), PageOf<ProgressPage>(session_, pages_),
+                 PageOf<UserInfoPage>(session_, pages_), [this] { return MakeVersionPage(session_, pages_); },
+                 PageOf<FolderPage>(session_, pages_), [this] { return MakeProgressPage(session_, pages_); },
                  PageOf<FinishPage>(session_, pages_)},
                 {{kWelcome, Move::Next, kLicence},
                  {kLicence, Move::Back, kWelcome},

@@ -2,10 +2,10 @@
 
 #include "config/autocad_host.h"
 #include "config/config_lists.h"
-#include "config/current_platform.h"
 #include "config/numbered_list.h"
 #include "config/platform_entry.h"
 #include "config/product_key.h"
+#include "foundation/registry_ops.h"
 
 namespace qlx::installer {
 
@@ -114,63 +114,46 @@ class InstallPlanner {
 
   // False when the section has no platform name, which ends the per-version phase.
   bool PlanVersion(int section) {
-    CurrentPlatform current;
-    const PlatformEntry entry = ReadPlatformEntry(ini_, section);
-    current.platformName = entry.platformName;
-    if (current.platformName.empty()) return false;
+    const PlatformSection platform = ReadPlatformSection(ini_, section, request_.macros);
+    const PlatformEntry& entry = platform.entry;
+    if (entry.platformName.empty()) return false;
     Step heading = ShowStep(10);
     heading.heading =
-        HeadingText("正在为" + current.platformName + "安装" + ProductAndVersion(request_.product) + "。");
+        HeadingText("正在为" + entry.platformName + "安装" + ProductAndVersion(request_.product) + "。");
     plan_.push_back(heading);
-    current.platformSystem = entry.platformSystem;
-    current.platformLanguage = entry.platformLanguage;
-    if (current.platformSystem.empty() || current.platformLanguage.empty()) return true;
-    if (!PlanProductFolder(entry.productPath, current)) return true;
-    current.registryKeyText = entry.registryKeyText;
-    if (current.registryKeyText.empty()) return true;
-    const std::vector<std::string> location = SplitFields(entry.cadLocationEntry);
-    if (location.size() != 4 || location[0] != autocad::kHiveLocalMachine) return true;
+    if (entry.platformSystem.empty() || entry.platformLanguage.empty()) return true;
+    if (entry.productPath.empty() || !platform.productFolders) return true;
+    plan_.push_back(ActionStep(
+        engine::CopyFolderContents{platform.productFolders->source, platform.productFolders->destination}));
+    plan_.push_back(ShowStep(20));
+    if (entry.registryKeyText.empty() || !platform.cadLocation) return true;
     plan_.push_back(ShowStep(30));
-    PlanProfiles(section, current);
+    PlanProfiles(platform);
     plan_.push_back(ShowStep(90, "正在写入注册信息......"));
     WriteRecord(plan_, ProductKeyPath(request_.product),
-                InstallMarkerName(current.platformSystem, current.platformName, current.platformLanguage),
+                InstallMarkerName(entry.platformSystem, entry.platformName, entry.platformLanguage),
                 kInstallMarkerSet);
     plan_.push_back(ShowStep(100));
     return true;
   }
 
-  bool PlanProductFolder(const std::string& productPath, const CurrentPlatform& current) {
-    const std::vector<std::string> fields = SplitFields(productPath);
-    if (productPath.empty() || fields.size() != 2) return false;
-    const MacroValues macros = WithCurrentPlatform(request_.macros, current);
-    plan_.push_back(ActionStep(engine::CopyFolderContents{ExpandMacros(fields[0], macros), ExpandMacros(fields[1], macros)}));
-    plan_.push_back(ShowStep(20));
-    return true;
-  }
-
-  void PlanProfiles(int section, const CurrentPlatform& current) {
-    const MacroValues macros = WithCurrentPlatform(request_.macros, current);
+  void PlanProfiles(const PlatformSection& platform) {
+    const int section = platform.entry.number;
+    const MacroValues& macros = platform.macros;
     for (const ListEntry& e : Entries(lists::SupportPaths(section), macros)) {
       plan_.push_back(ActionStep(engine::AddProfileFolder{engine::FolderList::SupportPath, *autocad::HiveRoot(e[0]), e[1],
-                                                   e[2], e[3], e[4]}));
+                                                   e[2], e[3], ViewFromText(e[4])}));
     }
     plan_.push_back(ShowStep(50));
     for (const ListEntry& e : Entries(lists::TrustedPaths(section), macros)) {
       plan_.push_back(ActionStep(engine::AddProfileFolder{engine::FolderList::TrustedPath, *autocad::HiveRoot(e[0]), e[1],
-                                                   e[2], e[3], e[4]}));
+                                                   e[2], e[3], ViewFromText(e[4])}));
     }
     plan_.push_back(ShowStep(70));
-    const bool for200i = EndsWith200i(current.platformName);
     for (const ListEntry& e : Entries(lists::StartupModules(section), macros)) {
-      plan_.push_back(ActionStep(engine::AddStartup{*autocad::HiveRoot(e[0]), e[1], e[2], e[3], for200i,
+      plan_.push_back(ActionStep(engine::AddStartup{*autocad::HiveRoot(e[0]), e[1], e[2], ViewFromText(e[3]), platform.Is2000i(),
                                              request_.product.productEnglishName}));
     }
-  }
-
-  // Exactly the last four characters, case-sensitive: "2000i" ends in "000i".
-  static bool EndsWith200i(const std::string& platformName) {
-    return platformName.size() >= 4 && platformName.compare(platformName.size() - 4, 4, "200i") == 0;
   }
 
   const IniFile& ini_;

@@ -29,7 +29,7 @@ void InstallSession::Detect() {
   inputs.programValues = state_.Macros();
   inputs.productKeyPath = ProductKeyPath(state_.product);
   inputs.variant = kInstallerDetection;
-  TakeDetection(DetectPlatforms(ini_, inputs, state_.current));
+  TakeDetection(DetectPlatforms(ini_, inputs));
 }
 
 void InstallSession::TakeDetection(DetectionResult detected) {

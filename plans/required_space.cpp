@@ -1,8 +1,6 @@
 #include "plans/required_space.h"
 
 #include "config/config_lists.h"
-#include "config/current_platform.h"
-#include "config/numbered_list.h"
 #include "config/platform_entry.h"
 #include "plans/disk_space.h"
 
@@ -13,15 +11,11 @@ namespace {
 int64_t ProductFolderBytes(const IniFile& ini, const MacroValues& programValues, const std::vector<int>& sections) {
   int64_t total = 0;
   for (int section : sections) {
-    const PlatformEntry entry = ReadPlatformEntry(ini, section);
+    const PlatformSection platform = ReadPlatformSection(ini, section, programValues);
+    const PlatformEntry& entry = platform.entry;
     if (entry.platformName.empty()) break;
-    if (entry.platformSystem.empty() || entry.productPath.empty()) continue;
-    const std::vector<std::string> fields = SplitFields(entry.productPath);
-    if (fields.size() != 2) continue;
-    CurrentPlatform current;
-    current.platformName = entry.platformName;
-    current.platformSystem = entry.platformSystem;
-    total += PathSizeBytes(ExpandMacros(fields[0], WithCurrentPlatform(programValues, current)));
+    if (entry.platformSystem.empty() || entry.productPath.empty() || !platform.productFolders) continue;
+    total += PathSizeBytes(platform.productFolders->source);
   }
   return total;
 }

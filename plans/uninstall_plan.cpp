@@ -4,10 +4,10 @@
 
 #include "config/autocad_host.h"
 #include "config/config_lists.h"
-#include "config/current_platform.h"
 #include "config/numbered_list.h"
 #include "config/platform_entry.h"
 #include "config/product_key.h"
+#include "foundation/registry_ops.h"
 #include "platform/text.h"
 
 namespace qlx::uninstaller {
@@ -58,13 +58,7 @@ class UninstallPlanner {
   }
 
  private:
-  // The product folder as the section names it, with the values known when it is read.
-  std::string ProductFolder(const PlatformEntry& entry) const {
-    CurrentPlatform current;
-    current.platformName = entry.platformName;
-    current.platformSystem = entry.platformSystem;
-    return ExpandMacros(entry.productPath, WithCurrentPlatform(request_.macros, current));
-  }
+  PlatformSection Section(int number) const { return ReadPlatformSection(ini_, number, request_.macros); }
 
   // In a partial removal what stays installed keeps its files: a folder that is, holds
   // or lies inside a staying version's folder or the shared folder stays, and so does
@@ -74,34 +68,29 @@ class UninstallPlanner {
     if (IsSameOrInside(request_.macros.installFolder, folder)) return true;
     if (OneHoldsTheOther(folder, request_.macros.sharedFolder)) return true;
     return std::any_of(request_.versions.begin(), request_.versions.end(), [&](const ListedVersion& v) {
-      return v.installed && !v.ticked && OneHoldsTheOther(folder, ProductFolder(ReadPlatformEntry(ini_, v.section)));
+      return v.installed && !v.ticked && OneHoldsTheOther(folder, Section(v.section).productFolder);
     });
   }
 
   bool PlanVersion(int section) {
-    const PlatformEntry entry = ReadPlatformEntry(ini_, section);
-    CurrentPlatform current;
-    current.platformName = entry.platformName;
-    if (current.platformName.empty()) return false;
+    const PlatformSection platform = Section(section);
+    const PlatformEntry& entry = platform.entry;
+    if (entry.platformName.empty()) return false;
     Step heading = ShowStep(10);
     heading.heading =
-        HeadingText("正在为" + current.platformName + "卸载" + ProductAndVersion(request_.product) + "。");
+        HeadingText("正在为" + entry.platformName + "卸载" + ProductAndVersion(request_.product) + "。");
     plan_.push_back(heading);
-    current.platformSystem = entry.platformSystem;
-    current.platformLanguage = entry.platformLanguage;
-    if (current.platformSystem.empty() || current.platformLanguage.empty() || entry.productPath.empty()) return true;
+    if (entry.platformSystem.empty() || entry.platformLanguage.empty() || entry.productPath.empty()) return true;
     plan_.push_back(ShowStep(std::nullopt, "正在删除产品文件夹......"));
-    const std::string folder = ProductFolder(entry);
-    if (!FolderStillUsed(folder)) plan_.push_back(ActionStep(engine::RemovePath{folder}, true));
+    if (!FolderStillUsed(platform.productFolder)) plan_.push_back(ActionStep(engine::RemovePath{platform.productFolder}, true));
     plan_.push_back(ShowStep(20));
-    current.registryKeyText = entry.registryKeyText;
-    if (current.registryKeyText.empty()) return true;
+    if (entry.registryKeyText.empty()) return true;
     plan_.push_back(ShowStep(30, "正在删除CAD环境变量......"));
-    PlanProfiles(section, WithCurrentPlatform(request_.macros, current));
+    PlanProfiles(section, platform.macros);
     plan_.push_back(ShowStep(90, "正在删除注册信息......"));
     plan_.push_back(ActionStep(engine::DeleteValue{
         RegRoot::LocalMachine, ProductKeyPath(request_.product),
-        InstallMarkerName(current.platformSystem, current.platformName, current.platformLanguage), kRecordsView}));
+        InstallMarkerName(entry.platformSystem, entry.platformName, entry.platformLanguage), kRecordsView}));
     plan_.push_back(ShowStep(100));
     return true;
   }
@@ -109,20 +98,20 @@ class UninstallPlanner {
   void PlanProfiles(int section, const MacroValues& macros) {
     for (const ListEntry& e : ReadNumberedList(ini_, lists::SupportPaths(section), macros)) {
       plan_.push_back(ActionStep(engine::RemoveProfileFolder{engine::FolderList::SupportPath, *autocad::HiveRoot(e[0]),
-                                                      e[1], e[2], e[3], e[4]}));
+                                                      e[1], e[2], e[3], ViewFromText(e[4])}));
     }
     plan_.push_back(ShowStep(50));
     for (const ListEntry& e : ReadNumberedList(ini_, lists::TrustedPaths(section), macros)) {
       plan_.push_back(ActionStep(engine::RemoveProfileFolder{engine::FolderList::TrustedPath, *autocad::HiveRoot(e[0]),
-                                                      e[1], e[2], e[3], e[4]}));
+                                                      e[1], e[2], e[3], ViewFromText(e[4])}));
     }
     plan_.push_back(ShowStep(70));
     for (const ListEntry& e : ReadNumberedList(ini_, lists::StartupKeysToDelete(section), macros)) {
-      plan_.push_back(ActionStep(engine::RemoveStartupKey{*autocad::HiveRoot(e[0]), e[1], e[2]}));
+      plan_.push_back(ActionStep(engine::RemoveStartupKey{*autocad::HiveRoot(e[0]), e[1], ViewFromText(e[2])}));
     }
     plan_.push_back(ShowStep(90));
     for (const ListEntry& e : ReadNumberedList(ini_, lists::MenuGroups(section), macros)) {
-      plan_.push_back(ActionStep(engine::RemoveMenuGroup{*autocad::HiveRoot(e[0]), e[1], e[2], e[3], e[4]}));
+      plan_.push_back(ActionStep(engine::RemoveMenuGroup{*autocad::HiveRoot(e[0]), e[1], e[2], e[3], ViewFromText(e[4])}));
     }
   }
 

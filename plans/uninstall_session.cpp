@@ -47,7 +47,7 @@ void UninstallSession::Detect() {
   inputs.programValues = context_.Macros();
   inputs.productKeyPath = ProductKeyPath(context_.product);
   inputs.variant = kUninstallerDetection;
-  TakeDetection(DetectPlatforms(ini_, inputs, context_.current).items);
+  TakeDetection(DetectPlatforms(ini_, inputs).items);
 }
 
 void UninstallSession::TakeDetection(std::vector<VersionItem> items) {

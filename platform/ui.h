@@ -353,8 +353,6 @@ class Window {
   // Whether this window is the one the user is typing into. The keyboard poll acts only
   // then, so chords typed into another program never press this page's buttons.
   bool IsForeground() const;
-  // The Shift+key chord is down and this window is the foreground window.
-  bool ShiftChordDown(int virtual_key) const;
   // Gives the keyboard focus to one of this window's controls: at once if the window is
   // active, else when it next becomes active. From then on the window keeps the focus
   // where the user leaves it (Tab, a click) across hiding and showing.

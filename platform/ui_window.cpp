@@ -48,10 +48,6 @@ void Window::Hide() {
 
 bool Window::IsForeground() const { return peer_ && peer_->IsForeground(); }
 
-bool Window::ShiftChordDown(int virtual_key) const {
-  return IsForeground() && platform::ShiftChordDown(virtual_key);
-}
-
 void Window::SetFocus(Control& control) {
   if (peer_ && &control.Parent() == this) peer_->Focus(control);
 }

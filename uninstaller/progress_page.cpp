@@ -1,21 +1,16 @@
 #include "uninstaller/progress_page.h"
 
 #include "plans/uninstall_plan.h"
-#include "uninstaller/uninstall_context.h"
+#include "wizard/run_page.h"
 
 namespace qlx::uninstaller {
 
-ProgressPage::ProgressPage(UninstallSession& session, wizard::PageMoves& moves)
-    : wizard::RunPage({"Form9", engine::HeadingText("正在为AutoCAD20XX卸载MyAppName", 63), "正在卸载..."},
-                      wizard::kUninstallerTexts, session.Context().product.companyWebAddress, moves),
-      session_(session) {}
-
-std::string ProgressPage::Title() const { return WindowTitle(session_.Context()); }
-
-engine::Plan ProgressPage::Plan() const { return PlanUninstallation(session_.Ini(), MakeUninstallRequest(session_)); }
-
-std::string ProgressPage::ProductAndVersion() const { return qlx::ProductAndVersion(session_.Context().product); }
-
-void ProgressPage::Ran(int exitCode) { session_.Context().finishExitCode = exitCode; }
+std::unique_ptr<wizard::WizardPage> MakeProgressPage(UninstallSession& session, wizard::PageMoves& moves) {
+  const auto plan = [&session] { return PlanUninstallation(session.Ini(), MakeUninstallRequest(session)); };
+  return std::make_unique<wizard::RunPage>(
+      wizard::RunPageSpecOf(session, session.Context(), "Form9", wizard::kUninstallerTexts,
+                            engine::HeadingText("正在为AutoCAD20XX卸载MyAppName", 63), "正在卸载...", plan),
+      moves);
+}
 
 }  // namespace qlx::uninstaller

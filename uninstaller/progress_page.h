@@ -1,22 +1,12 @@
 #pragma once
 // Form9: the page the removal runs on.
+#include <memory>
+
 #include "plans/uninstall_session.h"
-#include "wizard/run_page.h"
+#include "wizard/page_table.h"
 
 namespace qlx::uninstaller {
 
-class ProgressPage : public wizard::RunPage {
- public:
-  ProgressPage(UninstallSession& session, wizard::PageMoves& moves);
-
- private:
-  std::string Title() const override;
-  engine::Plan Plan() const override;
-  std::string ProductAndVersion() const override;
-  engine::RunLog& Log() override { return session_.Log(); }
-  void Ran(int exitCode) override;
-
-  UninstallSession& session_;
-};
+std::unique_ptr<wizard::WizardPage> MakeProgressPage(UninstallSession& session, wizard::PageMoves& moves);
 
 }  // namespace qlx::uninstaller

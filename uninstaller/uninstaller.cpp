@@ -17,7 +17,7 @@ using wizard::Move;
 
 Uninstaller::Uninstaller() {
   using wizard::PageOf;
-  pages_.Define({PageOf<VersionPage>(session_, pages_), PageOf<ProgressPage>(session_, pages_),
+  pages_.Define({[this] { return MakeVersionPage(session_, pages_); }, [this] { return MakeProgressPage(session_, pages_); },
                  PageOf<FinishPage>(session_, pages_)},
                 {{kVersions, Move::Next, kProgress}, {kVersions, Move::Skip, kFinish}, {kProgress, Move::Next, kFinish}});
 }

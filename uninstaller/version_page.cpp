@@ -1,44 +1,36 @@
 #include "uninstaller/version_page.h"
 
 #include "engine/plan.h"
+#include "uninstaller/uninstall_context.h"
 #include "wizard/startup_checks.h"
+#include "wizard/version_page.h"
 
 namespace qlx::uninstaller {
 
-using platform::TwipsRect;
-
-VersionPage::VersionPage(UninstallSession& session, wizard::PageMoves& moves)
-    : wizard::WizardPage("Form7", wizard::kPageSize, wizard::kUninstallerTexts),
-      session_(session),
-      moves_(moves),
-      buttons_(wizard::AddMiddlePageFrame(Window(), engine::HeadingText("选择卸载"), "   请选择您要卸载的版本。",
-                                          session.Context().product.companyWebAddress)),
-      list_(Window().AddCheckList("List1", TwipsRect{240, 1005, 6945, 3240})) {
-  Window().SetTitle("UnInstallCaption");
-  wizard::MakeAlwaysDisabled(buttons_.back);
-  WireButtons(buttons_, nullptr, [this] { Next(); });
-}
-
-void VersionPage::Load() {
-  Window().MakeTopmost();
-  if (session_.ConfigurationLoaded()) Window().SetTitle(WindowTitle(session_.Context()));
-  list_.Fill(session_.Versions());
-}
+namespace {
 
 // AutoCAD may have been started while the page waited; the removal must not run
 // beneath it.
-void VersionPage::Next() {
-  StopPoll();
-  session_.SetTicked(list_.TickedSections());
-  if (!session_.HasChoice()) {
-    moves_.Go(*this, wizard::Move::Skip);
-    return;
-  }
-  if (wizard::WarnIfAutoCadRunning()) {
-    StartPoll();
-    return;
-  }
-  moves_.Go(*this, wizard::Move::Next);
+std::optional<wizard::Move> Choose(UninstallSession& session, const std::vector<int>& ticked) {
+  session.SetTicked(ticked);
+  if (!session.HasChoice()) return wizard::Move::Skip;
+  if (wizard::WarnIfAutoCadRunning()) return std::nullopt;
+  return wizard::Move::Next;
+}
+
+}  // namespace
+
+// Back leads nowhere: the page is the first. Without a configuration file the title
+// stays the placeholder.
+std::unique_ptr<wizard::WizardPage> MakeVersionPage(UninstallSession& session, wizard::PageMoves& moves) {
+  wizard::VersionPageSpec spec =
+      wizard::VersionPageSpecOf(session, session.Context(), "Form7", wizard::kUninstallerTexts,
+                                engine::HeadingText("选择卸载"), "   请选择您要卸载的版本。");
+  spec.backLeadsBack = false;
+  spec.titleBeforeLoad = "UnInstallCaption";
+  spec.title = [&session] { return session.ConfigurationLoaded() ? WindowTitle(session.Context()) : std::string(); };
+  spec.choose = [&session](const std::vector<int>& ticked) { return Choose(session, ticked); };
+  return std::make_unique<wizard::VersionPage>(std::move(spec), moves);
 }
 
 }  // namespace qlx::uninstaller

@@ -4,23 +4,23 @@
 
 namespace qlx::wizard {
 
-RunPage::RunPage(const RunPageTexts& texts, const ProgramTexts& programTexts, const std::string& companyWebAddress,
-                 PageMoves& moves)
-    : WizardPage(texts.formName, kPageSize, programTexts),
+RunPage::RunPage(RunPageSpec spec, PageMoves& moves)
+    : WizardPage(spec.formName, kPageSize, *spec.texts),
+      spec_(std::move(spec)),
       moves_(moves),
-      view_(Window(), texts.heading, texts.status, companyWebAddress) {}
+      view_(Window(), spec_.heading, spec_.status, spec_.program->product.companyWebAddress) {}
 
 void RunPage::Load() {
   view_.SetProgress(5);
   Window().MakeTopmost();
-  Window().SetTitle(Title());
+  Window().SetTitle(spec_.program->titleStem + Texts().titleSuffix);
   view_.ColourBar();
 }
 
 void RunPage::Activate() {
   if (ran_) return;
   ran_ = true;
-  Ran(RunPlanOnPage(Plan(), view_, Texts(), ProductAndVersion(), Log()));
+  spec_.ran(RunPlanOnPage(spec_.plan(), view_, Texts(), ProductAndVersion(spec_.program->product), spec_.log()));
   moves_.Go(*this, Move::Next);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The page an engine runs on, for both programs: it cannot be cancelled or closed,
 // runs its plan once, at its first activation, and hands over to the finish page.
+#include <functional>
 #include <string>
 
+#include "config/program_context.h"
 #include "engine/plan.h"
 #include "engine/run_log.h"
 #include "wizard/page_table.h"
@@ -11,30 +13,39 @@
 
 namespace qlx::wizard {
 
-// What a program's run page shows and runs, read when the page needs it.
-struct RunPageTexts {
+// What a program's run page shows and runs; the functions are called when the page
+// needs them, after the earlier pages' choices.
+struct RunPageSpec {
   const char* formName;
+  const ProgramTexts* texts;
   std::string heading;
   const char* status;
+  const ProgramContext* program;  // title, product and web address
+  std::function<engine::Plan()> plan;
+  std::function<engine::RunLog&()> log;
+  // Keeps the run's exit code (platform/exit_code.h) for the finish page to end with.
+  std::function<void(int exitCode)> ran;
 };
+
+// The spec of a program's run page over its session, which keeps the run's log.
+template <class Session>
+RunPageSpec RunPageSpecOf(Session& session, ProgramContext& program, const char* formName,
+                          const ProgramTexts& texts, std::string heading, const char* status,
+                          std::function<engine::Plan()> plan) {
+  return {formName, &texts, std::move(heading), status, &program, std::move(plan),
+          [&session]() -> engine::RunLog& { return session.Log(); },
+          [&program](int exitCode) { program.finishExitCode = exitCode; }};
+}
 
 class RunPage : public WizardPage {
  public:
-  RunPage(const RunPageTexts& texts, const ProgramTexts& programTexts, const std::string& companyWebAddress,
-          PageMoves& moves);
-
- protected:
-  virtual std::string Title() const = 0;
-  virtual engine::Plan Plan() const = 0;
-  virtual std::string ProductAndVersion() const = 0;
-  virtual engine::RunLog& Log() = 0;
-  // The run's exit code (platform/exit_code.h), kept for the finish page to end with.
-  virtual void Ran(int exitCode) = 0;
+  RunPage(RunPageSpec spec, PageMoves& moves);
 
  private:
   void Load() override;
   void Activate() override;
 
+  RunPageSpec spec_;
   PageMoves& moves_;
   ProgressView view_;
   bool ran_ = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/cad_location.h"
+#include "foundation/registry_ops.h"
 #include "config_fixture.h"
 
 using qlx::testing::PutRegString;
@@ -15,7 +16,7 @@ const std::string kAcadKey = "SOFTWARE\\Autodesk\\AutoCAD\\R22.0\\ACAD-1001:804"
 class CadLocationTest : public ConfigFixture {
  protected:
   std::string Locate(const std::string& view, const std::string& platformSystem) {
-    return ReadCadLocation(CadLocationEntry{kAcadKey, "AcadLocation", view}, platformSystem);
+    return ReadCadLocation(CadLocationEntry{kAcadKey, "AcadLocation", ViewFromText(view)}, platformSystem);
   }
 };
 
@@ -31,7 +32,7 @@ TEST(ParseCadLocationEntry, AcceptsOnlyFourFieldsUnderLocalMachine) {
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->keyPath, kAcadKey);
   EXPECT_EQ(entry->valueName, "$(ModPlfSys)");
-  EXPECT_EQ(entry->view, "Win64");
+  EXPECT_EQ(entry->view, RegView::Explicit64);
   for (const char* malformed : {"HKEY_USERS|k|v|Win64", "hkey_local_machine|k|v|Win64", "HKEY_LOCAL_MACHINE|k|v",
                                 "HKEY_LOCAL_MACHINE|k|v|Win64|x", ""}) {
     EXPECT_FALSE(ParseCadLocationEntry(malformed, macros)) << malformed;

@@ -11,6 +11,7 @@
 #include "checker/command.h"
 #include "checker/dry_run.h"
 #include "checker/machine_file.h"
+#include "foundation/registry_ops.h"
 #include "headless_machine_fixture.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/text.h"
@@ -279,6 +280,7 @@ TEST_F(CheckerTest, DryRunOnDescribedMachine) {
       "acad 32 R18.0\\ACAD-8001:804 C:\\Program Files (x86)\\AutoCAD 2010\n"
       "profile Anna R18.0\\ACAD-8001:804 <<Unnamed Profile>>\r\n"
       "profile Anna R18.0\\ACAD-8001:804 <<未命名配置>>\n"
+      "trusted R18.0\\ACAD-8001:804 C:\\Program Files (x86)\\AutoCAD 2010\\Express;\n"
       "folder C:\\Setup\\AutoCAD2010\n"
       "folder C:\\Setup\\AutoCAD2014\n"
       "install-default D:\\QLX\n");
@@ -295,6 +297,9 @@ TEST_F(CheckerTest, DryRunOnDescribedMachine) {
                       "     profile HKEY_USERS" + profiles + "<<未命名配置>>\\General\n"),
             std::string::npos)
       << text;
+  // The dry run loaded the machine: each profile of the release holds its trusted paths.
+  EXPECT_EQ(GetStringValue(RegRoot::Users, profiles.substr(1) + "<<未命名配置>>\\Variables", "TRUSTEDPATHS", ""),
+            "C:\\Program Files (x86)\\AutoCAD 2010\\Express;");
 }
 
 // A line that is no entry of the machine file is named with its number; the run stops.

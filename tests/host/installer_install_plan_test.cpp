@@ -93,18 +93,18 @@ TEST_F(InstallPlanTest, VersionStepsWhole) {
       {20, std::nullopt, std::nullopt, std::nullopt, {}, true},
       {30, std::nullopt, std::nullopt, std::nullopt, {}, true},
       {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-       AddProfileFolder{FolderList::SupportPath, RegRoot::Users, profiles, "ACAD", folder, "Win64"}, false},
+       AddProfileFolder{FolderList::SupportPath, RegRoot::Users, profiles, "ACAD", folder, platform::RegView::Explicit64}, false},
       {50, std::nullopt, std::nullopt, std::nullopt, {}, true},
       {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-       AddProfileFolder{FolderList::TrustedPath, RegRoot::Users, profiles, "TRUSTEDPATHS", folder, "Win64"}, false},
+       AddProfileFolder{FolderList::TrustedPath, RegRoot::Users, profiles, "TRUSTEDPATHS", folder, platform::RegView::Explicit64}, false},
       {70, std::nullopt, std::nullopt, std::nullopt, {}, true},
       {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
        AddStartup{RegRoot::LocalMachine, "SOFTWARE\\Autodesk\\AutoCAD\\R24.0\\ACAD-4101:804\\Applications\\QLX",
-                  folder + "\\qlx.arx", "Win64", false, "QLX"},
+                  folder + "\\qlx.arx", platform::RegView::Explicit64, false, "QLX"},
        false},
       {90, std::nullopt, "正在写入注册信息......", std::nullopt, {}, true},
       {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-       WriteString{RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2021中文版", "Y", "Win32"}, false},
+       WriteString{RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2021中文版", "Y", platform::RegView::Explicit32}, false},
       {100, std::nullopt, std::nullopt, std::nullopt, {}, true},
   };
   const Plan plan = PlanInstallation(ini, request);
@@ -130,7 +130,7 @@ TEST_F(InstallPlanTest, CommonStepsAndRecords) {
   const std::string entry = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QLX";
   const std::vector<WriteString> strings = All<WriteString>(plan);
   const auto has = [&](const std::string& key, const std::string& name, const std::string& data) {
-    return std::count(strings.begin(), strings.end(), WriteString{RegRoot::LocalMachine, key, name, data, "Win32"});
+    return std::count(strings.begin(), strings.end(), WriteString{RegRoot::LocalMachine, key, name, data, platform::RegView::Explicit32});
   };
   EXPECT_EQ(has("SOFTWARE\\青龙系列\\QLX", "InstallPath", "C:\\Program Files\\青龙系列\\QLX4.0"), 1);
   EXPECT_EQ(has("SOFTWARE\\青龙系列\\QLX", "UserName", "Nancy"), 1);
@@ -141,7 +141,7 @@ TEST_F(InstallPlanTest, CommonStepsAndRecords) {
   EXPECT_EQ(has(entry, "Publisher", "青龙软件"), 1);
   const std::vector<WriteDword> numbers = All<WriteDword>(plan);
   EXPECT_EQ(std::count(numbers.begin(), numbers.end(),
-                       WriteDword{RegRoot::LocalMachine, entry, "EstimatedSize", 10240, "Win32"}),
+                       WriteDword{RegRoot::LocalMachine, entry, "EstimatedSize", 10240, platform::RegView::Explicit32}),
             1);
 }
 

@@ -34,17 +34,17 @@ TEST(InstallerTexts, FolderSuffixAndSharedFolder) {
   EXPECT_EQ(SharedFolderOf("D:\\Apps", product), "D:\\Apps\\QLX Shared");
 }
 
-// The macro values come from the state's folders, product and current platform.
+// The macro values come from the state's folders and product; no platform value is
+// program-wide.
 TEST(InstallerState, MacrosFollowFields) {
   InstallerState state;
   state.product = SampleProduct("QLX");
   state.programFolder = "E:\\Setup";
   state.installFolder = "C:\\P";
-  state.current.platformName = "AutoCAD2014";
   const MacroValues values = state.Macros();
   EXPECT_EQ(values.productEnglishName, "QLX");
   EXPECT_EQ(values.programFolder, "E:\\Setup");
   EXPECT_EQ(values.installFolder, "C:\\P");
-  EXPECT_EQ(values.platformName, "AutoCAD2014");
+  EXPECT_EQ(values.platformName, "");
   EXPECT_EQ(values.systemFolder, "");
 }

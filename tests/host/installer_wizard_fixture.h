@@ -20,6 +20,7 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "headless_machine_fixture.h"
+#include "page_driver.h"
 
 namespace qlx::testing {
 
@@ -75,7 +76,7 @@ inline const char* const kItem2010 = "[Win32]For AutoCAD2010简体中文版";
 inline const char* const kItem2014 = "[Win64]For AutoCAD2014简体中文版(未装安此版CAD)";
 inline const char* const kItem2018 = "[Win64]For AutoCAD2018简体中文版";
 
-class WizardFixture : public qlx::testing::HeadlessMachineTest {
+class WizardFixture : public HeadlessMachineTest, protected PageDriver {
  protected:
   void SetUp() override {
     HeadlessMachineTest::SetUp();
@@ -89,8 +90,8 @@ class WizardFixture : public qlx::testing::HeadlessMachineTest {
     headless::PutFile("C:\\Setup\\xpbutton.ocx", "control");
     headless::SetFreeBytes('C', 50ull << 30);
     headless::AddFakeLibrary(kSystemButtonControl, {{"DllRegisterServer", headless::FakeExport::Succeeds}});
-    RegisterAutoCad("R18.0", platform::RegView::Explicit32, "C:\\Program Files (x86)\\AutoCAD 2010");
-    RegisterAutoCad("R22.0", platform::RegView::Explicit64, "C:\\Program Files\\AutoCAD 2018");
+    ASSERT_TRUE(RegisterAutoCad("R18.0", platform::RegView::Explicit32, "C:\\Program Files (x86)\\AutoCAD 2010"));
+    ASSERT_TRUE(RegisterAutoCad("R22.0", platform::RegView::Explicit64, "C:\\Program Files\\AutoCAD 2018"));
   }
 
   void TearDown() override {
@@ -110,55 +111,13 @@ class WizardFixture : public qlx::testing::HeadlessMachineTest {
     return config.replace(bodyStart, end - bodyStart, lines);
   }
 
-  void WriteConfig(const std::string& utf8Text) {
-    headless::PutFile(kInstallerIni, platform::Utf8ToCp936(utf8Text));
-  }
-
-
-  static void RegisterAutoCad(const std::string& release, platform::RegView view, const std::string& folder) {
-    PutRegString(platform::RegRoot::LocalMachine, "SOFTWARE\\Autodesk\\AutoCAD\\" + release, "AcadLocation", folder,
-                 view);
-    headless::MakeDirectories(folder);
-  }
+  using PageDriver::WriteConfig;
+  static void WriteConfig(const std::string& utf8Text) { WriteConfig(kInstallerIni, utf8Text); }
 
   // Runs start-up the way the program's entry point does.
   void StartWizard() {
     wizard = std::make_unique<installer::Wizard>();
     headless::RunAsEvent([this] { wizard->Start(); });
-  }
-
-  platform::Window& Page(const char* formName) {
-    platform::Window* window = headless::FindWindowNamed(formName);
-    if (window == nullptr) throw std::runtime_error(std::string("no page ") + formName);
-    return *window;
-  }
-
-  // The one page on screen, or null.
-  platform::Window* VisiblePage() {
-    platform::Window* visible = nullptr;
-    for (platform::Window* window : headless::Windows()) {
-      if (window->IsVisible()) {
-        EXPECT_EQ(visible, nullptr) << "two pages visible: " << visible->Name() << ", " << window->Name();
-        visible = window;
-      }
-    }
-    return visible;
-  }
-
-  std::string VisibleName() {
-    platform::Window* visible = VisiblePage();
-    return visible ? visible->Name() : "";
-  }
-
-  template <class T>
-  T& Control(const char* formName, const char* controlName) {
-    T* control = Page(formName).Find<T>(controlName);
-    if (control == nullptr) throw std::runtime_error(std::string("no control ") + controlName);
-    return *control;
-  }
-
-  bool Click(const char* formName, const char* controlName) {
-    return headless::UserClick(Page(formName), controlName);
   }
 
   // Holds Shift+letter long enough for one poll tick, then lets go.

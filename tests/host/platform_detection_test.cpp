@@ -104,10 +104,8 @@ class DetectionTest : public ConfigFixture {
     inputs.programValues.programFolder = kSetupFolder;
     inputs.productKeyPath = kProductKey;
     inputs.variant = variant;
-    return DetectPlatforms(ini, inputs, current);
+    return DetectPlatforms(ini, inputs);
   }
-
-  CurrentPlatform current;
 };
 
 using Lines = std::vector<std::string>;
@@ -222,17 +220,16 @@ TEST_F(DetectionTest, ItemsKeepTheirSectionNumbers) {
   EXPECT_EQ(ReadNumberedList(ini, lists::SupportPaths(section), MacroValues{}).size(), 1u);
 }
 
-// The first section without "适用平台" ends detection and leaves the current platform empty.
+// The first section without "适用平台" ends detection.
 TEST_F(DetectionTest, EmptyPlatformNameEndsDetection) {
   Section nameless = Acad2019(2);
   nameless.name = "";
   const DetectionResult result = Detect({Acad2021(0), Acad2014(1), nameless, Acad2010(3)});
   EXPECT_EQ(result.items.size(), 2u);
   EXPECT_FALSE(result.alreadyInstalled);
-  EXPECT_EQ(current.platformName + current.platformSystem + current.registryKeyText + current.lineText, "");
 }
 
-// Sections "0" to "500" are read, "501" never; the current platform keeps section 500.
+// Sections "0" to "500" are read, "501" never; section 500 is judged as any other.
 TEST_F(DetectionTest, SectionFiveHundredIsTheLast) {
   std::vector<Section> sections;
   for (int n = 0; n <= 501; ++n) sections.push_back(Acad2021(n));
@@ -240,8 +237,8 @@ TEST_F(DetectionTest, SectionFiveHundredIsTheLast) {
   const DetectionResult result = Detect(sections);
   ASSERT_EQ(result.items.size(), 501u);
   EXPECT_EQ(result.items.back().sectionNumber, 500);
-  EXPECT_EQ(current.platformName, "AutoCAD2021");
-  EXPECT_EQ(current.cadLocation, "C:\\CAD\\2021");
+  EXPECT_EQ(result.items.back().text, "[Win64]For AutoCAD2021中文版");
+  EXPECT_TRUE(result.items.back().selectable);
 }
 
 // On 32-bit Windows a "Win64" version is not installed even with its location registered.
@@ -281,7 +278,7 @@ TEST_F(DetectionTest, ChainedMacrosStopAtTheCap) {
   inputs.productKeyPath = kProductKey;
   inputs.variant = kUninstallerDetection;  // no source test: the key is expanded
   const auto start = std::chrono::steady_clock::now();
-  const DetectionResult result = DetectPlatforms(ini, inputs, current);
+  const DetectionResult result = DetectPlatforms(ini, inputs);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   ASSERT_EQ(result.items.size(), 1u);
   EXPECT_FALSE(result.items[0].selectable);

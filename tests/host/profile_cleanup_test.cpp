@@ -51,7 +51,7 @@ TEST_F(ProfileCleanupTest, DeleteSupportPathCleansEveryProfile) {
       platform::kRegExpandSz);
   Put(LeafKey(kSecondUser, "Empty", "General"), kList, "");
 
-  EXPECT_TRUE(DeleteSupportPath(RegRoot::Users, kProfilesKey, kList, kFolder, "Win64"));
+  EXPECT_TRUE(DeleteSupportPath(RegRoot::Users, kProfilesKey, kList, kFolder, platform::RegView::Explicit64));
   EXPECT_EQ(Stored(LeafKey(kFirstUser, kFirstProfile, "General"), kList), "D:\\B;");
   EXPECT_EQ(Stored(LeafKey(kFirstUser, kSecondProfile, "General"), kList), "");
   EXPECT_EQ(Stored(LeafKey(kSecondUser, kFirstProfile, "General"), kList), "<none>");
@@ -64,7 +64,7 @@ TEST_F(ProfileCleanupTest, DeleteSupportPathCleansEveryProfile) {
 TEST_F(ProfileCleanupTest, DeleteTrustPathUsesVariables) {
   Put(LeafKey(kSecondUser, kFirstProfile, "Variables"), kList, "C:\\QLX\\Support;D:\\T;");
   Put(LeafKey(kSecondUser, kFirstProfile, "General"), kList, "C:\\QLX\\Support;");
-  EXPECT_TRUE(DeleteTrustPath(RegRoot::Users, kProfilesKey, kList, kFolder, ""));
+  EXPECT_TRUE(DeleteTrustPath(RegRoot::Users, kProfilesKey, kList, kFolder, platform::RegView::Default));
   EXPECT_EQ(Stored(LeafKey(kSecondUser, kFirstProfile, "Variables"), kList), "D:\\T;");
   EXPECT_EQ(Stored(LeafKey(kSecondUser, kFirstProfile, "General"), kList), "C:\\QLX\\Support;");
 }
@@ -91,7 +91,7 @@ TEST_F(ProfileCleanupTest, DeleteMenuGroupTakesOutTheFirstMatch) {
     SCOPED_TRACE(c.what);
     headless::ResetRegistry();
     PutGroups(Menus(kSecondUser, kFirstProfile), c.before);
-    EXPECT_TRUE(DeleteMenuGroup(RegRoot::Users, kProfilesKey, kPrefix, c.group, "Win64"));
+    EXPECT_TRUE(DeleteMenuGroup(RegRoot::Users, kProfilesKey, kPrefix, c.group, platform::RegView::Explicit64));
     EXPECT_EQ(Groups(Menus(kSecondUser, kFirstProfile)), c.after);
   }
 }
@@ -103,7 +103,7 @@ TEST_F(ProfileCleanupTest, DeleteMenuGroupVisitsEveryProfile) {
   PutGroups(Menus(kFirstUser, kSecondProfile), {"ACAD", "QLX"});
   PutGroups(Menus(kSecondUser, kFirstProfile), {"QLX", "", "ACAD"});
   PutGroups(Menus(kSecondUser, kSecondProfile), {"QLX"});
-  EXPECT_TRUE(DeleteMenuGroup(RegRoot::Users, kProfilesKey, kPrefix, "QLX", ""));
+  EXPECT_TRUE(DeleteMenuGroup(RegRoot::Users, kProfilesKey, kPrefix, "QLX", platform::RegView::Default));
   EXPECT_EQ(Groups(Menus(kFirstUser, kFirstProfile)), (std::vector<std::string>{"1=", "2=QLX"}));
   EXPECT_EQ(Groups(Menus(kFirstUser, kSecondProfile)), std::vector<std::string>{"1=ACAD"});
   EXPECT_EQ(Groups(Menus(kSecondUser, kFirstProfile)), (std::vector<std::string>{"2=", "3=ACAD"}));
@@ -116,15 +116,15 @@ TEST_F(ProfileCleanupTest, DeleteStartupPathDeletesALeafKeyOnly) {
   const std::string app = "SOFTWARE\\Autodesk\\AutoCAD\\R22.0\\ACAD-1001:804\\Applications\\QLX";
   ASSERT_TRUE(platform::CreateRegKey(RegRoot::LocalMachine, app + "\\Sub", platform::RegView::Explicit64));
   SetStringValue(RegRoot::LocalMachine, app, "LOADER", "C:\\QLX\\qlx.arx", "Win64");
-  EXPECT_FALSE(DeleteStartupPath(RegRoot::LocalMachine, app, "Win64"));
+  EXPECT_FALSE(DeleteStartupPath(RegRoot::LocalMachine, app, platform::RegView::Explicit64));
   EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, app, "LOADER", "Win64"), "C:\\QLX\\qlx.arx");
-  DeleteStartupPath(RegRoot::LocalMachine, app + "\\Sub", "Win64");
-  DeleteStartupPath(RegRoot::LocalMachine, app, "Win64");
+  DeleteStartupPath(RegRoot::LocalMachine, app + "\\Sub", platform::RegView::Explicit64);
+  DeleteStartupPath(RegRoot::LocalMachine, app, platform::RegView::Explicit64);
   EXPECT_FALSE(platform::OpenRegKey(RegRoot::LocalMachine, app, platform::RegView::Explicit64));
 
   const std::string before = headless::DumpRegistry();
-  DeleteStartupPath(RegRoot::LocalMachine, "SOFTWARE\\Autodesk\\AutoCAD\\R15.0\\ACAD-1:804\\Applications\\QLX", "Win32");
-  DeleteStartupPath(RegRoot::Users, kSecondUser + "\\Software\\Autodesk\\AutoCAD\\R15.0\\ACAD-1:804", "");
+  DeleteStartupPath(RegRoot::LocalMachine, "SOFTWARE\\Autodesk\\AutoCAD\\R15.0\\ACAD-1:804\\Applications\\QLX", platform::RegView::Explicit32);
+  DeleteStartupPath(RegRoot::Users, kSecondUser + "\\Software\\Autodesk\\AutoCAD\\R15.0\\ACAD-1:804", platform::RegView::Default);
   EXPECT_EQ(headless::DumpRegistry(), before);
 }
 

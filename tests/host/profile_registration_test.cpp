@@ -29,7 +29,7 @@ TEST_F(ProfileRegistrationTest, AddSupportPathServesEveryProfile) {
   Put(LeafKey(kSecondUser, kSecondProfile, "General"), kList, "D:\\A;");
   MakeKey(LeafKey(kSecondUser, "NoGeneral", "Variables"));
 
-  EXPECT_FALSE(AddSupportPath(RegRoot::Users, kProfilesKey, kList, kFolder, "Win64"));
+  EXPECT_FALSE(AddSupportPath(RegRoot::Users, kProfilesKey, kList, kFolder, platform::RegView::Explicit64));
   EXPECT_EQ(Stored(LeafKey(kFirstUser, kFirstProfile, "General"), kList), "c:\\qlx\\support;D:\\B;");
   EXPECT_EQ(Stored(LeafKey(kFirstUser, kSecondProfile, "General"), kList), "D:\\A;D:\\B;C:\\QLX\\Support;");
   EXPECT_EQ(Stored(LeafKey(kSecondUser, kFirstProfile, "General"), kList), "C:\\QLX\\Support;");
@@ -38,7 +38,7 @@ TEST_F(ProfileRegistrationTest, AddSupportPathServesEveryProfile) {
                                     platform::RegView::Default));
 
   // A folder that differs by a trailing backslash is another folder.
-  EXPECT_TRUE(AddSupportPath(RegRoot::Users, kProfilesKey, kList, "C:\\QLX\\Support\\", ""));
+  EXPECT_TRUE(AddSupportPath(RegRoot::Users, kProfilesKey, kList, "C:\\QLX\\Support\\", platform::RegView::Default));
   EXPECT_EQ(Stored(LeafKey(kSecondUser, kFirstProfile, "General"), kList), "C:\\QLX\\Support;C:\\QLX\\Support\\;");
 }
 
@@ -49,7 +49,7 @@ TEST_F(ProfileRegistrationTest, AddTrustPathInTheMachineHiveAndItsView) {
   const std::string key64 = "SOFTWARE\\" + profiles + "\\P\\Variables";
   ASSERT_TRUE(platform::CreateRegKey(RegRoot::LocalMachine, key64, platform::RegView::Explicit64));
   ASSERT_TRUE(platform::CreateRegKey(RegRoot::LocalMachine, key64, platform::RegView::Explicit32));
-  EXPECT_TRUE(AddTrustPath(RegRoot::LocalMachine, profiles, "TRUSTEDPATHS", kFolder, "Win64"));
+  EXPECT_TRUE(AddTrustPath(RegRoot::LocalMachine, profiles, "TRUSTEDPATHS", kFolder, platform::RegView::Explicit64));
   EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, key64, "TRUSTEDPATHS", "Win64"), "C:\\QLX\\Support;");
   EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, key64, "TRUSTEDPATHS", "Win32"), "");
 }
@@ -59,7 +59,7 @@ TEST_F(ProfileRegistrationTest, AddTrustPathInTheMachineHiveAndItsView) {
 TEST_F(ProfileRegistrationTest, ExpandableListKeepsItsType) {
   Put(LeafKey(kSecondUser, kFirstProfile, "General"), kList, "%ACADDIR%\\support", platform::kRegExpandSz);
   MakeKey(LeafKey(kSecondUser, kSecondProfile, "General"));
-  EXPECT_TRUE(AddSupportPath(RegRoot::Users, kProfilesKey, kList, kFolder, ""));
+  EXPECT_TRUE(AddSupportPath(RegRoot::Users, kProfilesKey, kList, kFolder, platform::RegView::Default));
   const auto kept = Raw(LeafKey(kSecondUser, kFirstProfile, "General"), kList);
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->type, platform::kRegExpandSz);
@@ -74,7 +74,7 @@ TEST_F(ProfileRegistrationTest, ExpandableListKeepsItsType) {
 TEST_F(ProfileRegistrationTest, AddStartupPathWritesTheLoaderKey) {
   const std::string key = "SOFTWARE\\Autodesk\\AutoCAD\\R22.0\\ACAD-1001:804\\Applications\\QLX";
   for (int run = 0; run < 2; ++run) {
-    EXPECT_FALSE(AddStartupPath(RegRoot::LocalMachine, key, "C:\\QLX\\qlx.arx", "Win64"));
+    EXPECT_FALSE(AddStartupPath(RegRoot::LocalMachine, key, "C:\\QLX\\qlx.arx", platform::RegView::Explicit64));
   }
   const platform::RegKey opened = platform::OpenRegKey(RegRoot::LocalMachine, key, platform::RegView::Explicit64);
   const auto loadCtrls = platform::QueryRegValue(opened, "LOADCTRLS");
@@ -88,7 +88,7 @@ TEST_F(ProfileRegistrationTest, AddStartupPathWritesTheLoaderKey) {
 // HKEY_LOCAL_MACHINE.
 TEST_F(ProfileRegistrationTest, AddStartupPathFor200iUnderUsers) {
   const std::string release = kSecondUser + "\\Software\\Autodesk\\AutoCAD\\R15.0\\ACAD-1:804";
-  EXPECT_FALSE(AddStartupPathFor200i(RegRoot::Users, release, "C:\\QLX\\qlx.arx", "Win64", "QLX"));
+  EXPECT_FALSE(AddStartupPathFor200i(RegRoot::Users, release, "C:\\QLX\\qlx.arx", platform::RegView::Explicit64, "QLX"));
   const std::string application = release + "\\Applications\\QLX";
   EXPECT_EQ(Raw(application, "LOADCTRLS").value().data, (std::vector<uint8_t>{2, 0, 0, 0}));
   EXPECT_EQ(Stored(application, "REGPATH"),

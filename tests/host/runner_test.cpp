@@ -4,6 +4,7 @@
 #include "engine/runner.h"
 #include "foundation/file_type.h"
 #include "foundation/registry_ops.h"
+#include "headless_machine_fixture.h"
 #include "platform/file_system.h"
 #include "platform/headless/canonical_path_control.h"
 #include "platform/headless/file_system_control.h"
@@ -40,20 +41,15 @@ constexpr char kTarget[] = "D:\\QLX\\QLX4.0";
 
 Step Do(Action action) { return Step{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::move(action), false}; }
 
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public qlx::testing::HeadlessMachineTest {
  protected:
   void SetUp() override {
-    headless::ResetFileSystem();
-    headless::ResetRegistry();
-    headless::ResetSystemInfo();
-    headless::ResetLibraries();
-    headless::ForgetShortNames();
+    HeadlessMachineTest::SetUp();
     headless::AddDrive('D', 1u << 30);
     qlx::SetWindows64Flag(true);
     headless::PutFile(std::string(kSource) + "\\a.dll", "aaaa");
     headless::PutFile(std::string(kSource) + "\\sub\\b.txt", "bb");
   }
-  void TearDown() override { SetUp(); }
 
   // Runs plan with a log and gives the log's lines after its byte-order mark.
   RunOutcome Run(const Plan& plan) {
@@ -157,9 +153,9 @@ TEST_F(RunnerTest, PartialCopyIsNamedPlaceByPlace) {
 // A registry write that cannot reach its key is ignored and logged as failed.
 TEST_F(RunnerTest, DeniedKeyIsIgnored) {
   headless::DenyRegistryAccess(RegRoot::LocalMachine, "SOFTWARE\\QLX", RegView::Explicit32, headless::RegDenial::All);
-  const RunOutcome outcome = Run({Do(CreateKey{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "Win32"}),
-                                  Do(WriteString{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "Version", "4.0", "Win32"}),
-                                  Do(WriteString{RegRoot::LocalMachine, "SOFTWARE\\Other", "Version", "4.0", "Win32"})});
+  const RunOutcome outcome = Run({Do(CreateKey{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", RegView::Explicit32}),
+                                  Do(WriteString{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "Version", "4.0", RegView::Explicit32}),
+                                  Do(WriteString{RegRoot::LocalMachine, "SOFTWARE\\Other", "Version", "4.0", RegView::Explicit32})});
   EXPECT_TRUE(outcome.completed);
   EXPECT_NE(logText.find("create key HKEY_LOCAL_MACHINE\\SOFTWARE\\QLX\\QLX (Win32)  =>  failed, ignored"),
             std::string::npos) << logText;
@@ -393,9 +389,9 @@ TEST(DescribeTest, PlainWords) {
   EXPECT_EQ(DescribeStep(Step{10, std::nullopt, "正在安装", std::nullopt, CopyFolderContents{"C:\\a", "C:\\b"}, true}),
             "[progress 10, status \"正在安装\"] copy folder contents C:\\a -> C:\\b");
   EXPECT_EQ(DescribeAction(AddProfileFolder{FolderList::SupportPath, RegRoot::Users, "Software\\Autodesk\\R18\\Profiles",
-                                            "ACAD", "C:\\x", "Win64"}),
+                                            "ACAD", "C:\\x", RegView::Explicit64}),
             "add support path \"C:\\x\" under HKEY_USERS\\*\\Software\\Autodesk\\R18\\Profiles\\*\\General[ACAD] (Win64)");
-  EXPECT_EQ(DescribeAction(DeleteValue{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "[Win32]AutoCAD2010中文版", "Win32"}),
+  EXPECT_EQ(DescribeAction(DeleteValue{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "[Win32]AutoCAD2010中文版", RegView::Explicit32}),
             "delete value HKEY_LOCAL_MACHINE\\SOFTWARE\\QLX\\QLX[[Win32]AutoCAD2010中文版] (Win32)");
   EXPECT_EQ(DescribeStep(Step{0, std::nullopt, std::nullopt, false, std::monostate{}, true}), "[progress 0, animation off]");
 }

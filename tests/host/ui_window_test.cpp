@@ -17,19 +17,20 @@ TEST_F(UiTest, ShowFiresActivateOncePerShowing) {
   EXPECT_EQ(activations, 2);
 }
 
-// A chord counts only while the page's own window is the foreground window.
-TEST_F(UiTest, ChordActsOnlyInTheForegroundWindow) {
+// The window shown last is the foreground one, until another program takes the keyboard;
+// a held chord stays down whichever window has it.
+TEST_F(UiTest, ForegroundFollowsTheWindowShownLast) {
   Window other("Form2", {7425, 5430});
   HoldShiftChord('N');
-  EXPECT_TRUE(page.ShiftChordDown('N'));
-  EXPECT_FALSE(page.ShiftChordDown('B'));
+  EXPECT_TRUE(page.IsForeground());
+  EXPECT_FALSE(ShiftChordDown('B'));
 
   other.Show();
-  EXPECT_FALSE(page.ShiftChordDown('N'));
-  EXPECT_TRUE(other.ShiftChordDown('N'));
+  EXPECT_FALSE(page.IsForeground());
+  EXPECT_TRUE(other.IsForeground());
 
   headless::SetForegroundWindow(nullptr);  // another program has the keyboard
-  EXPECT_FALSE(other.ShiftChordDown('N'));
+  EXPECT_FALSE(other.IsForeground());
   EXPECT_TRUE(ShiftChordDown('N'));
 }
 

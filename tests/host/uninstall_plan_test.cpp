@@ -75,19 +75,19 @@ TEST_F(UninstallPlanTest, AllTickedRemovesVersionsThenSharedParts) {
   EXPECT_EQ(Removed(plan), (std::vector<std::string>{kInstallFolder + "\\AutoCAD2021", kInstallFolder,
                                                      "C:\\ProgramData\\Programs\\青龙系列\\QLX"}));
   EXPECT_EQ(All<engine::DeleteValue>(plan), (std::vector<engine::DeleteValue>{{RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX",
-                                                               "[Win64]AutoCAD2021中文版", "Win32"}}));
+                                                               "[Win64]AutoCAD2021中文版", platform::RegView::Explicit32}}));
   EXPECT_EQ(All<engine::DeleteKey>(plan),
-            (std::vector<engine::DeleteKey>{{RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "Win32"}}));
+            (std::vector<engine::DeleteKey>{{RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", platform::RegView::Explicit32}}));
   EXPECT_EQ(All<RemoveSeriesLeftovers>(plan),
             (std::vector<RemoveSeriesLeftovers>{
                 {"SOFTWARE\\青龙系列", "C:\\ProgramData\\Programs\\青龙系列", "D:\\Apps\\青龙系列"}}));
   const std::string profiles = "Software\\Autodesk\\AutoCAD\\R24.0\\ACAD-4101:804\\Profiles";
   EXPECT_EQ(All<RemoveMenuGroup>(plan),
-            (std::vector<RemoveMenuGroup>{{RegRoot::Users, profiles, "ACAD", "QLX", "Win64"}}));
+            (std::vector<RemoveMenuGroup>{{RegRoot::Users, profiles, "ACAD", "QLX", platform::RegView::Explicit64}}));
   EXPECT_EQ(All<RemoveStartupKey>(plan),
             (std::vector<RemoveStartupKey>{{RegRoot::LocalMachine,
                                             "SOFTWARE\\Autodesk\\AutoCAD\\R24.0\\ACAD-4101:804\\Applications\\QLX",
-                                            "Win64"}}));
+                                            platform::RegView::Explicit64}}));
   std::vector<int> progress;
   for (const Step& step : plan) {
     if (step.progress) progress.push_back(*step.progress);

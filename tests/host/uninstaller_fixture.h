@@ -8,6 +8,7 @@
 #include <string>
 
 #include "headless_machine_fixture.h"
+#include "page_driver.h"
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/process_control.h"
@@ -51,15 +52,15 @@ inline const std::string kUninstallConfig = std::string(R"([基本信息]
                                            UninstallSection(1, "AutoCAD2014", "Win64", "R19.1") +
                                            UninstallSection(2, "AutoCAD2018", "Win64", "R22.0");
 
-class UninstallerFixture : public HeadlessMachineTest {
+class UninstallerFixture : public HeadlessMachineTest, protected PageDriver {
  protected:
   void SetUp() override {
     HeadlessMachineTest::SetUp();
     platform::headless::SetProgramFilePath(kUninstallerPath);
     platform::headless::PutFile(kUninstallerPath, "program");
     WriteConfig(kUninstallConfig);
-    RegisterAutoCad("R18.0", platform::RegView::Explicit32, "C:\\Program Files (x86)\\AutoCAD 2010");
-    RegisterAutoCad("R22.0", platform::RegView::Explicit64, "C:\\Program Files\\AutoCAD 2018");
+    ASSERT_TRUE(RegisterAutoCad("R18.0", platform::RegView::Explicit32, "C:\\Program Files (x86)\\AutoCAD 2010"));
+    ASSERT_TRUE(RegisterAutoCad("R22.0", platform::RegView::Explicit64, "C:\\Program Files\\AutoCAD 2018"));
   }
 
   void TearDown() override {
@@ -67,15 +68,8 @@ class UninstallerFixture : public HeadlessMachineTest {
     HeadlessMachineTest::TearDown();
   }
 
-  static void WriteConfig(const std::string& utf8Text) {
-    platform::headless::PutFile(kUninstallerIni, platform::Utf8ToCp936(utf8Text));
-  }
-
-  static void RegisterAutoCad(const std::string& release, platform::RegView view, const std::string& folder) {
-    PutRegString(platform::RegRoot::LocalMachine, "SOFTWARE\\Autodesk\\AutoCAD\\" + release, "AcadLocation", folder,
-                 view);
-    platform::headless::MakeDirectories(folder);
-  }
+  using PageDriver::WriteConfig;
+  static void WriteConfig(const std::string& utf8Text) { WriteConfig(kUninstallerIni, utf8Text); }
 
   // The records an installation for 2010 and 2018 leaves, with its product folders.
   static void RecordInstallation() {
@@ -95,35 +89,7 @@ class UninstallerFixture : public HeadlessMachineTest {
     platform::headless::RunAsEvent([this] { uninstaller->Start(); });
   }
 
-  platform::Window& Page(const char* formName) {
-    platform::Window* window = platform::headless::FindWindowNamed(formName);
-    if (window == nullptr) throw std::runtime_error(std::string("no page ") + formName);
-    return *window;
-  }
-
-  std::string VisibleName() {
-    std::string visible;
-    for (platform::Window* window : platform::headless::Windows()) {
-      if (window->IsVisible()) {
-        EXPECT_EQ(visible, "") << "two pages visible";
-        visible = window->Name();
-      }
-    }
-    return visible;
-  }
-
-  template <class T>
-  T& Control(const char* formName, const char* controlName) {
-    T* control = Page(formName).Find<T>(controlName);
-    if (control == nullptr) throw std::runtime_error(std::string("no control ") + controlName);
-    return *control;
-  }
-
   platform::CheckList& List() { return Control<platform::CheckList>("Form7", "List1"); }
-
-  bool Click(const char* formName, const char* controlName) {
-    return platform::headless::UserClick(Page(formName), controlName);
-  }
 
   std::unique_ptr<uninstaller::Uninstaller> uninstaller;
 };

@@ -173,20 +173,45 @@ qlx_simulate_autocad() {
   return $rc
 }
 
-# The sample product's machine (samples/product): AutoCAD 2010 (32-bit), 2018 (64-bit),
-# 2000i (32-bit, its platform name ends in "200i") and 2021 (64-bit, AcadLocation with a
-# trailing backslash); 2014 is not installed. Two users (".DEFAULT" and the current one)
-# with an English and a Chinese profile each; the Chinese profile's support path is
-# REG_EXPAND_SZ; trusted paths, menu groups and start-up applications of AutoCAD's own
-# that an installation and removal of the product must leave as they are. Every folder
-# list ends in ";", the form the removal writes back, so that a round trip can be exact.
+# The sample product's machine as samples/product/sample-machine.txt describes it: its
+# AutoCAD versions (view, release key, folder), their profiles (".DEFAULT" and the
+# current user, an English and a Chinese profile each) and AutoCAD's own trusted paths.
+# What the file leaves to AutoCAD is alike in every version: the Chinese profile's
+# support path is REG_EXPAND_SZ, the menu groups are ACAD and EXPRESS, and AcadVBA is a
+# start-up application of AutoCAD's own; an installation and removal of the product
+# must leave all of it as it is. Every folder list ends in ";", the form the removal
+# writes back, so that a round trip can be exact.
+QLX_SAMPLE_MACHINE_FILE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/samples/product/sample-machine.txt"
+
 qlx_simulate_sample_machine() {
-  local common='user=.DEFAULT|user=current|profile=<<Unnamed Profile>>|profile=<<未命名配置>>|expand=<<未命名配置>>|menus=ACAD,EXPRESS|app=AcadVBA'
-  qlx_simulate_autocad \
-    "32|R18.0\\ACAD-8001:804|C:\\Program Files (x86)\\AutoCAD 2010|$common|trusted=C:\\Program Files (x86)\\AutoCAD 2010\\Express;" \
-    "64|R22.0\\ACAD-1001:804|C:\\Program Files\\Autodesk\\AutoCAD 2018|$common|trusted=C:\\Program Files\\Autodesk\\AutoCAD 2018\\Express;D:\\Tools\\Lisp;" \
-    "32|R15.0\\ACAD-2:804|C:\\Program Files (x86)\\ACAD2000i|$common" \
-    "64|R24.0\\ACAD-4101:804|C:\\Program Files\\Autodesk\\AutoCAD 2021\\|$common|trusted=C:\\Program Files\\Autodesk\\AutoCAD 2021\\Express;"
+  local common='expand=<<未命名配置>>|menus=ACAD,EXPRESS|app=AcadVBA'
+  local -a versions=()
+  local word view release folder
+  while read -r word view release folder; do
+    [ "$word" = acad ] || continue
+    versions+=("$view|$release|$folder$(_qlx_sample_options "$release")|$common")
+  done <"$QLX_SAMPLE_MACHINE_FILE"
+  qlx_simulate_autocad "${versions[@]}"
+}
+
+# "|user=...|profile=...|trusted=..." for RELEASE from the sample machine file, users
+# and profiles in the file's order; the current user's SID is "current".
+_qlx_sample_options() {
+  local release=$1 word first second rest option options=''
+  local -A seen=()
+  while read -r word first second rest; do
+    case $word in
+      profile)
+        [ "$second" = "$release" ] || continue
+        [ "$first" = "$QLX_CURRENT_USER_SID" ] && first=current
+        for option in "user=$first" "profile=$rest"; do
+          [ -n "${seen[$option]:-}" ] || { seen[$option]=1; options+="|$option"; }
+        done ;;
+      trusted)
+        [ "$first" = "$release" ] && options+="|trusted=$second${rest:+ $rest}" ;;
+    esac
+  done <"$QLX_SAMPLE_MACHINE_FILE"
+  echo "$options"
 }
 
 # AutoCAD appends a menu group the user loads to the profile's Menus list.

@@ -48,7 +48,6 @@ int main(int argc, char** argv) {
   inputs.programValues.programFolder = FolderOf(configPath);
   inputs.productKeyPath = qlx::ProductKeyPath(product);
   inputs.variant = uninstaller ? qlx::kUninstallerDetection : qlx::kInstallerDetection;
-  qlx::CurrentPlatform current;
-  const qlx::DetectionResult result = qlx::DetectPlatforms(ini, inputs, current);
+  const qlx::DetectionResult result = qlx::DetectPlatforms(ini, inputs);
   return qlx::platform::WriteFileBytes(argv[2], Describe(result)) ? 0 : 1;
 }

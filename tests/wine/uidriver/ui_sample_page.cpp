@@ -107,7 +107,7 @@ class SamplePage {
 
   void Poll() {
     for (auto [letter, button] : {std::pair{'B', &back_}, std::pair{'N', &next_}, std::pair{'C', &cancel_}}) {
-      if (window_.ShiftChordDown(letter)) {
+      if (window_.IsForeground() && ShiftChordDown(letter)) {
         button->Click();
         return;
       }
