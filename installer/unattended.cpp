@@ -135,16 +135,8 @@ class Installation {
 }  // namespace
 
 int RunUnattendedInstallation(const wizard::CommandOptions& options) {
-  InstallSession session;
-  if (options.logPath) session.LogAt(*options.logPath);
-  try {
-    // The run first: the log is named after the product once the configuration is read.
-    const int exitCode = Installation(options, session).Run();
-    return wizard::EndUnattended(session.Log(), exitCode);
-  } catch (const std::exception& failure) {
-    wizard::WriteMessage(session.Log(), "错误", failure.what());
-    return wizard::EndUnattended(session.Log(), platform::kExitFatalError);
-  }
+  return wizard::RunUnattendedOn<InstallSession>(
+      options, [&options](InstallSession& session) { return Installation(options, session).Run(); });
 }
 
 }  // namespace qlx::installer

@@ -91,16 +91,8 @@ class Removal {
 }  // namespace
 
 int RunUnattendedRemoval(const wizard::CommandOptions& options) {
-  UninstallSession session;
-  if (options.logPath) session.LogAt(*options.logPath);
-  try {
-    // The run first: the log is named after the product once the configuration is read.
-    const int exitCode = Removal(options, session).Run();
-    return wizard::EndUnattended(session.Log(), exitCode);
-  } catch (const std::exception& failure) {
-    wizard::WriteMessage(session.Log(), "错误", failure.what());
-    return wizard::EndUnattended(session.Log(), platform::kExitFatalError);
-  }
+  return wizard::RunUnattendedOn<UninstallSession>(
+      options, [&options](UninstallSession& session) { return Removal(options, session).Run(); });
 }
 
 }  // namespace qlx::uninstaller

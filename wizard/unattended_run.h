@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/plan.h"
 #include "engine/progress_sink.h"
 #include "engine/run_log.h"
+#include "platform/exit_code.h"
 #include "platform/ui.h"
 #include "wizard/asker.h"
 #include "wizard/command_options.h"
@@ -81,5 +83,21 @@ int RunPlanUnattended(const engine::Plan& plan, engine::ProgressSink& sink, engi
 
 // The end of a run, in the log: its exit code.
 int EndUnattended(engine::RunLog& log, int exitCode);
+
+// A run without pages on a session of its own: the log goes where /LOG says, the run
+// comes first (the log is named after the product once the configuration is read), and
+// a failure that escapes it is logged in full and ends with the engine's failure code.
+template <class Session, class Run>
+int RunUnattendedOn(const CommandOptions& options, Run run) {
+  Session session;
+  if (options.logPath) session.LogAt(*options.logPath);
+  try {
+    const int exitCode = run(session);
+    return EndUnattended(session.Log(), exitCode);
+  } catch (const std::exception& failure) {
+    WriteMessage(session.Log(), "错误", failure.what());
+    return EndUnattended(session.Log(), platform::kExitFatalError);
+  }
+}
 
 }  // namespace qlx::wizard
