@@ -39,7 +39,9 @@ TEST(WineProcessControl, ManagementServiceAndProcessTable) {
   const auto described = platform::ManagedProcessDescriptions();
   EXPECT_EQ(described.has_value(), !ManagementServiceDisabled());
   const auto isThisProgram = [](const std::string& name) { return name == "qlx_wine_unit_tests.exe"; };
-  if (described) EXPECT_TRUE(std::any_of(described->begin(), described->end(), isThisProgram));
+  if (described) {
+    EXPECT_TRUE(std::any_of(described->begin(), described->end(), isThisProgram));
+  }
   const std::vector<std::string> names = platform::SnapshotProcessNames();
   EXPECT_TRUE(std::any_of(names.begin(), names.end(), isThisProgram));
 }
