@@ -200,11 +200,9 @@ check "second installation: its own log" '^/.*/QLX4\.0-[0-9]{8}-[0-9]{6}\.log$' 
 second_steps=$(installation_steps "$second_log")
 check "second installation: the log copies 2010's folder" 'copy folder contents .*\\AutoCAD2010  =>  done' "$second_steps"
 # Files, keys and values the first installation made are equal when written again: only
-# the log can show that a common step ran twice. Start-up's two steps share the run's log
-# (the control copied unless it is there, then registered) and are not the installation's.
-installation_steps=$(sed '/ unless it is there  =>/{N;d}' <<<"$second_steps")
+# the log can show that a common step ran twice (start-up's own steps are left out above).
 check_not "second installation: the log repeats no common step" '.' \
-  "$(grep -E '^[0-9:]+  (copy common item|copy file|register control|register file type|create key|create folder|create shortcut|write) ' <<<"$installation_steps" |
+  "$(grep -E '^[0-9:]+  (copy common item|copy file|register control|register file type|create key|create folder|create shortcut|write) ' <<<"$second_steps" |
     grep -vF '[[Win32]AutoCAD2010简体中文版]')"
 qlx_machine_state "$state.2b" || exit 1
 again=$(cat "$state.2b")
