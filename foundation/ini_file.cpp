@@ -106,8 +106,8 @@ struct IniFile::Impl {
   }
 
   void Load(const std::string& bytes) const {
-    const IniText text = DecodeIniBytes(bytes);
-    cachedDocument = IniDocument::Parse(text.utf8, text.lineBytes);
+    IniText text = DecodeIniBytes(bytes);
+    cachedDocument = IniDocument::Parse(text.utf8, std::move(text.lineBytes));
     cachedEncoding = text.encoding;
   }
 

@@ -23,20 +23,29 @@ size_t Cp936LengthOfCharacter(std::string_view utf8Character) {
   return platform::Utf8ToCp936(utf8Character).size();
 }
 
+// The next line feed at or after start, a whole number of characters (unitSize bytes
+// each) away, or the body's size. memchr finds the candidates, so a long line costs
+// little.
+size_t NextLineFeed(std::string_view body, size_t start, size_t unitSize) {
+  for (size_t at = body.find('\n', start); at != std::string_view::npos; at = body.find('\n', at + 1)) {
+    if ((at - start) % unitSize != 0) continue;
+    if (unitSize == 1 || (at + 1 < body.size() && body[at + 1] == '\0')) return at;
+  }
+  return body.size();
+}
+
 // The lines of a file body whose characters are unitSize bytes wide; LF and CR are
 // those characters' ASCII values. Splits the way IniDocument::Parse splits the decoded
 // text: at each LF, a CR before it dropped, no line after a final LF.
 std::vector<std::string> SplitLines(std::string_view body, size_t unitSize) {
-  const auto isUnit = [&](size_t at, char c) {
-    return body[at] == c && (unitSize == 1 || body[at + 1] == '\0');
-  };
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < body.size()) {
-    size_t end = start;
-    while (end < body.size() && !isUnit(end, '\n')) end += unitSize;
+    const size_t end = NextLineFeed(body, start, unitSize);
     size_t lineEnd = end;
-    if (lineEnd > start && isUnit(lineEnd - unitSize, '\r')) lineEnd -= unitSize;
+    if (lineEnd > start && body[lineEnd - unitSize] == '\r' && (unitSize == 1 || body[lineEnd - 1] == '\0')) {
+      lineEnd -= unitSize;
+    }
     lines.emplace_back(body.substr(start, lineEnd - start));
     start = end + unitSize;
   }
