@@ -110,7 +110,7 @@ std::string IniDocument::Encode(IniEncoding encoding) const {
 }
 
 size_t IniDocument::FindSection(const std::string& section, size_t from) const {
-  const std::string name(Trim(section));
+  const std::string_view name = Trim(section);
   if (from == 0 && firstSection_) {
     const auto found = firstSection_->find(name);
     return found == firstSection_->end() ? kNone : found->second;
@@ -129,7 +129,7 @@ size_t IniDocument::SectionEnd(size_t header) const {
 }
 
 size_t IniDocument::FindEntry(size_t header, const std::string& key) const {
-  const std::string name(Trim(key));
+  const std::string_view name = Trim(key);
   const size_t end = SectionEnd(header);
   for (size_t i = header + 1; i < end; ++i) {
     if (lines_[i].kind == Kind::Entry && platform::EqualsIgnoreCase(lines_[i].name, name)) return i;
