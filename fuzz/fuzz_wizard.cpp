@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "foundation/registry_ops.h"
 #include "fuzz/fuzz_check.h"
@@ -59,13 +60,10 @@ void PutRegString(const std::string& key, const std::string& name, const std::st
   platform::SetRegValue(opened, name, platform::RegValue{platform::kRegSz, {bytes.begin(), bytes.end()}});
 }
 
-void PrepareMachine() {
-  headless::ResetUi();
+// The setup folder and the two AutoCAD versions, in the file system and the registry.
+void BuildMachine() {
   headless::ResetFileSystem();
   headless::ResetRegistry();
-  headless::ResetSystemInfo();
-  headless::ResetProcesses();
-  headless::ResetLibraries();
   headless::SetProgramFilePath("C:\\Setup\\QlxInstaller.exe");
   headless::MakeDirectories(kSetup);
   headless::PutFile("C:\\Setup\\QlxInstaller.ini", platform::Utf8ToCp936(kConfig));
@@ -77,6 +75,20 @@ void PrepareMachine() {
   PutRegString("SOFTWARE\\Autodesk\\AutoCAD\\R22.0", "AcadLocation", "C:\\CAD\\2018", platform::RegView::Explicit64);
   headless::MakeDirectories("C:\\CAD\\2010");
   headless::MakeDirectories("C:\\CAD\\2018");
+}
+
+// The machine is built once; each input starts from a copy of it.
+void PrepareMachine() {
+  static const auto machine = [] {
+    BuildMachine();
+    return std::make_pair(headless::SaveFileSystem(), headless::SaveRegistry());
+  }();
+  headless::ResetUi();
+  headless::RestoreFileSystem(*machine.first);
+  headless::RestoreRegistry(*machine.second);
+  headless::ResetSystemInfo();
+  headless::ResetProcesses();
+  headless::ResetLibraries();
 }
 
 // The input, read a byte at a time; past its end every read is 0.
