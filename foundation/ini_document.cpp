@@ -28,6 +28,13 @@ std::string_view TrimStart(std::string_view text) {
   return text.substr(begin);
 }
 
+// Lines as Parse splits them: one per LF, and one more for text after the last LF.
+size_t LineCount(const std::string& text) {
+  size_t count = 0;
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) ++count;
+  return count + (text.empty() || text.back() == '\n' ? 0 : 1);
+}
+
 }  // namespace
 
 IniDocument::Line IniDocument::ParseLine(std::string raw) {
@@ -61,6 +68,7 @@ IniDocument::Line IniDocument::MakeEntry(const std::string& key, const std::stri
 
 IniDocument IniDocument::Parse(const std::string& utf8Text, std::vector<std::string> lineBytes) {
   IniDocument document;
+  document.lines_.reserve(lineBytes.empty() ? LineCount(utf8Text) : lineBytes.size());
   size_t start = 0;
   while (start < utf8Text.size()) {
     size_t end = utf8Text.find('\n', start);
