@@ -4,6 +4,7 @@
 // Each parse is one that can show something new: the reads and the first write share
 // the file's one parse, the file is read again only after a write, and the edits no
 // property looks at act on a parsed copy.
+#include <algorithm>
 #include <cstdint>
 
 #include "foundation/ini_document.h"
@@ -69,10 +70,14 @@ void CheckReadsAndWrites(const std::string& bytes, const IniText& text) {
   const auto names = NamesIn(text.utf8);
   {
     const IniFile::PinnedReads pinned(ini);
+    std::vector<std::string> sectionsRead;
     for (const auto& [section, key] : names) {
       const std::string value = ini.ReadString(section, key, "");
       QLX_FUZZ_CHECK(Cp936Length(value) <= 1023);
-      QLX_FUZZ_CHECK(Cp936Length(ini.ReadSection(section, "")) <= 1021);
+      if (std::find(sectionsRead.begin(), sectionsRead.end(), section) == sectionsRead.end()) {
+        QLX_FUZZ_CHECK(Cp936Length(ini.ReadSection(section, "")) <= 1021);
+        sectionsRead.push_back(section);
+      }
       QLX_FUZZ_CHECK(ini.ReadString(section, key, "") == value);  // a read changes nothing
     }
   }
