@@ -3,6 +3,7 @@
 namespace qlx {
 
 ProductInfo ReadProductInfo(const IniFile& ini) {
+  const IniFile::PinnedReads pinned(ini);  // one record, read as the file is at its first key
   const auto read = [&ini](const char* key) { return ini.ReadString("基本信息", key, ""); };
   ProductInfo info;
   info.companyChineseName = read("公司中文名称");

@@ -1,5 +1,8 @@
 #include "foundation/ini_document.h"
 
+#include <string_view>
+#include <utility>
+
 #include "platform/text.h"
 
 namespace qlx {
@@ -11,7 +14,7 @@ constexpr size_t kNone = std::string::npos;
 // The profile functions also count CR and the DOS end-of-file mark as blanks.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1A'; }
 
-std::string Trim(const std::string& text) {
+std::string_view Trim(std::string_view text) {
   size_t begin = 0;
   size_t end = text.size();
   while (begin < end && IsBlank(text[begin])) ++begin;
@@ -19,21 +22,28 @@ std::string Trim(const std::string& text) {
   return text.substr(begin, end - begin);
 }
 
-std::string TrimStart(const std::string& text) {
+std::string_view TrimStart(std::string_view text) {
   size_t begin = 0;
   while (begin < text.size() && IsBlank(text[begin])) ++begin;
   return text.substr(begin);
 }
 
+// Lines as Parse splits them: one per LF, and one more for text after the last LF.
+size_t LineCount(const std::string& text) {
+  size_t count = 0;
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) ++count;
+  return count + (text.empty() || text.back() == '\n' ? 0 : 1);
+}
+
 }  // namespace
 
-IniDocument::Line IniDocument::ParseLine(const std::string& raw) {
+IniDocument::Line IniDocument::ParseLine(std::string raw) {
   Line line;
-  line.text = raw;
-  const std::string trimmed = Trim(raw);
+  line.text = std::move(raw);
+  const std::string_view trimmed = Trim(line.text);
   if (trimmed.empty()) return line;
-  const size_t close = trimmed.rfind(']');
-  if (trimmed[0] == '[' && close != kNone) {
+  const size_t close = trimmed[0] == '[' ? trimmed.rfind(']') : kNone;
+  if (close != kNone) {
     line.kind = Kind::Section;
     line.name = Trim(trimmed.substr(1, close - 1));
     return line;
@@ -44,28 +54,31 @@ IniDocument::Line IniDocument::ParseLine(const std::string& raw) {
     line.name = trimmed;
   } else {
     line.name = Trim(trimmed.substr(0, equals));
-    line.value = TrimStart(trimmed.substr(equals + 1));
+    line.value = std::string(TrimStart(trimmed.substr(equals + 1)));
   }
   return line;
 }
 
 IniDocument::Line IniDocument::MakeEntry(const std::string& key, const std::string& value) {
-  return ParseLine(Trim(key) + "=" + TrimStart(value));
+  std::string text(Trim(key));
+  text += '=';
+  text += TrimStart(value);
+  return ParseLine(std::move(text));
 }
 
-IniDocument IniDocument::Parse(const std::string& utf8Text, const std::vector<std::string>& lineBytes) {
+IniDocument IniDocument::Parse(const std::string& utf8Text, std::vector<std::string> lineBytes) {
   IniDocument document;
+  document.lines_.reserve(lineBytes.empty() ? LineCount(utf8Text) : lineBytes.size());
   size_t start = 0;
   while (start < utf8Text.size()) {
     size_t end = utf8Text.find('\n', start);
     if (end == kNone) end = utf8Text.size();
-    std::string raw = utf8Text.substr(start, end - start);
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    document.lines_.push_back(ParseLine(raw));
+    const size_t length = end > start && utf8Text[end - 1] == '\r' ? end - start - 1 : end - start;
+    document.lines_.push_back(ParseLine(utf8Text.substr(start, length)));
     start = end + 1;
   }
   if (lineBytes.size() == document.lines_.size()) {
-    for (size_t i = 0; i < lineBytes.size(); ++i) document.lines_[i].fileBytes = lineBytes[i];
+    for (size_t i = 0; i < lineBytes.size(); ++i) document.lines_[i].fileBytes = std::move(lineBytes[i]);
   }
   document.firstSection_.emplace();
   for (size_t i = 0; i < document.lines_.size(); ++i) {
@@ -105,7 +118,7 @@ std::string IniDocument::Encode(IniEncoding encoding) const {
 }
 
 size_t IniDocument::FindSection(const std::string& section, size_t from) const {
-  const std::string name = Trim(section);
+  const std::string_view name = Trim(section);
   if (from == 0 && firstSection_) {
     const auto found = firstSection_->find(name);
     return found == firstSection_->end() ? kNone : found->second;
@@ -124,7 +137,7 @@ size_t IniDocument::SectionEnd(size_t header) const {
 }
 
 size_t IniDocument::FindEntry(size_t header, const std::string& key) const {
-  const std::string name = Trim(key);
+  const std::string_view name = Trim(key);
   const size_t end = SectionEnd(header);
   for (size_t i = header + 1; i < end; ++i) {
     if (lines_[i].kind == Kind::Entry && platform::EqualsIgnoreCase(lines_[i].name, name)) return i;
@@ -165,7 +178,7 @@ std::vector<IniDocument::NamedLine> IniDocument::NamedLines() const {
 
 size_t IniDocument::AppendSection(const std::string& section) {
   if (!lines_.empty() && lines_.back().kind != Kind::Blank) lines_.push_back(Line{});
-  lines_.push_back(ParseLine("[" + Trim(section) + "]"));
+  lines_.push_back(ParseLine("[" + std::string(Trim(section)) + "]"));
   return lines_.size() - 1;
 }
 
@@ -221,7 +234,7 @@ bool IniDocument::ReplaceSection(const std::string& section, const std::vector<s
     const size_t equals = entry.find('=');
     if (equals != kNone) newEntries.push_back(MakeEntry(entry.substr(0, equals), entry.substr(equals + 1)));
   }
-  const std::string name = Trim(section);
+  const std::string name(Trim(section));
   std::vector<Line> kept;
   kept.reserve(lines_.size() + newEntries.size());
   bool changed = false;

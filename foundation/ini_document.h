@@ -22,7 +22,7 @@ class IniDocument {
  public:
   // lineBytes, when given, holds each line as the file holds it (IniText::lineBytes);
   // Encode gives those lines back unchanged while no edit touches them.
-  static IniDocument Parse(const std::string& utf8Text, const std::vector<std::string>& lineBytes = {});
+  static IniDocument Parse(const std::string& utf8Text, std::vector<std::string> lineBytes = {});
   // Lines joined with CR LF, ending with one.
   std::string Text() const;
   // Text() as a file in the given encoding, byte-order mark first; lines read from a
@@ -67,7 +67,7 @@ class IniDocument {
     std::optional<std::string> fileBytes;  // as read, for a line no edit has touched
   };
 
-  static Line ParseLine(const std::string& raw);
+  static Line ParseLine(std::string raw);
   static Line MakeEntry(const std::string& key, const std::string& value);
   // Index of the header of the n-th section with this name, or npos.
   size_t FindSection(const std::string& section, size_t from = 0) const;

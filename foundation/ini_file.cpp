@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/ini_document.h"
@@ -106,25 +107,30 @@ struct IniFile::Impl {
   }
 
   void Load(const std::string& bytes) const {
-    const IniText text = DecodeIniBytes(bytes);
-    cachedDocument = IniDocument::Parse(text.utf8, text.lineBytes);
+    IniText text = DecodeIniBytes(bytes);
+    cachedDocument = IniDocument::Parse(text.utf8, std::move(text.lineBytes));
     cachedEncoding = text.encoding;
   }
 
-  // Edits a fresh copy of the file and writes it back, in its own encoding, only when
-  // the edit changed something.
+  // Edits the file as it is now and writes it back, in its own encoding, only when the
+  // edit changed something. The edit works on the cached parse itself: a changed file
+  // is read again anyway (the bytes written are not the edited lines' own text where
+  // they had no code), an unchanged one gets its parse back.
   template <typename Edit>
   void Rewrite(Edit edit) {
-    IniDocument document = OnDisk();
-    const IniEncoding encoding = cachedEncoding;
-    if (!edit(document)) return;
-    const std::string bytes = document.Encode(encoding);
+    OnDisk();
+    IniDocument document = std::move(cachedDocument);
+    if (!edit(document)) {
+      cachedDocument = std::move(document);
+      return;
+    }
+    cachedStamp.reset();
+    const std::string bytes = document.Encode(cachedEncoding);
     if (inMemory) {
       Load(bytes);  // read back as the file would be
       return;
     }
     platform::WriteFileBytes(path, bytes);
-    cachedStamp.reset();
     pinChecked = false;
   }
 };

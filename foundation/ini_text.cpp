@@ -1,5 +1,6 @@
 #include "foundation/ini_text.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/text.h"
@@ -17,26 +18,29 @@ size_t Utf8SequenceLength(unsigned char lead) {
   return lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
 }
 
-// Code page 936 keeps ASCII in one byte; anything else is one or two bytes.
-size_t Cp936LengthOfCharacter(std::string_view utf8Character) {
-  if (static_cast<unsigned char>(utf8Character[0]) < 0x80) return 1;
-  return platform::Utf8ToCp936(utf8Character).size();
+// The next line feed at or after start, a whole number of characters (unitSize bytes
+// each) away, or the body's size. memchr finds the candidates, so a long line costs
+// little.
+size_t NextLineFeed(std::string_view body, size_t start, size_t unitSize) {
+  for (size_t at = body.find('\n', start); at != std::string_view::npos; at = body.find('\n', at + 1)) {
+    if ((at - start) % unitSize != 0) continue;
+    if (unitSize == 1 || (at + 1 < body.size() && body[at + 1] == '\0')) return at;
+  }
+  return body.size();
 }
 
 // The lines of a file body whose characters are unitSize bytes wide; LF and CR are
 // those characters' ASCII values. Splits the way IniDocument::Parse splits the decoded
 // text: at each LF, a CR before it dropped, no line after a final LF.
 std::vector<std::string> SplitLines(std::string_view body, size_t unitSize) {
-  const auto isUnit = [&](size_t at, char c) {
-    return body[at] == c && (unitSize == 1 || body[at + 1] == '\0');
-  };
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < body.size()) {
-    size_t end = start;
-    while (end < body.size() && !isUnit(end, '\n')) end += unitSize;
+    const size_t end = NextLineFeed(body, start, unitSize);
     size_t lineEnd = end;
-    if (lineEnd > start && isUnit(lineEnd - unitSize, '\r')) lineEnd -= unitSize;
+    if (lineEnd > start && body[lineEnd - unitSize] == '\r' && (unitSize == 1 || body[lineEnd - 1] == '\0')) {
+      lineEnd -= unitSize;
+    }
     lines.emplace_back(body.substr(start, lineEnd - start));
     start = end + unitSize;
   }
@@ -93,16 +97,19 @@ size_t Cp936Length(const std::string& utf8) { return platform::Utf8ToCp936(utf8)
 std::string TruncateToCp936Bytes(std::string_view utf8, size_t maxBytes) {
   // No character is longer in code page 936 than in UTF-8.
   if (utf8.size() <= maxBytes) return std::string(utf8);
+  // The text converted once: its characters follow those of utf8 one for one (a
+  // sequence with no code became one "?"), a lead byte from 0x81 up starting a
+  // two-byte character, any other byte (ASCII, "?", the euro sign 0x80) being one.
+  const std::string cp936 = platform::Utf8ToCp936(utf8);
   size_t used = 0;
   size_t i = 0;
-  while (i < utf8.size()) {
-    size_t n = Utf8SequenceLength(static_cast<unsigned char>(utf8[i]));
-    size_t width = Cp936LengthOfCharacter(utf8.substr(i, n));
+  while (i < utf8.size() && used < cp936.size()) {
+    const size_t width = static_cast<unsigned char>(cp936[used]) >= 0x81 ? 2 : 1;
     if (used + width > maxBytes) break;
     used += width;
-    i += n;
+    i += Utf8SequenceLength(static_cast<unsigned char>(utf8[i]));
   }
-  return std::string(utf8.substr(0, i));
+  return std::string(utf8.substr(0, std::min(i, utf8.size())));
 }
 
 }  // namespace qlx

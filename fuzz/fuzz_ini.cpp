@@ -1,6 +1,10 @@
 // The INI document: the input is a file (parse, read, write, read again). The parse
 // prints back what it read, reads obey the profile limits, a write changes only what
 // it names and keeps every other line byte for byte.
+// Each parse is one that can show something new: the reads and the first write share
+// the file's one parse, the file is read again only after a write, and the edits no
+// property looks at act on a parsed copy.
+#include <algorithm>
 #include <cstdint>
 
 #include "foundation/ini_document.h"
@@ -29,15 +33,15 @@ bool IsSubsequence(const std::vector<std::string>& before, const std::vector<std
 }
 
 // Parse then print gives the text back when its lines end in CR LF; a second parse
-// changes nothing; with no edit the file's own bytes come back.
-void CheckPrintBack(const std::string& bytes) {
-  const IniText text = DecodeIniBytes(bytes);
-  const IniDocument document = IniDocument::Parse(text.utf8, text.lineBytes);
+// changes nothing; with no edit the file's own bytes come back. Returns the parse.
+IniDocument CheckPrintBack(const std::string& bytes, const IniText& text) {
+  IniDocument document = IniDocument::Parse(text.utf8, text.lineBytes);
   const std::string printed = document.Text();
   QLX_FUZZ_CHECK(IniDocument::Parse(printed).Text() == printed);
-  if (printed != text.utf8) return;
+  if (printed != text.utf8) return document;
   const std::string body = text.encoding == IniEncoding::Utf16Le ? bytes.substr(0, bytes.size() & ~size_t{1}) : bytes;
   QLX_FUZZ_CHECK(document.Encode(text.encoding) == body);
+  return document;
 }
 
 // Names of the first sections and keys in the file, so reads and writes hit it.
@@ -60,19 +64,26 @@ std::vector<std::pair<std::string, std::string>> NamesIn(const std::string& utf8
   return names;
 }
 
-void CheckReadsAndWrites(const std::string& bytes) {
+void CheckReadsAndWrites(const std::string& bytes, const IniText& text) {
   headless::PutFile(kPath, bytes);
   IniFile ini;
   ini.SetPath(kPath);
-  const IniText text = DecodeIniBytes(bytes);
-  for (const auto& [section, key] : NamesIn(text.utf8)) {
-    const std::string value = ini.ReadString(section, key, "");
-    QLX_FUZZ_CHECK(Cp936Length(value) <= 1023);
-    QLX_FUZZ_CHECK(Cp936Length(ini.ReadSection(section, "")) <= 1021);
-    QLX_FUZZ_CHECK(ini.ReadString(section, key, "") == value);  // a read changes nothing
+  const auto names = NamesIn(text.utf8);
+  {
+    const IniFile::PinnedReads pinned(ini);
+    std::vector<std::string> sectionsRead;
+    for (const auto& [section, key] : names) {
+      const std::string value = ini.ReadString(section, key, "");
+      QLX_FUZZ_CHECK(Cp936Length(value) <= 1023);
+      if (std::find(sectionsRead.begin(), sectionsRead.end(), section) == sectionsRead.end()) {
+        QLX_FUZZ_CHECK(Cp936Length(ini.ReadSection(section, "")) <= 1021);
+        sectionsRead.push_back(section);
+      }
+      QLX_FUZZ_CHECK(ini.ReadString(section, key, "") == value);  // a read changes nothing
+    }
   }
   // A new key: every line the file had is still there, byte for byte.
-  const auto [section, key] = NamesIn(text.utf8).back();
+  const auto [section, key] = names.back();
   const bool existed = platform::AsciiUpper(text.utf8).find("FUZZ-NEW") != std::string::npos;
   ini.WriteString(section, "fuzz-new", "value 1");
   const std::string written = platform::ReadFileBytes(kPath).value_or("");
@@ -86,9 +97,16 @@ void CheckReadsAndWrites(const std::string& bytes) {
   // Replacing a section leaves exactly the entries written.
   ini.WriteSection("fuzz", "a=1|b=2", "|");
   QLX_FUZZ_CHECK(ini.ReadSection("fuzz", "|") == "a=1|b=2");
-  ini.WriteString(section, key, "");
-  ini.DeleteKeyName(section, key);
-  ini.DeleteSection(section);
+}
+
+// Emptying a value, then removing the key and its section, on the parsed input: the
+// edits must hold up on any text, and the result must still encode.
+void EditParsed(IniDocument document, const IniText& text) {
+  const auto [section, key] = NamesIn(text.utf8).back();
+  document.SetValue(section, key, "");
+  document.RemoveKey(section, key);
+  document.RemoveSection(section);
+  document.Encode(text.encoding);
 }
 
 }  // namespace
@@ -101,7 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   (void)prepared;
   const std::string bytes(fuzz::AsText(data, size));
-  CheckPrintBack(bytes);
-  CheckReadsAndWrites(bytes);
+  const IniText text = DecodeIniBytes(bytes);
+  IniDocument parsed = CheckPrintBack(bytes, text);
+  CheckReadsAndWrites(bytes, text);
+  EditParsed(std::move(parsed), text);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "foundation/registry_ops.h"
 #include "fuzz/fuzz_check.h"
@@ -56,7 +57,8 @@ REG_CAD位置=HKEY_LOCAL_MACHINE|SOFTWARE\Autodesk\AutoCAD\$(RegKeyStr)|AcadLoca
 REG_CAD位置=HKEY_LOCAL_MACHINE|SOFTWARE\Autodesk\AutoCAD\$(RegKeyStr)|AcadLocation|$(ModPlfSys)
 )";
 
-void PrepareMachine() {
+// The setup folder and the two AutoCAD versions, in the file system and the registry.
+void BuildMachine() {
   headless::ResetMachine();
   headless::SetProgramFilePath("C:\\Setup\\QlxInstaller.exe");
   headless::MakeDirectories(kSetup);
@@ -67,6 +69,17 @@ void PrepareMachine() {
   headless::SetFreeBytes('C', 50ull << 30);
   Driver::RegisterAutoCad("R18.0", platform::RegView::Explicit32, "C:\\CAD\\2010");
   Driver::RegisterAutoCad("R22.0", platform::RegView::Explicit64, "C:\\CAD\\2018");
+}
+
+// The machine is built once; each input starts from a copy of it.
+void PrepareMachine() {
+  static const auto machine = [] {
+    BuildMachine();
+    return std::make_pair(headless::SaveFileSystem(), headless::SaveRegistry());
+  }();
+  headless::ResetMachine();
+  headless::RestoreFileSystem(*machine.first);
+  headless::RestoreRegistry(*machine.second);
 }
 
 // The input, read a byte at a time; past its end every read is 0.

@@ -263,12 +263,14 @@ class CheckList : public Control {
 class Picture : public Control {
  public:
   Picture(Window& parent, std::string name, TwipsRect bounds);
-  const Image& GetImage() const { return image_; }
+  const Image& GetImage() const;
   // Drawn stretched to the control's bounds.
   void SetImage(Image image);
+  // The same for a picture many windows show: they share its pixels.
+  void SetImage(std::shared_ptr<const Image> image);
 
  private:
-  Image image_;
+  std::shared_ptr<const Image> image_;
 };
 
 // A horizontal or vertical line, one pixel thick, drawn in ForeColor().

@@ -7,7 +7,14 @@ namespace qlx::platform {
 Picture::Picture(Window& parent, std::string name, TwipsRect bounds)
     : Control(parent, ControlKind::Picture, std::move(name), bounds, {}) {}
 
-void Picture::SetImage(Image image) {
+const Image& Picture::GetImage() const {
+  static const Image none;
+  return image_ ? *image_ : none;
+}
+
+void Picture::SetImage(Image image) { SetImage(std::make_shared<const Image>(std::move(image))); }
+
+void Picture::SetImage(std::shared_ptr<const Image> image) {
   image_ = std::move(image);
   RefreshPeer(kAspectImage);
 }

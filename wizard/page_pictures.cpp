@@ -92,14 +92,14 @@ platform::Image DrawSidePicture() {
 
 }  // namespace
 
-// Each picture is drawn once per program and copied onto every page that shows it.
-platform::Image HeaderPicture() {
-  static const platform::Image picture = DrawHeaderPicture();
+// Each picture is drawn once per program; every page that shows it shares its pixels.
+std::shared_ptr<const platform::Image> HeaderPicture() {
+  static const auto picture = std::make_shared<const platform::Image>(DrawHeaderPicture());
   return picture;
 }
 
-platform::Image SidePicture() {
-  static const platform::Image picture = DrawSidePicture();
+std::shared_ptr<const platform::Image> SidePicture() {
+  static const auto picture = std::make_shared<const platform::Image>(DrawSidePicture());
   return picture;
 }
 

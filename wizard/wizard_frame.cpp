@@ -47,7 +47,8 @@ void AddWebLink(platform::Window& window, const std::string& companyWebAddress) 
   link.OnClick([&companyWebAddress] { platform::OpenWebAddress(companyWebAddress); });
 }
 
-void AddPictureOpeningMakerPage(platform::Window& window, TwipsRect bounds, platform::Image image) {
+void AddPictureOpeningMakerPage(platform::Window& window, TwipsRect bounds,
+                                std::shared_ptr<const platform::Image> image) {
   platform::Picture& picture = window.AddPicture("Picture1", bounds);
   picture.SetImage(std::move(image));
   picture.OnClick([] { platform::OpenWebAddress(kMakerWebAddress); });

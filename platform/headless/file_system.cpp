@@ -251,6 +251,21 @@ FileSystemState FreshMachine() {
   return state;
 }
 
+// Nodes are shared only within one state, never between two.
+std::shared_ptr<Node> CopyTree(const Node& node) {
+  auto copy = std::make_shared<Node>(node);
+  for (auto& entry : copy->children) entry.second = CopyTree(*entry.second);
+  return copy;
+}
+
+FileSystemState CopyState(const FileSystemState& state) {
+  FileSystemState copy = state;
+  for (auto& entry : copy.drives) {
+    if (entry.second.root) entry.second.root = CopyTree(*entry.second.root);
+  }
+  return copy;
+}
+
 FileSystemState& State() {
   static FileSystemState state = FreshMachine();
   return state;
@@ -414,9 +429,23 @@ std::string ProgramFilePath() {
 
 namespace headless {
 
+struct FileSystemSnapshot {
+  FileSystemState state;
+};
+
 void ResetFileSystem() {
   std::lock_guard lock(StateMutex());
   State() = FreshMachine();
+}
+
+std::shared_ptr<const FileSystemSnapshot> SaveFileSystem() {
+  std::lock_guard lock(StateMutex());
+  return std::make_shared<const FileSystemSnapshot>(FileSystemSnapshot{CopyState(State())});
+}
+
+void RestoreFileSystem(const FileSystemSnapshot& snapshot) {
+  std::lock_guard lock(StateMutex());
+  State() = CopyState(snapshot.state);
 }
 
 void AddDrive(char letter, uint64_t freeBytes) {

@@ -3,6 +3,7 @@
 // the free space a test needs, faults on single files or folders, and the program's own
 // path. Disk full is a drive with too little free space (SetFreeBytes).
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace qlx::platform::headless {
@@ -11,6 +12,14 @@ namespace qlx::platform::headless {
 // C:\Windows\SysWOW64, C:\Windows\Temp, C:\Program Files, C:\Program Files (x86),
 // C:\ProgramData, C:\Users\Public); no faults; the program at C:\Setup\QlxInstaller.exe.
 void ResetFileSystem();
+
+// The file system as it is now, kept aside. Restoring it brings back every drive,
+// folder, file, link, fault and the program's path as they were saved, time stamps
+// included, at the cost of one copy: for a caller that starts many runs from one
+// prepared machine.
+struct FileSystemSnapshot;
+std::shared_ptr<const FileSystemSnapshot> SaveFileSystem();
+void RestoreFileSystem(const FileSystemSnapshot& snapshot);
 
 // Adds an empty drive (or empties an existing one). letter: 'A'..'Z', either case.
 void AddDrive(char letter, uint64_t freeBytes);

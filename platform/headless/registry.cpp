@@ -60,6 +60,13 @@ void BuildFreshMachine(RegistryState& state) {
   state.users->AddChild(headless::kCurrentUserSid)->AddChild("Software");
 }
 
+RegistryState CopyState(const RegistryState& state) {
+  RegistryState copy = state;
+  copy.machine = state.machine->CopyTree();
+  copy.users = state.users->CopyTree();
+  return copy;
+}
+
 RegistryState& State() {
   static RegistryState state = [] {
     RegistryState fresh;
@@ -266,9 +273,23 @@ bool DeleteRegKey(RegRoot root, const std::string& path, RegView view) {
 
 namespace headless {
 
+struct RegistrySnapshot {
+  RegistryState state;
+};
+
 void ResetRegistry() {
   std::lock_guard lock(StateMutex());
   BuildFreshMachine(State());
+}
+
+std::shared_ptr<const RegistrySnapshot> SaveRegistry() {
+  std::lock_guard lock(StateMutex());
+  return std::make_shared<const RegistrySnapshot>(RegistrySnapshot{CopyState(State())});
+}
+
+void RestoreRegistry(const RegistrySnapshot& snapshot) {
+  std::lock_guard lock(StateMutex());
+  State() = CopyState(snapshot.state);
 }
 
 void SetMachineIs64Bit(bool is64) {

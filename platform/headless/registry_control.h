@@ -1,6 +1,7 @@
 #pragma once
 // Test hooks of the in-memory registry. Host tests call these to start from a known
 // machine, to make a key unreachable and to show the whole registry in a failure.
+#include <memory>
 #include <string>
 
 #include "platform/registry.h"
@@ -9,6 +10,14 @@ namespace qlx::platform::headless {
 
 // The hive HKEY_CURRENT_USER stands for; HKEY_USERS lists it beside ".DEFAULT".
 inline constexpr char kCurrentUserSid[] = "S-1-5-21-1004336348-1177238915-682003330-1001";
+
+// The registry as it is now, kept aside. Restoring it brings back every key, value,
+// denial and the machine's width as they were saved, at the cost of one copy: for a
+// caller that starts many runs from one prepared registry. Handles opened before a
+// restore reach keys that are no longer in the registry, as after ResetRegistry.
+struct RegistrySnapshot;
+std::shared_ptr<const RegistrySnapshot> SaveRegistry();
+void RestoreRegistry(const RegistrySnapshot& snapshot);
 
 // Empties the registry and rebuilds what every installation has: HKLM\SOFTWARE (with
 // WOW6432Node), SOFTWARE\Classes, SYSTEM, HKEY_USERS\.DEFAULT and the current user's

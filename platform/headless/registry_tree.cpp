@@ -25,6 +25,14 @@ void RegistryNode::RemoveChild(const std::string& name) {
   children_.erase(it);
 }
 
+std::shared_ptr<RegistryNode> RegistryNode::CopyTree() const {
+  auto copy = std::make_shared<RegistryNode>(name_);
+  for (const auto& [name, child] : children_) copy->children_.emplace(name, child->CopyTree());
+  copy->values_ = values_;
+  copy->deleted_ = deleted_;
+  return copy;
+}
+
 std::shared_ptr<RegistryNode> RegistryNode::ChildAt(size_t index) const {
   if (index >= children_.size()) return nullptr;
   return std::next(children_.begin(), static_cast<std::ptrdiff_t>(index))->second;

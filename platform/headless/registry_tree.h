@@ -39,6 +39,9 @@ class RegistryNode : public std::enable_shared_from_this<RegistryNode> {
 
   bool Deleted() const { return deleted_; }
 
+  // The key with every key below it and their values, as new nodes no handle points to.
+  std::shared_ptr<RegistryNode> CopyTree() const;
+
  private:
   std::string name_;
   std::map<std::string, std::shared_ptr<RegistryNode>, LessIgnoreCase> children_;

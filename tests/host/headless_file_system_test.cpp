@@ -85,6 +85,28 @@ TEST_F(HeadlessFileSystemTest, StampsNeverRepeat) {
   EXPECT_NE(StatFile("C:\\f"), first);
 }
 
+// A restore brings back the saved machine whatever came after the save, as often as it
+// is restored: the snapshot shares no folder or file with the machine.
+TEST_F(HeadlessFileSystemTest, SnapshotRestoresTheSavedMachine) {
+  headless::PutFile("C:\\Setup\\QlxInstaller.ini", "saved");
+  headless::SetFreeBytes('C', 1000);
+  const std::string saved = headless::DumpFileSystem();
+  const auto snapshot = headless::SaveFileSystem();
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_TRUE(WriteFileBytes("C:\\Setup\\QlxInstaller.ini", "changed"));
+    ASSERT_TRUE(DeleteFileAt("C:\\Setup\\QlxInstaller.ini"));
+    headless::PutFile("C:\\Windows\\Temp\\run.log", "new");
+    headless::AddDrive('D', 10);
+    headless::InjectFileFault("C:\\Setup", headless::FileFault::AccessDenied);
+    headless::SetProgramFilePath("D:\\Other.exe");
+    headless::RestoreFileSystem(*snapshot);
+    EXPECT_EQ(headless::DumpFileSystem(), saved) << "run " << run;
+    EXPECT_EQ(ReadFileBytes("C:\\Setup\\QlxInstaller.ini"), "saved") << "no fault stays";
+    EXPECT_EQ(FreeBytes("C:\\"), 1000u);
+    EXPECT_EQ(ProgramFilePath(), "C:\\Setup\\QlxInstaller.exe");
+  }
+}
+
 // Relative paths and paths without a drive are not understood.
 TEST_F(HeadlessFileSystemTest, OnlyFullPaths) {
   EXPECT_FALSE(PathExists("Windows"));

@@ -82,6 +82,27 @@ TEST_F(HeadlessRegistryTest, InvalidPaths) {
   EXPECT_TRUE(Exists(RegRoot::CurrentUser, "Software\\T", RegView::Default));
 }
 
+// A restore brings back the saved registry whatever came after the save, as often as it
+// is restored: the snapshot shares no key with the registry.
+TEST_F(HeadlessRegistryTest, SnapshotRestoresTheSavedRegistry) {
+  RegKey qlx = CreateRegKey(RegRoot::LocalMachine, "SOFTWARE\\Qlx\\Inner", RegView::Explicit32);
+  ASSERT_TRUE(SetRegValue(qlx, "Version", RegValue{kRegSz, {'1', 0, 0, 0}}));
+  const std::string saved = headless::DumpRegistry();
+  const auto snapshot = headless::SaveRegistry();
+  for (int run = 0; run < 2; ++run) {
+    RegKey opened = OpenRegKey(RegRoot::LocalMachine, "SOFTWARE\\Qlx\\Inner", RegView::Explicit32);
+    ASSERT_TRUE(SetRegValue(opened, "Version", RegValue{kRegSz, {'2', 0, 0, 0}}));
+    ASSERT_TRUE(CreateRegKey(RegRoot::Users, ".DEFAULT\\Software\\New", RegView::Default));
+    ASSERT_TRUE(DeleteRegKey(RegRoot::LocalMachine, "SOFTWARE\\Qlx\\Inner", RegView::Explicit32));
+    headless::DenyRegistryAccess(RegRoot::LocalMachine, "SOFTWARE\\Qlx", RegView::Default, headless::RegDenial::All);
+    headless::SetMachineIs64Bit(false);
+    headless::RestoreRegistry(*snapshot);
+    EXPECT_EQ(headless::DumpRegistry(), saved) << "run " << run;
+    EXPECT_TRUE(Exists(RegRoot::LocalMachine, "SOFTWARE\\Qlx\\Inner", RegView::Explicit32)) << "no denial stays";
+    EXPECT_FALSE(Exists(RegRoot::LocalMachine, "SOFTWARE\\Qlx", RegView::Explicit64)) << "two views again";
+  }
+}
+
 // The dump lists keys by full path with their values, for failure messages.
 TEST_F(HeadlessRegistryTest, DumpShowsKeysAndValues) {
   RegKey key = CreateRegKey(RegRoot::LocalMachine, "SOFTWARE\\Qlx", RegView::Explicit64);
