@@ -100,7 +100,7 @@ void CheckDetection(const IniFile& ini, const DetectionInputs& inputs) {
   const std::vector<std::string> suffixes = {kSuffixSourceMissing, kSuffixCadNotInstalled, kSuffixCadMoved,
                                              kSuffixAlreadyInstalled, kSuffixProductNotInstalled};
   int previous = -1;
-  bool anyShownInstalled = false;
+  bool anyMarked = false;
   for (const VersionItem& item : result.items) {
     QLX_FUZZ_CHECK(item.sectionNumber > previous && item.sectionNumber <= 500);
     previous = item.sectionNumber;
@@ -108,13 +108,14 @@ void CheckDetection(const IniFile& ini, const DetectionInputs& inputs) {
     for (const std::string& suffix : suffixes) hasSuffix = hasSuffix || EndsWith(item.text, suffix);
     // A line text of its own may end like a suffix; a selectable item adds none.
     if (!item.selectable) QLX_FUZZ_CHECK(hasSuffix);
-    // Installed is what the status shows, and only the marked version can show it.
-    const bool shownInstalled = StatusShown(item, ini) == inputs.variant.installedSuffix;
-    QLX_FUZZ_CHECK(item.productInstalled == shownInstalled);
-    if (shownInstalled) QLX_FUZZ_CHECK(IsMarkedVersion(ini, item.sectionNumber));
-    anyShownInstalled = anyShownInstalled || shownInstalled;
+    // Installed is the version's install marker, whatever the status shows (its AutoCAD
+    // may be gone since); the status shows it installed only for the marked version.
+    const bool marked = IsMarkedVersion(ini, item.sectionNumber);
+    QLX_FUZZ_CHECK(item.productInstalled == marked);
+    if (StatusShown(item, ini) == inputs.variant.installedSuffix) QLX_FUZZ_CHECK(marked);
+    anyMarked = anyMarked || marked;
   }
-  QLX_FUZZ_CHECK(result.alreadyInstalled == anyShownInstalled);
+  QLX_FUZZ_CHECK(result.alreadyInstalled == anyMarked);
   for (const VersionItem& item : result.items) {
     const PlatformEntry entry = ReadPlatformEntry(ini, item.sectionNumber);
     for (const std::string* value : {&entry.platformName, &entry.platformSystem, &entry.platformLanguage,
