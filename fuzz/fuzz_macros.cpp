@@ -21,10 +21,10 @@ void CheckExpansion(const std::vector<std::string>& parts) {
   const MacroValues macros{values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]};
   const std::string expanded = ExpandMacros(parts[0], macros);
   QLX_FUZZ_CHECK(expanded.size() <= fuzz::kLongestExpansion);
-  // Misaligned text or values: only the cap holds (fuzz/reference_expansion.h).
-  bool aligned = fuzz::StartsAtCharacter(parts[0]);
-  for (const std::string& value : values) aligned = aligned && fuzz::StartsAtCharacter(value);
-  if (aligned) QLX_FUZZ_CHECK(expanded == fuzz::ReferenceExpansion(parts[0], values));
+  // Broken UTF-8: only the cap holds (fuzz/reference_expansion.h).
+  bool whole = fuzz::IsWholeUtf8(parts[0]);
+  for (const std::string& value : values) whole = whole && fuzz::IsWholeUtf8(value);
+  if (whole) QLX_FUZZ_CHECK(expanded == fuzz::ReferenceExpansion(parts[0], values));
 }
 
 // Known answers: with every value "#" no token survives, nor can one be formed across

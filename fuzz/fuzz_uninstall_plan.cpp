@@ -45,9 +45,9 @@ std::optional<std::string> ExpectedProductFolder(const IniFile& ini, int section
   const std::array<std::string, 8> values = {macros.productEnglishName, macros.programFolder, macros.systemFolder,
                                              macros.sharedFolder,       macros.installFolder, entry.platformSystem,
                                              entry.platformName,        ""};
-  bool aligned = fuzz::StartsAtCharacter(entry.productPath);
-  for (const std::string& value : values) aligned = aligned && fuzz::StartsAtCharacter(value);
-  if (!aligned) return std::nullopt;
+  bool whole = fuzz::IsWholeUtf8(entry.productPath);
+  for (const std::string& value : values) whole = whole && fuzz::IsWholeUtf8(value);
+  if (!whole) return std::nullopt;
   return fuzz::ReferenceExpansion(entry.productPath, values);
 }
 

@@ -42,9 +42,22 @@ inline std::string ReferenceExpansion(std::string text, const std::array<std::st
   return text;
 }
 
-// A value that starts inside a character may be cut a little earlier than the plain
-// algorithm cuts, and later tokens then see other text: the reference holds for text
-// and values that each start at a character.
-inline bool StartsAtCharacter(const std::string& s) { return s.empty() || (static_cast<unsigned char>(s[0]) & 0xC0) != 0x80; }
+// Text from a configuration is decoded, so it is whole UTF-8. On broken UTF-8 (a lead
+// byte just before a token, a value starting inside a character) the code may cut a
+// little earlier than the plain algorithm, and later tokens then see other text: the
+// reference holds for whole UTF-8 only.
+inline bool IsWholeUtf8(const std::string& s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto byte = static_cast<unsigned char>(s[i]);
+    const size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > s.size()) return false;
+    for (size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += length;
+  }
+  return true;
+}
 
 }  // namespace qlx::fuzz
