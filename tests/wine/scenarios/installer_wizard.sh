@@ -127,6 +127,7 @@ check "a network path keeps one leading backslash" '^\\server\\share\\青龙系�
 qlx_screenshot installer_form7
 
 # ---- back to the version page: nothing ticked leads to the finish page
+ud tab -w Form7 >/dev/null  # out of the folder box, whatever the typing left focused
 ud chord -w Form7 B >/dev/null
 check "Shift+B returns to the version page" "name=Form4 visible=1" "$(ud wait -w Form4)"
 ud tick -w Form4 -c List1 0 0 >/dev/null
