@@ -7,7 +7,7 @@ namespace qlx::installer {
 
 std::unique_ptr<wizard::WizardPage> MakeProgressPage(InstallSession& session, wizard::PageMoves& moves) {
   return std::make_unique<wizard::RunPage>(
-      wizard::RunPageSpecOf(session, session.State(), "Form5", wizard::kInstallerTexts,
+      wizard::RunPageSetupOf(session, session.State(), "Form5", wizard::kInstallerTexts,
                             engine::HeadingText("正在为AutoCAD20XX安装MyAppName"), "正在安装...",
                             [&session] { return PlanInstallation(session.Ini(), MakeInstallRequest(session)); }),
       moves);

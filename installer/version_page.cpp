@@ -6,14 +6,14 @@
 namespace qlx::installer {
 
 std::unique_ptr<wizard::WizardPage> MakeVersionPage(InstallSession& session, wizard::PageMoves& moves) {
-  wizard::VersionPageSpec spec = wizard::VersionPageSpecOf(
+  wizard::VersionPageSetup setup = wizard::VersionPageSetupOf(
       session, session.State(), "Form4", wizard::kInstallerTexts, engine::HeadingText("选择安装", 59),
       "   请选择您要安装的版本。");
-  spec.choose = [&session](const std::vector<int>& ticked) {
+  setup.choose = [&session](const std::vector<int>& ticked) {
     session.SetTicked(ticked);
     return std::optional(session.State().anySelected ? wizard::Move::Next : wizard::Move::Skip);
   };
-  return std::make_unique<wizard::VersionPage>(std::move(spec), moves);
+  return std::make_unique<wizard::VersionPage>(std::move(setup), moves);
 }
 
 }  // namespace qlx::installer

@@ -23,14 +23,14 @@ std::optional<wizard::Move> Choose(UninstallSession& session, const std::vector<
 // Back leads nowhere: the page is the first. Without a configuration file the title
 // stays the placeholder.
 std::unique_ptr<wizard::WizardPage> MakeVersionPage(UninstallSession& session, wizard::PageMoves& moves) {
-  wizard::VersionPageSpec spec =
-      wizard::VersionPageSpecOf(session, session.Context(), "Form7", wizard::kUninstallerTexts,
+  wizard::VersionPageSetup setup =
+      wizard::VersionPageSetupOf(session, session.Context(), "Form7", wizard::kUninstallerTexts,
                                 engine::HeadingText("选择卸载"), "   请选择您要卸载的版本。");
-  spec.backLeadsBack = false;
-  spec.titleBeforeLoad = "UnInstallCaption";
-  spec.title = [&session] { return session.ConfigurationLoaded() ? WindowTitle(session.Context()) : std::string(); };
-  spec.choose = [&session](const std::vector<int>& ticked) { return Choose(session, ticked); };
-  return std::make_unique<wizard::VersionPage>(std::move(spec), moves);
+  setup.backLeadsBack = false;
+  setup.titleBeforeLoad = "UnInstallCaption";
+  setup.title = [&session] { return session.ConfigurationLoaded() ? WindowTitle(session.Context()) : std::string(); };
+  setup.choose = [&session](const std::vector<int>& ticked) { return Choose(session, ticked); };
+  return std::make_unique<wizard::VersionPage>(std::move(setup), moves);
 }
 
 }  // namespace qlx::uninstaller

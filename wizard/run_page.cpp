@@ -4,23 +4,23 @@
 
 namespace qlx::wizard {
 
-RunPage::RunPage(RunPageSpec spec, PageMoves& moves)
-    : WizardPage(spec.formName, kPageSize, *spec.texts),
-      spec_(std::move(spec)),
+RunPage::RunPage(RunPageSetup setup, PageMoves& moves)
+    : WizardPage(setup.formName, kPageSize, *setup.texts),
+      setup_(std::move(setup)),
       moves_(moves),
-      view_(Window(), spec_.heading, spec_.status, spec_.program->product.companyWebAddress) {}
+      view_(Window(), setup_.heading, setup_.status, setup_.program->product.companyWebAddress) {}
 
 void RunPage::Load() {
   view_.SetProgress(5);
   Window().MakeTopmost();
-  Window().SetTitle(spec_.program->titleStem + Texts().titleSuffix);
+  Window().SetTitle(setup_.program->titleStem + Texts().titleSuffix);
   view_.ColourBar();
 }
 
 void RunPage::Activate() {
   if (ran_) return;
   ran_ = true;
-  spec_.ran(RunPlanOnPage(spec_.plan(), view_, Texts(), ProductAndVersion(spec_.program->product), spec_.log()));
+  setup_.ran(RunPlanOnPage(setup_.plan(), view_, Texts(), ProductAndVersion(setup_.program->product), setup_.log()));
   moves_.Go(*this, Move::Next);
 }
 

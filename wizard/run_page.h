@@ -15,7 +15,7 @@ namespace qlx::wizard {
 
 // What a program's run page shows and runs; the functions are called when the page
 // needs them, after the earlier pages' choices.
-struct RunPageSpec {
+struct RunPageSetup {
   const char* formName;
   const ProgramTexts* texts;
   std::string heading;
@@ -27,9 +27,9 @@ struct RunPageSpec {
   std::function<void(int exitCode)> ran;
 };
 
-// The spec of a program's run page over its session, which keeps the run's log.
+// The setup of a program's run page over its session, which keeps the run's log.
 template <class Session>
-RunPageSpec RunPageSpecOf(Session& session, ProgramContext& program, const char* formName,
+RunPageSetup RunPageSetupOf(Session& session, ProgramContext& program, const char* formName,
                           const ProgramTexts& texts, std::string heading, const char* status,
                           std::function<engine::Plan()> plan) {
   return {formName, &texts, std::move(heading), status, &program, std::move(plan),
@@ -39,13 +39,13 @@ RunPageSpec RunPageSpecOf(Session& session, ProgramContext& program, const char*
 
 class RunPage : public WizardPage {
  public:
-  RunPage(RunPageSpec spec, PageMoves& moves);
+  RunPage(RunPageSetup setup, PageMoves& moves);
 
  private:
   void Load() override;
   void Activate() override;
 
-  RunPageSpec spec_;
+  RunPageSetup setup_;
   PageMoves& moves_;
   ProgressView view_;
   bool ran_ = false;

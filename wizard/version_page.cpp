@@ -2,14 +2,14 @@
 
 namespace qlx::wizard {
 
-VersionPage::VersionPage(VersionPageSpec spec, PageMoves& moves)
-    : WizardPage(spec.formName, kPageSize, *spec.texts),
-      spec_(std::move(spec)),
+VersionPage::VersionPage(VersionPageSetup setup, PageMoves& moves)
+    : WizardPage(setup.formName, kPageSize, *setup.texts),
+      setup_(std::move(setup)),
       moves_(moves),
-      buttons_(AddMiddlePageFrame(Window(), spec_.heading, spec_.prompt, spec_.companyWebAddress)),
+      buttons_(AddMiddlePageFrame(Window(), setup_.heading, setup_.prompt, setup_.companyWebAddress)),
       list_(Window().AddCheckList("List1", platform::TwipsRect{240, 1005, 6945, 3240})) {
-  if (!spec_.titleBeforeLoad.empty()) Window().SetTitle(spec_.titleBeforeLoad);
-  if (spec_.backLeadsBack) {
+  if (!setup_.titleBeforeLoad.empty()) Window().SetTitle(setup_.titleBeforeLoad);
+  if (setup_.backLeadsBack) {
     WireButtons(buttons_, [this] { moves_.Go(*this, Move::Back); }, [this] { Next(); });
     SetFirstFocus(buttons_.next);
   } else {
@@ -20,14 +20,14 @@ VersionPage::VersionPage(VersionPageSpec spec, PageMoves& moves)
 
 void VersionPage::Load() {
   Window().MakeTopmost();
-  const std::string title = spec_.title();
+  const std::string title = setup_.title();
   if (!title.empty()) Window().SetTitle(title);
-  list_.Fill(spec_.versions());
+  list_.Fill(setup_.versions());
 }
 
 void VersionPage::Next() {
   StopPoll();
-  if (const std::optional<Move> move = spec_.choose(list_.TickedSections())) {
+  if (const std::optional<Move> move = setup_.choose(list_.TickedSections())) {
     moves_.Go(*this, *move);
   } else {
     StartPoll();

@@ -16,7 +16,7 @@
 
 namespace qlx::wizard {
 
-struct VersionPageSpec {
+struct VersionPageSetup {
   const char* formName;
   const ProgramTexts* texts;
   std::string heading;
@@ -32,10 +32,10 @@ struct VersionPageSpec {
   std::function<std::optional<Move>(const std::vector<int>& ticked)> choose;
 };
 
-// The spec of a program's version page over its session, which holds detection's
+// The setup of a program's version page over its session, which holds detection's
 // items; the title is the program's. The program adds what it does with the ticks.
 template <class Session>
-VersionPageSpec VersionPageSpecOf(Session& session, const ProgramContext& program, const char* formName,
+VersionPageSetup VersionPageSetupOf(Session& session, const ProgramContext& program, const char* formName,
                                   const ProgramTexts& texts, std::string heading, std::string prompt) {
   return {formName, &texts, std::move(heading), std::move(prompt), program.product.companyWebAddress, true, "",
           [&program, &texts] { return program.titleStem + texts.titleSuffix; },
@@ -44,14 +44,14 @@ VersionPageSpec VersionPageSpecOf(Session& session, const ProgramContext& progra
 
 class VersionPage : public WizardPage {
  public:
-  VersionPage(VersionPageSpec spec, PageMoves& moves);
+  VersionPage(VersionPageSetup setup, PageMoves& moves);
 
  private:
   void Load() override;
   void Activate() override { StartPoll(); }
   void Next();
 
-  VersionPageSpec spec_;
+  VersionPageSetup setup_;
   PageMoves& moves_;
   ButtonRow buttons_;
   VersionList list_;
