@@ -7,8 +7,9 @@
 
 namespace qlx::installer {
 
-wizard::Ending RunStartup(InstallSession& session, wizard::Asker& asker) {
+wizard::Ending RunStartup(InstallSession& session, wizard::Asker& asker, const std::function<void()>& createPages) {
   if (const wizard::Ending end = ReadConfigurationAndMachine(session, asker)) return end;
+  createPages();
   PutButtonControlInPlace(session, asker);
   return RunPreInstallChecks(session, asker);
 }

@@ -1,14 +1,20 @@
 #pragma once
-// The installer's start-up, before any page: the configuration and the product
-// identity, detection, the machine facts, the button control and the pre-install
-// checks, in that order. Its messages and questions go to an asker; a refusal ends it.
+// The installer's start-up, up to the welcome page: the configuration and the product
+// identity, detection, the machine facts, the hidden pages, the button control and the
+// pre-install checks, in that order. Its messages and questions go to an asker; a
+// refusal ends it.
+#include <functional>
+
 #include "plans/install_session.h"
 #include "wizard/asker.h"
 
 namespace qlx::installer {
 
-// The wizard's start-up, every phase in order.
-wizard::Ending RunStartup(InstallSession& session, wizard::Asker& asker);
+// The wizard's start-up, every phase in order. createPages runs once the configuration
+// and detection are read and before the button control and the checks: the hidden
+// pages are built while the list of running processes is still being read, and the
+// checks, which wait for that list, come last.
+wizard::Ending RunStartup(InstallSession& session, wizard::Asker& asker, const std::function<void()>& createPages);
 
 // The configuration (refused when it is missing), detection and the machine facts.
 wizard::Ending ReadConfigurationAndMachine(InstallSession& session, wizard::Asker& asker);

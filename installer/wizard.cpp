@@ -41,10 +41,13 @@ Wizard::Wizard() {
 
 void Wizard::Start() {
   wizard::MessageBoxAsker boxes;
-  wizard::EndProgramIf(RunStartup(session_, boxes));
-  // The version page is built and filled hidden, first, so that its list is ready and
-  // its window comes before the others.
-  pages_.Page(kVersions).EnsureLoaded();
+  // The version page is built and filled hidden, first, so that its list is ready; then
+  // the welcome page, which the button control and the checks belong to; it shows once
+  // they let the program go on. A page's window is made when it is first shown.
+  wizard::EndProgramIf(RunStartup(session_, boxes, [this] {
+    pages_.Page(kVersions).EnsureLoaded();
+    pages_.Page(kWelcome);
+  }));
   pages_.Page(kWelcome).Show();
 }
 

@@ -1,7 +1,10 @@
 // The page window: fixed single border, no minimise or maximise box, centred, the
 // program's icon; it refuses to close and hands its children's notifications and its
 // timers' ticks to the model, each at the boundary.
+#include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/win32/ui_peers.h"
 #include "platform/win32/wide_text.h"
@@ -15,16 +18,21 @@ constexpr DWORD kPageStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCH
 constexpr int kProgramIconId = 1;
 
 class TimerPeer;
+class DeferredControlPeer;
 
+// The native window comes into being the first time the page is shown: a page that is
+// built and filled hidden at start-up costs no window-system work until the user
+// reaches it. Until then the model holds every state,
+// and the new window takes it all over.
 class WindowPeer : public native::WindowPeer {
  public:
-  explicit WindowPeer(Window& window);
+  explicit WindowPeer(Window& window) : window_model_(window) {}
   WindowPeer(const WindowPeer&) = delete;
   WindowPeer& operator=(const WindowPeer&) = delete;
   ~WindowPeer() override;
 
   void Refresh(int aspect) override;
-  bool IsForeground() const override { return GetForegroundWindow() == Handle(); }
+  bool IsForeground() const override { return Handle() && GetForegroundWindow() == Handle(); }
   void Focus(Control& control) override;
   Control* FocusedControl() const override;
   std::unique_ptr<native::ControlPeer> CreateControlPeer(Control& control) override;
@@ -32,9 +40,11 @@ class WindowPeer : public native::WindowPeer {
 
   HWND Handle() const { return window_.get(); }
   void Forget(UINT_PTR timer_id) { timers_.erase(timer_id); }
+  void Forget(DeferredControlPeer* control);
 
  private:
   static const wchar_t* ClassName();
+  void Realize();
   // Our control drawn by a direct child window; null for a window that is none of ours.
   ControlPeerBase* OwnChild(HWND child) const;
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -43,11 +53,34 @@ class WindowPeer : public native::WindowPeer {
   Window& window_model_;
   WindowHandle window_;
   GlobalAtom name_atom_;
-  std::map<UINT_PTR, Timer*> timers_;
+  // In the order the controls were added: their windows are made in that order, which
+  // is their stacking and tab order.
+  std::vector<DeferredControlPeer*> controls_;
+  std::map<UINT_PTR, TimerPeer*> timers_;
   UINT_PTR next_timer_id_ = 1;
   // Where the keyboard focus goes when the window becomes active: a plain window would
   // otherwise take the focus itself, and no control would have it.
   HWND focus_ = nullptr;
+  Control* focus_before_window_ = nullptr;
+};
+
+// A control's peer: the drawing peer of its kind once the page has its window.
+class DeferredControlPeer : public native::ControlPeer {
+ public:
+  DeferredControlPeer(Control& control, WindowPeer& window) : control_(control), window_(window) {}
+  DeferredControlPeer(const DeferredControlPeer&) = delete;
+  DeferredControlPeer& operator=(const DeferredControlPeer&) = delete;
+  ~DeferredControlPeer() override { window_.Forget(this); }
+
+  void Refresh(int aspect) override {
+    if (drawn_) drawn_->Refresh(aspect);
+  }
+  void Realize(HWND parent);
+
+ private:
+  Control& control_;
+  WindowPeer& window_;
+  std::unique_ptr<native::ControlPeer> drawn_;
 };
 
 class TimerPeer : public native::TimerPeer {
@@ -56,16 +89,20 @@ class TimerPeer : public native::TimerPeer {
   TimerPeer(const TimerPeer&) = delete;
   TimerPeer& operator=(const TimerPeer&) = delete;
   ~TimerPeer() override {
-    KillTimer(window_.Handle(), id_);
+    if (window_.Handle()) KillTimer(window_.Handle(), id_);
     window_.Forget(id_);
   }
 
+  // Without a window yet there is nothing to set: the window sets every timer it has
+  // once it exists.
   void Refresh() override {
+    if (!window_.Handle()) return;
     if (timer_.IsRunning() && timer_.Interval() > 0)
       SetTimer(window_.Handle(), id_, static_cast<UINT>(timer_.Interval()), nullptr);
     else
       KillTimer(window_.Handle(), id_);
   }
+  Timer& Model() const { return timer_; }
 
  private:
   Timer& timer_;
@@ -90,19 +127,44 @@ HICON ProgramIcon(int size) {
   return icon ? static_cast<HICON>(icon) : LoadIconW(nullptr, IDI_APPLICATION);
 }
 
-WindowPeer::WindowPeer(Window& window) : window_model_(window) {
-  const RECT place = CentredWindowRect(window.ClientSize());
+void WindowPeer::Realize() {
+  if (Handle()) return;
+  const RECT place = CentredWindowRect(window_model_.ClientSize());
   window_.reset(CreateWindowExW(0, ClassName(), L"", kPageStyle, place.left, place.top, place.right - place.left,
                                 place.bottom - place.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
   SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  name_atom_ = TagWithName(Handle(), window.Name());
+  name_atom_ = TagWithName(Handle(), window_model_.Name());
   SendMessageW(Handle(), WM_SETICON, ICON_BIG,
                reinterpret_cast<LPARAM>(ProgramIcon(GetSystemMetrics(SM_CXICON))));
   SendMessageW(Handle(), WM_SETICON, ICON_SMALL,
                reinterpret_cast<LPARAM>(ProgramIcon(GetSystemMetrics(SM_CXSMICON))));
+  Refresh(kWindowTitle);
+  if (window_model_.IsTopmost()) Refresh(kWindowTopmost);
+  for (DeferredControlPeer* control : controls_) control->Realize(Handle());
+  for (const auto& [id, timer] : timers_) timer->Refresh();
+  if (focus_before_window_) Focus(*std::exchange(focus_before_window_, nullptr));
+}
+
+void WindowPeer::Forget(DeferredControlPeer* control) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+}
+
+void DeferredControlPeer::Realize(HWND parent) {
+  switch (control_.Kind()) {
+    case ControlKind::Label: drawn_ = CreateLabelPeer(static_cast<Label&>(control_), parent); break;
+    case ControlKind::PushButton:
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox: drawn_ = CreateButtonPeer(control_, parent); break;
+    case ControlKind::TextBox: drawn_ = CreateTextBoxPeer(static_cast<TextBox&>(control_), parent); break;
+    case ControlKind::CheckList: drawn_ = CreateCheckListPeer(static_cast<CheckList&>(control_), parent); break;
+    case ControlKind::Picture: drawn_ = CreatePicturePeer(static_cast<Picture&>(control_), parent); break;
+    case ControlKind::Line: drawn_ = CreateLinePeer(static_cast<Line&>(control_), parent); break;
+    case ControlKind::ProgressBar: drawn_ = CreateProgressBarPeer(static_cast<ProgressBar&>(control_), parent); break;
+  }
 }
 
 WindowPeer::~WindowPeer() {
+  if (!Handle()) return;
   SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
   RemovePropW(Handle(), kNameProperty);
 }
@@ -117,6 +179,8 @@ const wchar_t* WindowPeer::ClassName() {
 }
 
 void WindowPeer::Refresh(int aspect) {
+  if (aspect == kWindowVisible && window_model_.IsVisible()) Realize();
+  if (!Handle()) return;
   switch (aspect) {
     case kWindowTitle: SetWindowTextW(Handle(), ToWide(window_model_.Title()).c_str()); break;
     case kWindowTopmost:
@@ -139,6 +203,10 @@ ControlPeerBase* WindowPeer::OwnChild(HWND child) const {
 }
 
 void WindowPeer::Focus(Control& control) {
+  if (!Handle()) {
+    focus_before_window_ = &control;
+    return;
+  }
   for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     ControlPeerBase* peer = OwnChild(child);
     if (!peer || &peer->Model() != &control) continue;
@@ -155,24 +223,17 @@ Control* WindowPeer::FocusedControl() const {
 }
 
 std::unique_ptr<native::ControlPeer> WindowPeer::CreateControlPeer(Control& control) {
-  switch (control.Kind()) {
-    case ControlKind::Label: return CreateLabelPeer(static_cast<Label&>(control), Handle());
-    case ControlKind::PushButton:
-    case ControlKind::OptionButton:
-    case ControlKind::CheckBox: return CreateButtonPeer(control, Handle());
-    case ControlKind::TextBox: return CreateTextBoxPeer(static_cast<TextBox&>(control), Handle());
-    case ControlKind::CheckList: return CreateCheckListPeer(static_cast<CheckList&>(control), Handle());
-    case ControlKind::Picture: return CreatePicturePeer(static_cast<Picture&>(control), Handle());
-    case ControlKind::Line: return CreateLinePeer(static_cast<Line&>(control), Handle());
-    case ControlKind::ProgressBar: return CreateProgressBarPeer(static_cast<ProgressBar&>(control), Handle());
-  }
-  return nullptr;
+  auto peer = std::make_unique<DeferredControlPeer>(control, *this);
+  controls_.push_back(peer.get());
+  if (Handle()) peer->Realize(Handle());
+  return peer;
 }
 
 std::unique_ptr<native::TimerPeer> WindowPeer::CreateTimerPeer(Timer& timer) {
   const UINT_PTR id = next_timer_id_++;
-  timers_[id] = &timer;
-  return std::make_unique<TimerPeer>(timer, *this, id);
+  auto peer = std::make_unique<TimerPeer>(timer, *this, id);
+  timers_[id] = peer.get();
+  return peer;
 }
 
 LRESULT CALLBACK WindowPeer::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -221,7 +282,7 @@ LRESULT WindowPeer::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_TIMER: {
       auto found = timers_.find(wparam);
       if (found != timers_.end()) {
-        Timer* timer = found->second;
+        Timer* timer = &found->second->Model();
         native::RunAtBoundary([timer] { timer->Tick(); });
         return 0;
       }
