@@ -323,7 +323,7 @@ class Timer {
 // ---------------------------------------------------------------- the page window
 
 // What a window's peer must bring up to date.
-enum WindowAspect : int { kWindowTitle, kWindowVisible, kWindowTopmost };
+enum WindowAspect : int { kWindowTitle, kWindowVisible, kWindowTopmost, kWindowPrepared };
 
 // A page's top-level window: fixed single border, no minimise or maximise box, centred
 // on the screen, the program's icon; it refuses every request to close it (close box,
@@ -346,6 +346,9 @@ class Window {
   void MakeTopmost();
   bool IsTopmost() const { return topmost_; }
 
+  // The window system's window is made when the window is first shown; Prepare() has it
+  // made now, still hidden, so that the work is done while the program waits anyway.
+  void Prepare();
   // Show() makes the window visible and then fires OnActivate, every time it is shown.
   void Show();
   void Hide();

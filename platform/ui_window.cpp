@@ -30,6 +30,8 @@ void Window::MakeTopmost() {
   RefreshPeer(kWindowTopmost);
 }
 
+void Window::Prepare() { RefreshPeer(kWindowPrepared); }
+
 void Window::Show() {
   if (visible_) {
     RefreshPeer(kWindowVisible);

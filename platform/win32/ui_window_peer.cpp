@@ -179,7 +179,7 @@ const wchar_t* WindowPeer::ClassName() {
 }
 
 void WindowPeer::Refresh(int aspect) {
-  if (aspect == kWindowVisible && window_model_.IsVisible()) Realize();
+  if (aspect == kWindowPrepared || (aspect == kWindowVisible && window_model_.IsVisible())) Realize();
   if (!Handle()) return;
   switch (aspect) {
     case kWindowTitle: SetWindowTextW(Handle(), ToWide(window_model_.Title()).c_str()); break;
