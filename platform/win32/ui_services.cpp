@@ -96,9 +96,14 @@ void RunMessageLoop() {
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchOne(message);
 }
 
+// A system-aware program's DPI is fixed for the life of its process, so the screen is
+// asked once rather than through a device context for every control made.
 int ScreenDpi() {
-  ScreenDc screen(GetDC(nullptr));
-  return screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 96;
+  static const int dpi = [] {
+    ScreenDc screen(GetDC(nullptr));
+    return screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 96;
+  }();
+  return dpi;
 }
 
 namespace native {
