@@ -1,6 +1,5 @@
 #include "installer/finish_page.h"
 
-
 namespace qlx::installer {
 
 namespace {
@@ -8,8 +7,9 @@ constexpr wizard::FinishPageTexts kTexts{"Form6", "安装成功", "Label2", "", 
                                          "请单击\"完成\"退出该安装程序。", "安装已完成。"};
 }  // namespace
 
-FinishPage::FinishPage(InstallSession& session, wizard::PageMoves& moves)
-    : wizard::FinishPage(kTexts, wizard::kInstallerTexts, session.State().product.companyWebAddress), session_(session), moves_(moves) {}
+FinishPage::FinishPage(InstallSession& session, wizard::PageMoves& /*moves*/)
+    : wizard::FinishPage(kTexts, wizard::kInstallerTexts, session.State().product.companyWebAddress),
+      session_(session) {}
 
 void FinishPage::Load() {
   const InstallerState& state = session_.State();

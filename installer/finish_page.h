@@ -7,9 +7,9 @@
 
 namespace qlx::installer {
 
-
 class FinishPage : public wizard::FinishPage {
  public:
+  // Takes the page table's moves as every page does; Finish leads nowhere but out.
   FinishPage(InstallSession& session, wizard::PageMoves& moves);
 
  private:
@@ -17,7 +17,6 @@ class FinishPage : public wizard::FinishPage {
   void Finish() override;
 
   InstallSession& session_;
-  wizard::PageMoves& moves_;
 };
 
 }  // namespace qlx::installer

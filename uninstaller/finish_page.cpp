@@ -10,10 +10,9 @@ constexpr wizard::FinishPageTexts kTexts{"Form8",  "卸载成功", "Label6", "My
                                          "感谢您使用MyAppName。", "请单击\"完成\"退出该卸载程序。", "卸载已完成。"};
 }  // namespace
 
-FinishPage::FinishPage(UninstallSession& session, wizard::PageMoves& moves)
+FinishPage::FinishPage(UninstallSession& session, wizard::PageMoves& /*moves*/)
     : wizard::FinishPage(kTexts, wizard::kUninstallerTexts, session.Context().product.companyWebAddress),
-      session_(session),
-      moves_(moves) {
+      session_(session) {
   MarkDisabledButtonsAlwaysDisabled();
 }
 

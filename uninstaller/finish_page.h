@@ -9,9 +9,9 @@
 
 namespace qlx::uninstaller {
 
-
 class FinishPage : public wizard::FinishPage {
  public:
+  // Takes the page table's moves as every page does; Finish leads nowhere but out.
   FinishPage(UninstallSession& session, wizard::PageMoves& moves);
 
  private:
@@ -19,7 +19,6 @@ class FinishPage : public wizard::FinishPage {
   void Finish() override;
 
   UninstallSession& session_;
-  wizard::PageMoves& moves_;
 };
 
 }  // namespace qlx::uninstaller
