@@ -5,6 +5,8 @@
 // psSys as the view.
 #include <string>
 
+#include "engine/profile_walk.h"
+#include "engine/registry_changes.h"
 #include "platform/registry.h"
 
 namespace qlx::engine {
@@ -20,5 +22,17 @@ bool AddTrustPath(RegRoot plKey, const std::string& psKey, const std::string& ps
 bool AddStartupPath(RegRoot plKey, const std::string& psKey, const std::string& psStaPth, platform::RegView psSys);
 bool AddStartupPathFor200i(RegRoot plKey, const std::string& psKey, const std::string& psStaPth,
                            platform::RegView psSys, const std::string& productEnglishName);
+
+// The same work, saying what came of each profile and each write, for the run's log.
+// A profile that held the folder already counts as already so, one without the leaf
+// key as nothing there.
+WalkOutcome AddSupportPathReported(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                                   const std::string& psSptPth, platform::RegView psSys);
+WalkOutcome AddTrustPathReported(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                                 const std::string& psTstPth, platform::RegView psSys);
+RegChanges AddStartupPathReported(RegRoot plKey, const std::string& psKey, const std::string& psStaPth,
+                                  platform::RegView psSys);
+RegChanges AddStartupPathFor200iReported(RegRoot plKey, const std::string& psKey, const std::string& psStaPth,
+                                         platform::RegView psSys, const std::string& productEnglishName);
 
 }  // namespace qlx::engine
