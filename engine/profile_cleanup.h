@@ -10,6 +10,10 @@ namespace qlx::engine {
 
 using platform::RegRoot;
 
+// The parameter names as in engine/profile_registration.h; MnuGrpStr is the menu group
+// string to take out, and GetTrueStr gives a read value's "true string", the text
+// before its first NUL.
+
 // False when the root cannot be listed.
 bool DeleteSupportPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
                        const std::string& psSptPth, platform::RegView psSys);

@@ -13,6 +13,13 @@ namespace qlx::engine {
 
 using platform::RegRoot;
 
+// The parameter names are the product's own: "pl" starts a handle (a Long), "ps" a
+// string. plKey the root key; psKey the key path (below each user to the profiles, or
+// the start-up key); psSubKey the name of the value holding the list, not a key;
+// psSptPth the support path folder; psTstPth the trusted path folder; psStaPth the
+// start-up module's path; psSys the system the entry is for, "Win32" or "Win64",
+// which selects the registry view.
+
 // False when the root cannot be listed or some profile already held the folder.
 bool AddSupportPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
                     const std::string& psSptPth, platform::RegView psSys);
