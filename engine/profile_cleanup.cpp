@@ -18,8 +18,12 @@ WalkOutcome RemoveFolderFromProfiles(RegRoot root, const std::string& profilesKe
     TypedString list = GetTypedStringValue(root, leafKey, listName, view);
     list.text = GetTrueStr(list.text);
     if (list.text.empty()) return RegChange{RegChange::NothingThere};
+    const bool held = autocad::FolderListHolds(list.text, folder);
     list.text = autocad::RemoveFromFolderList(list.text, folder);
-    return SetTypedStringValueChecked(root, leafKey, listName, list, view);
+    const RegChange written = SetTypedStringValueChecked(root, leafKey, listName, list, view);
+    // A list without the folder is rewritten all the same, tidied, yet nothing left it.
+    if (written.kind == RegChange::Made && !held) return RegChange{RegChange::AlreadySo};
+    return written;
   });
 }
 

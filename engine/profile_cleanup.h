@@ -27,7 +27,7 @@ bool DeleteMenuGroup(RegRoot plKey, const std::string& psKey, const std::string&
 bool DeleteStartupPath(RegRoot plKey, const std::string& psKey, platform::RegView psSys);
 
 // The same work, saying what came of each profile, for the run's log. A profile whose
-// list is empty, or without the group, is nothing there; a list rewritten unchanged is
+// list is empty, or without the group, is nothing there; a list without the folder is
 // already so.
 WalkOutcome DeleteSupportPathReported(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
                                       const std::string& psSptPth, platform::RegView psSys);
