@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/numbered_list.h"
+#include "foundation/file_type.h"
 #include "platform/registry.h"
 
 namespace qlx::lists {
@@ -37,13 +38,6 @@ struct OldVersionEntry {
 struct FileCopyEntry {
   std::string source;
   std::string destination;
-};
-struct FileTypeEntry {
-  std::string extension;
-  std::string typeName;
-  std::string description;
-  std::string icon;
-  std::string verbCaption;
 };
 struct ShortcutEntry {
   std::string name;

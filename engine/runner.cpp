@@ -130,11 +130,12 @@ class ActionRunner {
   }
 
   std::string operator()(const RegisterFileType& a) {
-    qlx::RegisterFileType(a.windowsSystemFolder, {a.extension, a.typeName, a.description, a.icon, a.verbCaption});
-    const bool written = GetStringValue(RegRoot::ClassesRoot, a.extension, "", "") == a.typeName;
-    if (written) return kDone;
-    Unfinished(KeyPlace(RegRoot::ClassesRoot, a.extension));
-    return Ignored("the extension key was not written");
+    RegChanges changes;
+    for (const FileTypeWrite& write :
+         RegisterFileTypeReported(a.windowsSystemFolder, {a.extension, a.typeName, a.description, a.icon, a.verbCaption})) {
+      changes.CountWrite(ValuePlace(RegRoot::ClassesRoot, write.keyPath, ""), write.change);
+    }
+    return Changes(changes, kWritten);
   }
 
   std::string operator()(const CreateKey& a) {

@@ -61,7 +61,7 @@ class InstallPlanner {
       plan_.push_back(ActionStep(engine::RegisterControl{control.destination}, true));
     }
     plan_.push_back(ShowStep(35, "正在注册文件类型..."));
-    for (const lists::FileTypeEntry& type : lists::ReadFileTypes(ini_, macros)) {
+    for (const FileTypeEntry& type : lists::ReadFileTypes(ini_, macros)) {
       plan_.push_back(ActionStep(engine::RegisterFileType{request_.windowsSystemFolder, type.extension, type.typeName,
                                                           type.description, type.icon, type.verbCaption},
                                  true));

@@ -340,7 +340,8 @@ TEST_F(RunnerTest, ShortcutIconIndexOutOfRangeTakesZero) {
   }
 }
 
-// The six default values of a file type, under HKEY_CLASSES_ROOT in the default view.
+// The six default values of a file type, under HKEY_CLASSES_ROOT in the default view,
+// each read back.
 TEST_F(RunnerTest, RegistersFileType) {
   const RunOutcome outcome =
       Run({Do(RegisterFileType{"C:\\Windows\\system32", ".qlx", "QLX.File", "QLX 文件", "D:\\QLX\\f.ico", "阅读"})});
@@ -353,6 +354,7 @@ TEST_F(RunnerTest, RegistersFileType) {
   EXPECT_EQ(value("QLX.File\\Shell\\read"), "阅读");
   EXPECT_EQ(value("QLX.File\\Shell\\read\\Command"), "C:\\Windows\\system32\\\\notepad.exe   \"%1\"");
   EXPECT_NE(logText.find("register file type .qlx -> QLX.File"), std::string::npos);
+  EXPECT_NE(logText.find("  =>  6 written\r\n"), std::string::npos) << logText;
 }
 
 // Removals: a missing place is nothing, a protected place is skipped with its reason
