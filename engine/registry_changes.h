@@ -26,4 +26,24 @@ struct RegChanges {
   int Total() const { return made + alreadySo + nothingThere + static_cast<int>(failures.size()); }
 };
 
+// How changes read in the log, in the words of their kind.
+struct ChangeWords {
+  const char* made;
+  const char* alreadySo;
+  const char* nothingThere;
+};
+inline constexpr ChangeWords kWritten{"written", "already so", "nothing to do"};
+inline constexpr ChangeWords kCreated{"created", "there already", "nothing to do"};
+inline constexpr ChangeWords kAdded{"added", "there already", "without the key"};
+inline constexpr ChangeWords kRemoved{"removed", "without it", "nothing to remove"};
+
+// Every kind that happened, counted: "3 written, 1 already so, 1 failed".
+std::string Counts(const RegChanges& changes, const ChangeWords& words);
+// One change as its word alone ("written"), several counted.
+std::string Tally(const RegChanges& changes, const ChangeWords& words);
+// Windows' text for the failure, or that the value read back differs.
+std::string FailureText(const RegFailure& failure);
+// "1 profile of 2 users".
+std::string Reach(int profiles, int users);
+
 }  // namespace qlx::engine

@@ -40,43 +40,6 @@ class RunFailure : public std::runtime_error {
 
 std::string LastErrorText() { return platform::SystemErrorText(platform::LastErrorCode()); }
 
-std::string FailureText(const RegFailure& failure) {
-  return failure.error ? platform::SystemErrorText(failure.error) : "the value read back differs";
-}
-
-// "1 profile", "3 profiles".
-std::string Counted(int count, const char* what) {
-  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
-}
-
-// How a step's changes read in the log, in the words of its kind of change: "3 written,
-// 1 already so, 1 failed".
-struct ChangeWords {
-  const char* made;
-  const char* alreadySo;
-  const char* nothingThere;
-};
-constexpr ChangeWords kWritten{"written", "already so", "nothing to do"};
-constexpr ChangeWords kAdded{"added", "there already", "without the key"};
-constexpr ChangeWords kRemoved{"removed", "without it", "nothing to remove"};
-
-// The one change of a single write or removal.
-const char* OnlyChange(const RegChanges& changes, const ChangeWords& words) {
-  return changes.made ? words.made : changes.alreadySo ? words.alreadySo : words.nothingThere;
-}
-
-std::string Tally(const RegChanges& changes, const ChangeWords& words) {
-  std::string text;
-  const auto part = [&](int count, const char* word) {
-    if (count) text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + word;
-  };
-  part(changes.made, words.made);
-  part(changes.alreadySo, words.alreadySo);
-  part(changes.nothingThere, words.nothingThere);
-  part(static_cast<int>(changes.failures.size()), "failed");
-  return text;
-}
-
 struct LogLine {
   std::string description;
   std::string result;
@@ -141,7 +104,7 @@ class ActionRunner {
   std::string operator()(const CreateKey& a) {
     RegChanges changes;
     changes.CountWrite(KeyPlace(a.root, a.path), CreateKeyChecked(a.root, a.path, a.view));
-    return Changes(changes, {"created", "there already", ""});
+    return Changes(changes, kCreated);
   }
 
   std::string operator()(const WriteString& a) {
@@ -272,12 +235,11 @@ class ActionRunner {
     return Ignored(std::to_string(failures.size()) + " " + what);
   }
 
-  // One change of a single-step kind reads as its word alone ("written"); a failed one
-  // also names its place for the notice, and each failure of several gets a line.
+  // A failed change names its place for the notice; each failure of several also gets
+  // a line of its own.
   std::string Changes(const RegChanges& changes, const ChangeWords& words) {
     for (const RegFailure& failure : changes.failures) Unfinished(failure.place);
     if (changes.Total() == 1 && changes.failures.size() == 1) return Ignored(FailureText(changes.failures[0]));
-    if (changes.Total() == 1) return OnlyChange(changes, words);
     return Detailed(changes, Tally(changes, words));
   }
 
@@ -309,8 +271,7 @@ class ActionRunner {
       return Ignored("no profile found");
     }
     for (const RegFailure& failure : outcome.changes.failures) Unfinished(failure.place);
-    const std::string reach = Counted(outcome.profiles, "profile") + " of " + Counted(outcome.users, "user");
-    return Detailed(outcome.changes, reach + ": " + Tally(outcome.changes, words));
+    return Detailed(outcome.changes, Reach(outcome.profiles, outcome.users) + ": " + Counts(outcome.changes, words));
   }
 
   template <typename ProfileAction>
