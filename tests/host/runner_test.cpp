@@ -153,16 +153,21 @@ TEST_F(RunnerTest, PartialCopyIsNamedPlaceByPlace) {
   }
 }
 
-// A registry write that cannot reach its key is ignored and logged as failed.
+// A registry write that cannot reach its key is ignored and logged as failed, with the
+// reason Windows gives: a key that could not be made is not there to write into.
 TEST_F(RunnerTest, DeniedKeyIsIgnored) {
   headless::DenyRegistryAccess(RegRoot::LocalMachine, "SOFTWARE\\QLX", RegView::Explicit32, headless::RegDenial::All);
   const RunOutcome outcome = Run({Do(CreateKey{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", RegView::Explicit32}),
                                   Do(WriteString{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "Version", "4.0", RegView::Explicit32}),
                                   Do(WriteString{RegRoot::LocalMachine, "SOFTWARE\\Other", "Version", "4.0", RegView::Explicit32})});
   EXPECT_TRUE(outcome.completed);
-  EXPECT_NE(logText.find("create key HKEY_LOCAL_MACHINE\\SOFTWARE\\QLX\\QLX (Win32)  =>  failed, ignored"),
+  EXPECT_NE(logText.find("create key HKEY_LOCAL_MACHINE\\SOFTWARE\\QLX\\QLX (Win32)  =>  failed, ignored: " + ErrorText(5)),
             std::string::npos) << logText;
-  EXPECT_NE(logText.find("[Version] = \"4.0\" (Win32)  =>  failed, ignored"), std::string::npos) << logText;
+  EXPECT_NE(logText.find("QLX\\QLX[Version] = \"4.0\" (Win32)  =>  failed, ignored: " + ErrorText(2)), std::string::npos)
+      << logText;
+  EXPECT_NE(logText.find("Other[Version] = \"4.0\" (Win32)  =>  failed, ignored: " + ErrorText(2)), std::string::npos)
+      << logText;
+  EXPECT_EQ(outcome.unfinished.size(), 3u);
 }
 
 // Each registry failure the runner can meet has its own log line with Windows' reason,
