@@ -200,6 +200,12 @@ TEST_F(RunnerTest, RegistryFailuresAreLoggedNamedAndUnfinished) {
          headless::DenyRegistryAccess(RegRoot::Users, general, RegView::Default, headless::RegDenial::Write);
        },
        add, "failed, ignored: 2 profiles of 2 users: 1 added, 1 failed", "HKEY_USERS\\" + general, 1604},
+      {"a user's profiles key denied",
+       [&] {
+         twoProfiles();
+         headless::DenyRegistryAccess(RegRoot::Users, user + "\\" + profiles, RegView::Default, headless::RegDenial::All);
+       },
+       add, "failed, ignored: 1 profile of 1 user: 1 added, 1 failed", "HKEY_USERS\\" + user + "\\" + profiles, 1604},
       {"unlistable root",
        [&] {
          twoProfiles();
