@@ -135,7 +135,7 @@ class ActionRunner {
     const WalkOutcome outcome = a.list == FolderList::SupportPath
                                     ? AddSupportPathReported(a.hive, a.key, a.valueName, a.folder, a.view)
                                     : AddTrustPathReported(a.hive, a.key, a.valueName, a.folder, a.view);
-    return Walked(outcome, kAdded, ProfilesOf(a), true);
+    return Walked(outcome, kAdded, ProfilesOf(a));
   }
 
   std::string operator()(const AddStartup& a) {
@@ -156,12 +156,12 @@ class ActionRunner {
     const WalkOutcome outcome = a.list == FolderList::SupportPath
                                     ? DeleteSupportPathReported(a.hive, a.key, a.valueName, a.folder, a.view)
                                     : DeleteTrustPathReported(a.hive, a.key, a.valueName, a.folder, a.view);
-    return Walked(outcome, kRemoved, ProfilesOf(a), false);
+    return Walked(outcome, kRemoved, ProfilesOf(a));
   }
 
   std::string operator()(const RemoveMenuGroup& a) {
     const WalkOutcome outcome = DeleteMenuGroupReported(a.hive, a.key, a.valuePrefix, a.group, a.view);
-    return Walked(outcome, kRemoved, KeyPlace(a.hive, "*\\" + a.key + "\\*\\" + autocad::kMenuGroupLeaf), false);
+    return Walked(outcome, kRemoved, KeyPlace(a.hive, "*\\" + a.key + "\\*\\" + autocad::kMenuGroupLeaf));
   }
 
   std::string operator()(const RemoveStartupKey& a) {
@@ -257,19 +257,15 @@ class ActionRunner {
   }
 
   // A walk's line says how far it reached: "2 profiles of 2 users: 1 added, 1 there
-  // already". A walk that reached no profile is its own result; for an addition it is a
-  // failure, as AutoCAD then never learns of the product.
-  std::string Walked(const WalkOutcome& outcome, const ChangeWords& words, const std::string& profiles,
-                     bool noProfileFails) {
+  // already". A walk that reached no profile is its own result and no failure: AutoCAD
+  // makes a user's profile at its first start, which on a freshly deployed machine has
+  // not happened yet, and the logon sync brings such profiles up to date later.
+  std::string Walked(const WalkOutcome& outcome, const ChangeWords& words, const std::string& profiles) {
     if (outcome.unlistedRoot) {
       Unfinished(profiles);
       return Ignored("the root could not be listed: " + platform::SystemErrorText(*outcome.unlistedRoot));
     }
-    if (outcome.NoProfile()) {
-      if (!noProfileFails) return "no profile found";
-      Unfinished(profiles);
-      return Ignored("no profile found");
-    }
+    if (outcome.NoProfile()) return "no profile found";
     for (const RegFailure& failure : outcome.changes.failures) Unfinished(failure.place);
     return Detailed(outcome.changes, Reach(outcome.profiles, outcome.users) + ": " + Counts(outcome.changes, words));
   }

@@ -171,8 +171,8 @@ TEST_F(RunnerTest, DeniedKeyIsIgnored) {
 }
 
 // Each registry failure the runner can meet has its own log line with Windows' reason,
-// names its place in the final notice and ends the run with 1604; a removal that finds
-// no profile has nothing to do, while an addition that finds none registered nothing.
+// names its place in the final notice and ends the run with 1604; finding no profile is
+// its own result and no failure, adding or removing (AutoCAD makes profiles later).
 TEST_F(RunnerTest, RegistryFailuresAreLoggedNamedAndUnfinished) {
   const std::string profiles = "Software\\Autodesk\\AutoCAD\\R18.0\\ACAD-8001:804\\Profiles";
   const std::string user = headless::kCurrentUserSid;
@@ -212,7 +212,7 @@ TEST_F(RunnerTest, RegistryFailuresAreLoggedNamedAndUnfinished) {
          headless::DenyRegistryAccess(RegRoot::Users, "", RegView::Default, headless::RegDenial::All);
        },
        add, "failed, ignored: the root could not be listed: " + ErrorText(5), everyGeneral, 1604},
-      {"no profile to add to", [] {}, add, "failed, ignored: no profile found", everyGeneral, 1604},
+      {"no profile to add to", [] {}, add, "no profile found", "", 0},
       {"no profile to clean", [] {}, remove, "no profile found", "", 0},
       {"denied product key",
        [&] {
