@@ -12,17 +12,23 @@ namespace qlx::engine {
 
 namespace {
 
-// Every profile of every user is cleaned; a list keeps its stored type.
-bool RemoveFolderFromProfiles(RegRoot root, const std::string& profilesKey, const std::string& leaf,
-                              const std::string& listName, const std::string& folder, platform::RegView view) {
-  return WalkProfiles(root, profilesKey, leaf, view, [&](const std::string& leafKey) {
+// A list keeps its stored type; the visitor goes on with the next profile.
+ProfileVisitor FolderRemover(RegRoot root, const std::string& listName, const std::string& folder,
+                             platform::RegView view) {
+  return [=](const std::string& leafKey) {
     TypedString list = GetTypedStringValue(root, leafKey, listName, view);
     list.text = GetTrueStr(list.text);
     if (list.text.empty()) return true;
     list.text = autocad::RemoveFromFolderList(list.text, folder);
     SetTypedStringValue(root, leafKey, listName, list, view);
     return true;
-  });
+  };
+}
+
+// Every profile of every user is cleaned.
+bool RemoveFolderFromProfiles(RegRoot root, const std::string& profilesKey, const std::string& leaf,
+                              const std::string& listName, const std::string& folder, platform::RegView view) {
+  return WalkProfiles(root, profilesKey, leaf, view, FolderRemover(root, listName, folder, view));
 }
 
 std::string MenuGroupValueName(const std::string& prefix, int number) { return prefix + std::to_string(number); }
@@ -49,7 +55,34 @@ void TakeOutMenuGroup(RegRoot root, const std::string& menusKey, const std::stri
   }
 }
 
+// Only the first matching entry of a profile goes.
+ProfileVisitor MenuGroupRemover(RegRoot root, const std::string& prefix, const std::string& group,
+                                platform::RegView view) {
+  return [=](const std::string& menusKey) {
+    if (group.empty()) return true;
+    const std::vector<std::string> groups = ReadMenuGroups(root, menusKey, prefix, view);
+    for (size_t i = 0; i < groups.size(); ++i) {
+      if (platform::EqualsIgnoreCase(groups[i], group)) {
+        TakeOutMenuGroup(root, menusKey, prefix, groups, static_cast<int>(i) + 1, view);
+        break;
+      }
+    }
+    return true;
+  };
+}
+
 }  // namespace
+
+void DeleteFolderForUser(RegRoot root, const std::string& user, const std::string& profilesKey,
+                         const std::string& leaf, const std::string& listName, const std::string& folder,
+                         platform::RegView view) {
+  WalkUserProfiles(root, user, profilesKey, leaf, view, FolderRemover(root, listName, folder, view));
+}
+
+void DeleteMenuGroupForUser(RegRoot root, const std::string& user, const std::string& psKey,
+                            const std::string& psSubKey, const std::string& MnuGrpStr, platform::RegView view) {
+  WalkUserProfiles(root, user, psKey, autocad::kMenuGroupLeaf, view, MenuGroupRemover(root, psSubKey, MnuGrpStr, view));
+}
 
 bool DeleteSupportPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
                        const std::string& psSptPth, platform::RegView psSys) {
@@ -65,17 +98,7 @@ bool DeleteTrustPath(RegRoot plKey, const std::string& psKey, const std::string&
 // user's AutoCAD would otherwise keep looking for a menu that is gone.
 bool DeleteMenuGroup(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
                      const std::string& MnuGrpStr, platform::RegView psSys) {
-  return WalkProfiles(plKey, psKey, autocad::kMenuGroupLeaf, psSys, [&](const std::string& menusKey) {
-    if (MnuGrpStr.empty()) return true;
-    const std::vector<std::string> groups = ReadMenuGroups(plKey, menusKey, psSubKey, psSys);
-    for (size_t i = 0; i < groups.size(); ++i) {
-      if (platform::EqualsIgnoreCase(groups[i], MnuGrpStr)) {
-        TakeOutMenuGroup(plKey, menusKey, psSubKey, groups, static_cast<int>(i) + 1, psSys);
-        break;
-      }
-    }
-    return true;
-  });
+  return WalkProfiles(plKey, psKey, autocad::kMenuGroupLeaf, psSys, MenuGroupRemover(plKey, psSubKey, MnuGrpStr, psSys));
 }
 
 bool DeleteStartupPath(RegRoot plKey, const std::string& psKey, platform::RegView psSys) {

@@ -9,26 +9,41 @@ namespace qlx::engine {
 
 namespace {
 
+// False when the profile held the folder already. The list keeps its stored type, so
+// an expandable one stays expandable.
+bool AddFolderToProfile(RegRoot root, const std::string& leafKey, const std::string& listName,
+                        const std::string& folder, platform::RegView view) {
+  TypedString list = GetTypedStringValue(root, leafKey, listName, view);
+  if (!list.text.empty() && autocad::FolderListHolds(list.text, folder)) return false;
+  list.text = autocad::AppendToFolderList(list.text, folder);
+  SetTypedStringValue(root, leafKey, listName, list, view);
+  return true;
+}
+
 // A profile that already holds the folder keeps its list as it is, and the others
 // still get theirs: stopping there would leave the later profiles and users without
-// the folder. The list keeps its stored type, so an expandable one stays expandable.
+// the folder.
 bool AddFolderToProfiles(RegRoot root, const std::string& profilesKey, const std::string& leaf,
                          const std::string& listName, const std::string& folder, platform::RegView view) {
   bool heldAlready = false;
   const bool walked = WalkProfiles(root, profilesKey, leaf, view, [&](const std::string& leafKey) {
-    TypedString list = GetTypedStringValue(root, leafKey, listName, view);
-    if (!list.text.empty() && autocad::FolderListHolds(list.text, folder)) {
-      heldAlready = true;
-      return true;
-    }
-    list.text = autocad::AppendToFolderList(list.text, folder);
-    SetTypedStringValue(root, leafKey, listName, list, view);
+    if (!AddFolderToProfile(root, leafKey, listName, folder, view)) heldAlready = true;
     return true;
   });
   return walked && !heldAlready;
 }
 
 }  // namespace
+
+int AddFolderForUser(RegRoot root, const std::string& user, const std::string& profilesKey, const std::string& leaf,
+                     const std::string& listName, const std::string& folder, platform::RegView view) {
+  int added = 0;
+  WalkUserProfiles(root, user, profilesKey, leaf, view, [&](const std::string& leafKey) {
+    if (AddFolderToProfile(root, leafKey, listName, folder, view)) ++added;
+    return true;
+  });
+  return added;
+}
 
 bool AddSupportPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
                     const std::string& psSptPth, platform::RegView psSys) {

@@ -16,6 +16,12 @@ bool AddSupportPath(RegRoot plKey, const std::string& psKey, const std::string& 
                     const std::string& psSptPth, platform::RegView psSys);
 bool AddTrustPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
                   const std::string& psTstPth, platform::RegView psSys);
+// One user's hive only (engine/profile_walk.h: user "" is root itself): the folder goes
+// into every profile of that user whose list lacks it, and the others keep theirs.
+// The number of profiles that got it.
+int AddFolderForUser(RegRoot root, const std::string& user, const std::string& profilesKey, const std::string& leaf,
+                     const std::string& listName, const std::string& folder, platform::RegView view);
+
 // Both always give false; nothing reads it.
 bool AddStartupPath(RegRoot plKey, const std::string& psKey, const std::string& psStaPth, platform::RegView psSys);
 bool AddStartupPathFor200i(RegRoot plKey, const std::string& psKey, const std::string& psStaPth,

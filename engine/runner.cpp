@@ -10,6 +10,7 @@
 #include "engine/protected_places.h"
 #include "engine/removal_guard.h"
 #include "engine/self_removal.h"
+#include "engine/user_hive_steps.h"
 #include "foundation/com_error.h"
 #include "foundation/file_type.h"
 #include "foundation/folder_tree.h"
@@ -122,6 +123,7 @@ class ActionRunner {
   }
 
   std::string operator()(const AddProfileFolder& a) {
+    if (!a.user.empty()) return ApplyToMountedUser(a);
     if (a.list == FolderList::SupportPath) {
       AddSupportPath(a.hive, a.key, a.valueName, a.folder, a.view);
     } else {
@@ -147,6 +149,7 @@ class ActionRunner {
   }
 
   std::string operator()(const RemoveProfileFolder& a) {
+    if (!a.user.empty()) return ApplyToMountedUser(a);
     if (a.list == FolderList::SupportPath) {
       DeleteSupportPath(a.hive, a.key, a.valueName, a.folder, a.view);
     } else {
@@ -156,6 +159,7 @@ class ActionRunner {
   }
 
   std::string operator()(const RemoveMenuGroup& a) {
+    if (!a.user.empty()) return ApplyToMountedUser(a);
     DeleteMenuGroup(a.hive, a.key, a.valuePrefix, a.group, a.view);
     return kDone;
   }
@@ -192,6 +196,9 @@ class ActionRunner {
   std::string operator()(const StartProgram& a) {
     return platform::StartProgramShown(a.path, {}) ? "started" : Ignored(LastErrorText());
   }
+
+  std::string operator()(const MountUserHive& a) { return hives_.Mount(a, unfinished_); }
+  std::string operator()(const UnmountUserHive& a) { return hives_.Unmount(a, unfinished_); }
 
   std::string operator()(const RemoveSeriesLeftovers& a) {
     if (CountSubKeys(RegRoot::LocalMachine, a.seriesKeyPath, kSeriesView) >= 1) return "kept: other products remain";
@@ -266,6 +273,7 @@ class ActionRunner {
   std::vector<std::string>& unfinished_;
   std::optional<std::vector<std::string>> protectedPlaces_;
   std::vector<LogLine> details_;
+  MountedHives hives_;
 };
 
 void ShowOnPage(const Step& step, ProgressSink& sink) {

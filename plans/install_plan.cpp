@@ -1,9 +1,12 @@
 #include "plans/install_plan.h"
 
+#include <algorithm>
+
 #include "config/autocad_host.h"
 #include "config/config_lists.h"
 #include "config/numbered_list.h"
 #include "config/platform_entry.h"
+#include "config/profile_sync_records.h"
 #include "config/product_key.h"
 #include "foundation/registry_ops.h"
 
@@ -69,6 +72,7 @@ class InstallPlanner {
     PlanProductKey();
     plan_.push_back(ShowStep(65));
     PlanUninstallEntry();
+    PlanSyncProgram();
     plan_.push_back(ShowStep(85, "正在创建快捷方式..."));
     PlanShortcuts();
   }
@@ -100,6 +104,17 @@ class InstallPlanner {
     WriteRecordNumber(plan_, key, "EstimatedSize", static_cast<int32_t>(request_.requiredBytes / 1024));
     WriteRecordNumber(plan_, key, "NoModify", 1);
     WriteRecordNumber(plan_, key, "NoRepair", 1);
+  }
+
+  // Profiles AutoCAD makes after this run get the version's folders at their user's
+  // next logon, from the program the Run value starts.
+  void PlanSyncProgram() {
+    const ProductInfo& product = request_.product;
+    const std::string program = request_.macros.systemFolder + "\\" + SyncProgramFileName(product);
+    plan_.push_back(
+        ActionStep(engine::CopyFile{request_.macros.programFolder + "\\" + kSyncProgramSourceName, program}));
+    plan_.push_back(ActionStep(engine::WriteString{RegRoot::LocalMachine, kRunKeyPath, RunValueName(product),
+                                                   SyncCommandLine(program, product), kRunKeyView}));
   }
 
   void PlanShortcuts() {
@@ -140,19 +155,66 @@ class InstallPlanner {
   void PlanProfiles(const PlatformSection& platform) {
     const int section = platform.entry.number;
     const MacroValues& macros = platform.macros;
-    for (const ListEntry& e : Entries(lists::SupportPaths(section), macros)) {
-      plan_.push_back(ActionStep(engine::AddProfileFolder{engine::FolderList::SupportPath, *autocad::HiveRoot(e[0]), e[1],
-                                                   e[2], e[3], ViewFromText(e[4])}));
-    }
+    const std::vector<ListEntry> support = Entries(lists::SupportPaths(section), macros);
+    const std::vector<ListEntry> trusted = Entries(lists::TrustedPaths(section), macros);
+    for (const ListEntry& e : support) plan_.push_back(ActionStep(FolderStep(engine::FolderList::SupportPath, e)));
     plan_.push_back(ShowStep(50));
-    for (const ListEntry& e : Entries(lists::TrustedPaths(section), macros)) {
-      plan_.push_back(ActionStep(engine::AddProfileFolder{engine::FolderList::TrustedPath, *autocad::HiveRoot(e[0]), e[1],
-                                                   e[2], e[3], ViewFromText(e[4])}));
-    }
+    for (const ListEntry& e : trusted) plan_.push_back(ActionStep(FolderStep(engine::FolderList::TrustedPath, e)));
     plan_.push_back(ShowStep(70));
     for (const ListEntry& e : Entries(lists::StartupModules(section), macros)) {
       plan_.push_back(ActionStep(engine::AddStartup{*autocad::HiveRoot(e[0]), e[1], e[2], ViewFromText(e[3]), platform.Is2000i(),
                                              request_.product.productEnglishName}));
+    }
+    PlanOfflineUsers(support, trusted);
+    PlanSyncRecord(platform, support, trusted);
+  }
+
+  static engine::AddProfileFolder FolderStep(engine::FolderList list, const ListEntry& e, const std::string& user = {}) {
+    return {list, *autocad::HiveRoot(e[0]), e[1], e[2], e[3], ViewFromText(e[4]), user};
+  }
+
+  static bool ForEveryUser(const ListEntry& e) { return *autocad::HiveRoot(e[0]) == RegRoot::Users; }
+
+  // Each user who is not logged on: the hive mounted, that user's entries, unmounted.
+  void PlanOfflineUsers(const std::vector<ListEntry>& support, const std::vector<ListEntry>& trusted) {
+    const bool anyForUsers = std::any_of(support.begin(), support.end(), ForEveryUser) ||
+                             std::any_of(trusted.begin(), trusted.end(), ForEveryUser);
+    if (!anyForUsers) return;
+    for (const OfflineUser& user : request_.offlineUsers) {
+      const std::string mount = MountNameFor(user.sid);
+      plan_.push_back(ActionStep(engine::MountUserHive{user.sid, user.hiveFile, mount}));
+      for (const ListEntry& e : support) {
+        if (ForEveryUser(e)) plan_.push_back(ActionStep(FolderStep(engine::FolderList::SupportPath, e, mount)));
+      }
+      for (const ListEntry& e : trusted) {
+        if (ForEveryUser(e)) plan_.push_back(ActionStep(FolderStep(engine::FolderList::TrustedPath, e, mount)));
+      }
+      plan_.push_back(ActionStep(engine::UnmountUserHive{user.sid, mount}, true));
+    }
+  }
+
+  // What the logon sync program gives the version's profiles made later: the record
+  // of an earlier installation of the version is replaced whole.
+  void PlanSyncRecord(const PlatformSection& platform, const std::vector<ListEntry>& support,
+                      const std::vector<ListEntry>& trusted) {
+    const PlatformEntry& entry = platform.entry;
+    const std::string key = SyncRecordKeyPath(
+        ProductKeyPath(request_.product),
+        InstallMarkerName(entry.platformSystem, entry.platformName, entry.platformLanguage));
+    plan_.push_back(ActionStep(engine::DeleteKey{RegRoot::LocalMachine, key, kRecordsView}));
+    plan_.push_back(ActionStep(engine::CreateKey{RegRoot::LocalMachine, key, kRecordsView}));
+    WriteRecord(plan_, key, kSyncValueFolder, platform.productFolders->destination);
+    RecordSyncedFolders(key, SyncedList::SupportPath, support);
+    RecordSyncedFolders(key, SyncedList::TrustedPath, trusted);
+  }
+
+  void RecordSyncedFolders(const std::string& key, SyncedList list, const std::vector<ListEntry>& entries) {
+    int number = 0;
+    for (const ListEntry& e : entries) {
+      const std::string text = SyncedFolderText({list, e[1], e[2], e[3]});
+      // Longer than any key path and folder together: nothing AutoCAD could read.
+      if (!ForEveryUser(e) || text.size() > kExpandedLengthLimit) continue;
+      WriteRecord(plan_, key, SyncedFolderValueName(list, number++), text);
     }
   }
 

@@ -6,6 +6,7 @@
 #include "config/config_lists.h"
 #include "config/numbered_list.h"
 #include "config/platform_entry.h"
+#include "config/profile_sync_records.h"
 #include "config/product_key.h"
 #include "foundation/registry_ops.h"
 #include "platform/text.h"
@@ -50,6 +51,7 @@ class UninstallPlanner {
     Step stopAnimation = ShowStep(0);
     stopAnimation.animation = false;
     plan_.push_back(stopAnimation);
+    if (full_) PlanSyncProgramRemoval();
     for (const ListedVersion& version : request_.versions) {
       if (version.ticked && !PlanVersion(version.section)) break;
     }
@@ -88,31 +90,69 @@ class UninstallPlanner {
     plan_.push_back(ShowStep(30, "正在删除CAD环境变量......"));
     PlanProfiles(section, platform.macros);
     plan_.push_back(ShowStep(90, "正在删除注册信息......"));
-    plan_.push_back(ActionStep(engine::DeleteValue{
-        RegRoot::LocalMachine, ProductKeyPath(request_.product),
-        InstallMarkerName(entry.platformSystem, entry.platformName, entry.platformLanguage), kRecordsView}));
+    const std::string marker = InstallMarkerName(entry.platformSystem, entry.platformName, entry.platformLanguage);
+    const std::string productKey = ProductKeyPath(request_.product);
+    plan_.push_back(ActionStep(engine::DeleteKey{RegRoot::LocalMachine, SyncRecordKeyPath(productKey, marker), kRecordsView}));
+    plan_.push_back(ActionStep(engine::DeleteValue{RegRoot::LocalMachine, productKey, marker, kRecordsView}));
     plan_.push_back(ShowStep(100));
     return true;
   }
 
   void PlanProfiles(int section, const MacroValues& macros) {
-    for (const ListEntry& e : ReadNumberedList(ini_, lists::SupportPaths(section), macros)) {
-      plan_.push_back(ActionStep(engine::RemoveProfileFolder{engine::FolderList::SupportPath, *autocad::HiveRoot(e[0]),
-                                                      e[1], e[2], e[3], ViewFromText(e[4])}));
-    }
+    const std::vector<ListEntry> support = ReadNumberedList(ini_, lists::SupportPaths(section), macros);
+    const std::vector<ListEntry> trusted = ReadNumberedList(ini_, lists::TrustedPaths(section), macros);
+    const std::vector<ListEntry> menuGroups = ReadNumberedList(ini_, lists::MenuGroups(section), macros);
+    for (const ListEntry& e : support) plan_.push_back(ActionStep(FolderStep(engine::FolderList::SupportPath, e)));
     plan_.push_back(ShowStep(50));
-    for (const ListEntry& e : ReadNumberedList(ini_, lists::TrustedPaths(section), macros)) {
-      plan_.push_back(ActionStep(engine::RemoveProfileFolder{engine::FolderList::TrustedPath, *autocad::HiveRoot(e[0]),
-                                                      e[1], e[2], e[3], ViewFromText(e[4])}));
-    }
+    for (const ListEntry& e : trusted) plan_.push_back(ActionStep(FolderStep(engine::FolderList::TrustedPath, e)));
     plan_.push_back(ShowStep(70));
     for (const ListEntry& e : ReadNumberedList(ini_, lists::StartupKeysToDelete(section), macros)) {
       plan_.push_back(ActionStep(engine::RemoveStartupKey{*autocad::HiveRoot(e[0]), e[1], ViewFromText(e[2])}));
     }
     plan_.push_back(ShowStep(90));
-    for (const ListEntry& e : ReadNumberedList(ini_, lists::MenuGroups(section), macros)) {
-      plan_.push_back(ActionStep(engine::RemoveMenuGroup{*autocad::HiveRoot(e[0]), e[1], e[2], e[3], ViewFromText(e[4])}));
+    for (const ListEntry& e : menuGroups) plan_.push_back(ActionStep(MenuGroupStep(e)));
+    PlanOfflineUsers(support, trusted, menuGroups);
+  }
+
+  static engine::RemoveProfileFolder FolderStep(engine::FolderList list, const ListEntry& e,
+                                                const std::string& user = {}) {
+    return {list, *autocad::HiveRoot(e[0]), e[1], e[2], e[3], ViewFromText(e[4]), user};
+  }
+
+  static engine::RemoveMenuGroup MenuGroupStep(const ListEntry& e, const std::string& user = {}) {
+    return {*autocad::HiveRoot(e[0]), e[1], e[2], e[3], ViewFromText(e[4]), user};
+  }
+
+  static bool ForEveryUser(const ListEntry& e) { return *autocad::HiveRoot(e[0]) == RegRoot::Users; }
+
+  // Each user who is not logged on: the hive mounted, that user's entries, unmounted.
+  void PlanOfflineUsers(const std::vector<ListEntry>& support, const std::vector<ListEntry>& trusted,
+                        const std::vector<ListEntry>& menuGroups) {
+    const auto anyIn = [](const std::vector<ListEntry>& entries) {
+      return std::any_of(entries.begin(), entries.end(), ForEveryUser);
+    };
+    if (!anyIn(support) && !anyIn(trusted) && !anyIn(menuGroups)) return;
+    for (const OfflineUser& user : request_.offlineUsers) {
+      const std::string mount = MountNameFor(user.sid);
+      plan_.push_back(ActionStep(engine::MountUserHive{user.sid, user.hiveFile, mount}));
+      for (const ListEntry& e : support) {
+        if (ForEveryUser(e)) plan_.push_back(ActionStep(FolderStep(engine::FolderList::SupportPath, e, mount)));
+      }
+      for (const ListEntry& e : trusted) {
+        if (ForEveryUser(e)) plan_.push_back(ActionStep(FolderStep(engine::FolderList::TrustedPath, e, mount)));
+      }
+      for (const ListEntry& e : menuGroups) {
+        if (ForEveryUser(e)) plan_.push_back(ActionStep(MenuGroupStep(e, mount)));
+      }
+      plan_.push_back(ActionStep(engine::UnmountUserHive{user.sid, mount}, true));
     }
+  }
+
+  // First of all, so no logon adds back what this removal takes out.
+  void PlanSyncProgramRemoval() {
+    const ProductInfo& product = request_.product;
+    plan_.push_back(ActionStep(engine::DeleteValue{RegRoot::LocalMachine, kRunKeyPath, RunValueName(product), kRunKeyView}));
+    plan_.push_back(ActionStep(engine::RemoveFile{request_.macros.systemFolder + "\\" + SyncProgramFileName(product)}));
   }
 
   void PlanSharedRemoval() {
@@ -130,6 +170,8 @@ class UninstallPlanner {
     plan_.push_back(ShowStep(50, "正在删除快捷方式..."));
     plan_.push_back(ActionStep(engine::RemovePath{seriesPrograms + "\\" + product.productEnglishName}));
     plan_.push_back(ShowStep(80, "正在删除注册表键值..."));
+    plan_.push_back(
+        ActionStep(engine::DeleteKey{RegRoot::LocalMachine, SyncRecordsKeyPath(ProductKeyPath(product)), kRecordsView}));
     plan_.push_back(ActionStep(engine::DeleteKey{RegRoot::LocalMachine, ProductKeyPath(product), kRecordsView}));
     plan_.push_back(ActionStep(engine::RemoveSeriesLeftovers{SeriesKeyPath(product), seriesPrograms,
                                                       SeriesFolderOf(installFolder, product)}));

@@ -8,6 +8,7 @@
 
 #include "platform/headless/registry_control.h"
 #include "platform/headless/registry_tree.h"
+#include "platform/headless/registry_users.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 
@@ -42,10 +43,7 @@ struct OpenKey {
   bool writable = false;
 };
 
-std::recursive_mutex& StateMutex() {
-  static std::recursive_mutex mutex;
-  return mutex;
-}
+std::recursive_mutex& StateMutex() { return headless::RegistryMutex(); }
 
 void BuildFreshMachine(RegistryState& state) {
   state = RegistryState{};
@@ -273,6 +271,13 @@ bool DeleteRegKey(RegRoot root, const std::string& path, RegView view) {
 
 namespace headless {
 
+std::recursive_mutex& RegistryMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
+RegistryNode& UsersNode() { return *State().users; }
+
 struct RegistrySnapshot {
   RegistryState state;
 };
@@ -280,6 +285,7 @@ struct RegistrySnapshot {
 void ResetRegistry() {
   std::lock_guard lock(StateMutex());
   BuildFreshMachine(State());
+  ResetHiveFiles();
 }
 
 std::shared_ptr<const RegistrySnapshot> SaveRegistry() {
