@@ -133,7 +133,7 @@ class RoundTripTest : public qlx::testing::HeadlessMachineTest {
     }
     headless::PutFile(kSetup + "\\QlxInstaller.ini", platform::Utf8ToCp936(ReadSource(sample / "QlxInstaller.ini.utf8")));
     headless::PutFile(kSetup + "\\Uninstall.ini", platform::Utf8ToCp936(ReadSource(sample / "Uninstall.ini.utf8")));
-    for (const char* program : {"QlxInstaller.exe", "Uninstall.exe", "xpbutton.ocx"}) {
+    for (const char* program : {"QlxInstaller.exe", "Uninstall.exe", "xpbutton.ocx", "QlxProfileSync.exe"}) {
       headless::PutFile(kSetup + "\\" + program, program);
     }
     headless::AddFakeLibrary(kSystem + "\\xpbutton.ocx", {{"DllRegisterServer", headless::FakeExport::Succeeds}});
