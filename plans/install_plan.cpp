@@ -113,6 +113,7 @@ class InstallPlanner {
     const std::string program = request_.macros.systemFolder + "\\" + SyncProgramFileName(product);
     plan_.push_back(
         ActionStep(engine::CopyFile{request_.macros.programFolder + "\\" + kSyncProgramSourceName, program}));
+    plan_.push_back(ActionStep(engine::CreateKey{RegRoot::LocalMachine, kRunKeyPath, kRunKeyView}));
     plan_.push_back(ActionStep(engine::WriteString{RegRoot::LocalMachine, kRunKeyPath, RunValueName(product),
                                                    SyncCommandLine(program, product), kRunKeyView}));
   }
