@@ -112,10 +112,12 @@ class RoundTripTest : public qlx::testing::HeadlessMachineTest {
     HeadlessMachineTest::SetUp();
     PutSampleProduct();
     for (const Acad& acad : kAcads) PutAutoCad(acad);
-    // What every Windows has before any product: the Start menu and the Uninstall key.
+    // What every Windows has before any product: the Start menu, the Uninstall and Run keys.
     headless::MakeDirectories("C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs");
     platform::CreateRegKey(RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
                            RegView::Explicit32);
+    platform::CreateRegKey(RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
+                           RegView::Explicit64);
     headless::SetFreeBytes('C', 50ull << 30);
     headless::SetTemporaryFolder("C:\\Temp");
     headless::MakeDirectories("C:\\Temp");
