@@ -230,3 +230,39 @@ qlx_simulate_menu_group_loaded() {
   rm -rf "$work"
   return $rc
 }
+
+# The users of the sample machine who are not logged on ("offline SID FOLDER"): each a
+# ProfileList entry and FOLDER\NTUSER.DAT, a hive file in Wine's own text format (the
+# only one Wine loads) holding one "<<Unnamed Profile>>" of every AutoCAD version of the
+# file, with AutoCAD's support path, empty trusted paths and the ACAD menu group. Wine
+# keeps no change made in a mounted hive, so the file stays as written here whatever
+# the programs do in it.
+qlx_simulate_offline_users() {
+  local word sid folder rest body hive rc=0
+  body=$(mktemp "${QLX_WINE_DIR:-/tmp}/offline.XXXXXX")
+  while read -r word sid folder rest; do
+    [ "$word" = offline ] || continue
+    printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList\\%s]\r\n' "$sid" >>"$body"
+    printf '"ProfileImagePath"=%s\r\n\r\n' "$(_qlx_reg_string "$folder")" >>"$body"
+    hive="$(qlx_prefix_path "$folder")/NTUSER.DAT"
+    mkdir -p "$(dirname "$hive")"
+    _qlx_offline_hive "$sid" >"$hive"
+  done <"$QLX_SAMPLE_MACHINE_FILE"
+  _qlx_reg_import "$body" 64 || rc=1
+  rm -f "$body" "$body.reg"
+  return $rc
+}
+
+# Wine's hive text: key names relative to the hive, "\\" between their levels.
+_qlx_offline_hive() {
+  local sid=$1 word view release folder key
+  printf 'WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\User\\\\%s\n\n#arch=win64\n\n' "$sid"
+  while read -r word view release folder; do
+    [ "$word" = acad ] || continue
+    key="Software\\\\Autodesk\\\\AutoCAD\\\\${release//\\/\\\\}\\\\Profiles\\\\<<Unnamed Profile>>"
+    folder=${folder%\\}
+    printf '[%s\\\\General]\n"ACAD"=%s\n\n' "$key" "$(_qlx_reg_string "$folder\\support;")"
+    printf '[%s\\\\Variables]\n"TRUSTEDPATHS"=""\n\n' "$key"
+    printf '[%s\\\\Menus]\n"Group1"="ACAD"\n\n' "$key"
+  done <"$QLX_SAMPLE_MACHINE_FILE"
+}
