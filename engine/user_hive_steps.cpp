@@ -30,15 +30,17 @@ MountedHives::~MountedHives() {
   for (const std::string& name : mounted_) platform::UnloadUserHive(name);
 }
 
+// The log says once that the privileges came on, or on every failure that they did not.
 std::string MountedHives::Mount(const MountUserHive& step, std::vector<std::string>& unfinished) {
-  if (!privilegesEnabled_) privilegesEnabled_ = platform::EnableHivePrivileges();
+  const bool enabledNow = !privilegesEnabled_ && platform::EnableHivePrivileges();
+  privilegesEnabled_ = privilegesEnabled_ || enabledNow;
   const uint32_t result = platform::LoadUserHive(step.mountName, step.hiveFile);
   if (result != 0) {
     unfinished.push_back(step.hiveFile);
     return Failed(result) + (privilegesEnabled_ ? "" : " (the backup and restore privileges could not be enabled)");
   }
   mounted_.push_back(step.mountName);
-  return "done";
+  return enabledNow ? "done (backup and restore privileges enabled)" : "done";
 }
 
 std::string MountedHives::Unmount(const UnmountUserHive& step, std::vector<std::string>& unfinished) {

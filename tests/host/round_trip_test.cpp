@@ -656,7 +656,7 @@ TEST_F(RoundTripTest, OfflineUserIsReachedByInstallationAndRemoval) {
                                                         "D:\\Lisp;" + kFolder2018 + ";", "ACAD;"}));
   const std::string log = platform::ReadFileBytes("C:\\Temp\\install.log").value_or("");
   EXPECT_NE(log.find("mount " + kBobHive + " (user " + kBobSid + ", not logged on) as HKEY_USERS\\QLX-" + kBobSid +
-                     "  =>  done"),
+                     "  =>  done (backup and restore privileges enabled)"),
             std::string::npos)
       << log;
   EXPECT_NE(log.find("unmount HKEY_USERS\\QLX-" + kBobSid + " (user " + kBobSid + ")  =>  done"), std::string::npos) << log;
@@ -671,19 +671,36 @@ TEST_F(RoundTripTest, OfflineUserIsReachedByInstallationAndRemoval) {
   EXPECT_EQ(OfflineProfile(), (std::vector<std::string>{"C:\\Acad\\support;", "D:\\Lisp;", "ACAD;"}));
 }
 
-// A hive that cannot be mounted (its user logged on meanwhile) is one log line and one
-// entry of the notice: the run ends as done with something not handled.
-TEST_F(RoundTripTest, OfflineHiveInUseIsOneUnhandledPlace) {
-  PutOfflineUser();
-  headless::HoldHiveFile(kBobHive);
-  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
-  EXPECT_EQ(installer::RunUnattendedInstallation(Silent(std::vector<int>{2}, "C:\\Temp\\install.log")), platform::kExitUnfinished);
-  const std::string log = platform::ReadFileBytes("C:\\Temp\\install.log").value_or("");
-  EXPECT_NE(log.find("as HKEY_USERS\\QLX-" + kBobSid + "  =>  failed: "), std::string::npos) << log;
-  EXPECT_NE(log.find(kBobHive + "\r\n"), std::string::npos) << log;
-  EXPECT_NE(log.find("skipped: the user's hive is not mounted"), std::string::npos) << log;
-  EXPECT_TRUE(headless::MountedHives().empty());
-  EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2018简体中文版", "Win32"), "Y");
+// A hive that cannot be mounted (its user logged on meanwhile, or the token lacks the
+// privileges) is one log line and one entry of the notice: the run ends as done with
+// something not handled, the version still installed for everyone else.
+TEST_F(RoundTripTest, OfflineHiveThatCannotBeMountedIsOneUnhandledPlace) {
+  const struct {
+    const char* name;
+    std::function<void()> prepare;
+    const char* logged;
+  } cases[] = {
+      {"held by its logged-on user", [] { headless::HoldHiveFile(kBobHive); }, "  =>  failed: "},
+      {"no privileges", [] { headless::WithholdHivePrivileges(); },
+       "(the backup and restore privileges could not be enabled)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    PutOfflineUser();
+    c.prepare();
+    headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+    EXPECT_EQ(installer::RunUnattendedInstallation(Silent(std::vector<int>{2}, "C:\\Temp\\install.log")),
+              platform::kExitUnfinished);
+    const std::string log = platform::ReadFileBytes("C:\\Temp\\install.log").value_or("");
+    const size_t mount = log.find("as HKEY_USERS\\QLX-" + kBobSid + "  =>  failed: ");
+    ASSERT_NE(mount, std::string::npos) << log;
+    EXPECT_NE(log.find(c.logged, mount), std::string::npos) << log;
+    EXPECT_NE(log.find(kBobHive + "\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("skipped: the user's hive is not mounted"), std::string::npos) << log;
+    EXPECT_TRUE(headless::MountedHives().empty());
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2018简体中文版", "Win32"), "Y");
+  }
 }
 
 // The logon command: a profile AutoCAD made after the installation gets the installed

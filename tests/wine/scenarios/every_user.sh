@@ -41,7 +41,7 @@ qlx_deploy_run 'C:\Setup\QlxInstaller.exe /VERYSILENT /VERSIONS=2 /LOG=C:\Setup\
 check "installation: exit code 0" '^0$' "$run_exit"
 log=$(cat "$QLX_SETUP_DIR/install.log" 2>/dev/null)
 check "the offline user's hive is mounted (the privileges enabled)" \
-  "mount C:\\\\users\\\\bob\\\\NTUSER.DAT \\(user $offline, not logged on\\) as HKEY_USERS\\\\QLX-$offline  =>  done" "$log"
+  "mount C:\\\\users\\\\bob\\\\NTUSER.DAT \\(user $offline, not logged on\\) as HKEY_USERS\\\\QLX-$offline  =>  done \\(backup and restore privileges enabled\\)" "$log"
 check "the offline user's profile gets the support path" \
   "add support path .*AutoCAD2018.* under HKEY_USERS\\\\QLX-$offline\\\\.*  =>  done: added to 1 profile" "$log"
 check "the offline user's profile gets the trusted path" \
