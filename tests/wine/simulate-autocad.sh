@@ -175,7 +175,8 @@ qlx_simulate_autocad() {
 
 # The sample product's machine as samples/product/sample-machine.txt describes it: its
 # AutoCAD versions (view, release key, folder), their profiles (".DEFAULT" and the
-# current user, an English and a Chinese profile each) and AutoCAD's own trusted paths.
+# current user, an English and a Chinese profile each), AutoCAD's own trusted paths and
+# the user who is not logged on (qlx_simulate_offline_users).
 # What the file leaves to AutoCAD is alike in every version: the Chinese profile's
 # support path is REG_EXPAND_SZ, the menu groups are ACAD and EXPRESS, and AcadVBA is a
 # start-up application of AutoCAD's own; an installation and removal of the product
@@ -191,7 +192,7 @@ qlx_simulate_sample_machine() {
     [ "$word" = acad ] || continue
     versions+=("$view|$release|$folder$(_qlx_sample_options "$release")|$common")
   done <"$QLX_SAMPLE_MACHINE_FILE"
-  qlx_simulate_autocad "${versions[@]}"
+  qlx_simulate_autocad "${versions[@]}" && qlx_simulate_offline_users
 }
 
 # "|user=...|profile=...|trusted=..." for RELEASE from the sample machine file, users

@@ -30,7 +30,6 @@ newest_log() { find "$WINEPREFIX/drive_c/users" -name "$1" -printf '%T@ %p\n' 2>
 
 qlx_installer_setup
 qlx_simulate_sample_machine || exit 1
-qlx_simulate_offline_users || exit 1
 # Keys under a SID other than the current user's live only as long as the wineserver.
 wineserver -p
 wine reg add "HKU\\$second\\$profiles\\<<Unnamed Profile>>\\General" /v ACAD /d 'C:\Acad\support;' /f >/dev/null 2>&1
