@@ -144,24 +144,6 @@ struct RemoveMenuGroup {
   std::string user = {};   // "": every user
   bool operator==(const RemoveMenuGroup&) const = default;
 };
-
-// ---------------------------------------------------------------- users not logged on
-
-// The hive file of a user who is not logged on, mounted as HKEY_USERS\mountName for
-// that user's steps (the backup and restore privileges enabled first). A hive that
-// cannot be mounted is one entry of the notice; the user's steps then find nothing.
-struct MountUserHive {
-  std::string sid;
-  std::string hiveFile;
-  std::string mountName;
-  bool operator==(const MountUserHive&) const = default;
-};
-// Taken off again once the user's steps are done, so that user can log on.
-struct UnmountUserHive {
-  std::string sid;
-  std::string mountName;
-  bool operator==(const UnmountUserHive&) const = default;
-};
 // DeleteStartupPath: the key alone, only when it has no subkeys.
 struct RemoveStartupKey {
   RegRoot hive;
@@ -214,6 +196,24 @@ struct RemoveSeriesLeftovers {
   std::string seriesProgramsFolder;
   std::string seriesFolder;
   bool operator==(const RemoveSeriesLeftovers&) const = default;
+};
+
+// ---------------------------------------------------------------- users not logged on
+
+// The hive file of a user who is not logged on, mounted as HKEY_USERS\mountName for
+// that user's steps (the backup and restore privileges enabled first). A hive that
+// cannot be mounted is one entry of the notice; the user's steps then find nothing.
+struct MountUserHive {
+  std::string sid;
+  std::string hiveFile;
+  std::string mountName;
+  bool operator==(const MountUserHive&) const = default;
+};
+// Taken off again once the user's steps are done, so that user can log on.
+struct UnmountUserHive {
+  std::string sid;
+  std::string mountName;
+  bool operator==(const UnmountUserHive&) const = default;
 };
 
 using Action = std::variant<std::monostate, CopyCommonItem, CopyFile, CopyFileIfMissing, CopyFolderContents,
