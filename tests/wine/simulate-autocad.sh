@@ -37,7 +37,9 @@
 # is saved in userdef.reg). A second SID would need a persistent wineserver ("wineserver
 # -p") for the whole test, and nothing may then wait for it to exit. The sample machine
 # therefore takes ".DEFAULT" as its second user: Windows lists it under HKEY_USERS too,
-# so the programs visit it like any other loaded user.
+# so the programs visit it like any other loaded user. A logged-on user of a SID of its
+# own is the every_user scenario's, which keeps its wineserver up; the user who is not
+# logged on is a hive file (qlx_simulate_offline_users), which lasts.
 
 QLX_CURRENT_USER_SID=S-1-5-21-0-0-0-1000
 QLX_SIMULATED_FOLDERS=()
