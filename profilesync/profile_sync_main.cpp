@@ -4,9 +4,11 @@
 
 #include "engine/profile_sync.h"
 #include "platform/command_line.h"
+#include "platform/error_mode.h"
 #include "platform/file_system.h"
 
 int wmain() {
+  qlx::platform::SuppressErrorDialogs();
   try {
     const std::string file = qlx::platform::ProgramFilePath();
     const std::string name = file.substr(file.find_last_of('\\') + 1);
