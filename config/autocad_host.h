@@ -31,10 +31,6 @@ inline constexpr const char* kMenuGroupLeaf = "Menus";
 inline constexpr int kLastMenuGroupNumber = 50;
 inline constexpr char kPathListSeparator = ';';
 
-// user + "\" + profilesKey + "\" + profile + "\" + leaf.
-std::string ProfileLeafKey(const std::string& user, const std::string& profilesKey, const std::string& profile,
-                           const std::string& leaf);
-
 // Start-up loading: under the release key, LOADCTRLS = 2 and the module in LOADER.
 inline constexpr const char* kLoadCtrlsName = "LOADCTRLS";
 inline constexpr int kLoadCtrlsOnStartup = 2;

@@ -94,6 +94,8 @@ struct CreateShortcut {
 };
 
 // The four profile operations of a "REG_" entry; hive is Users or LocalMachine.
+// With a user, only that first-level key of HKEY_USERS: a hive mounted by
+// MountUserHive, passed over when it is not mounted.
 enum class FolderList { SupportPath, TrustedPath };
 struct AddProfileFolder {
   FolderList list;
@@ -102,6 +104,7 @@ struct AddProfileFolder {
   std::string valueName;  // psSubKey
   std::string folder;     // psSptPth / psTstPth
   platform::RegView view = platform::RegView::Default; // psSys
+  std::string user = {};  // "": every user
   bool operator==(const AddProfileFolder&) const = default;
 };
 struct AddStartup {
@@ -129,6 +132,7 @@ struct RemoveProfileFolder {
   std::string valueName;
   std::string folder;
   platform::RegView view = platform::RegView::Default;
+  std::string user = {};   // "": every user
   bool operator==(const RemoveProfileFolder&) const = default;
 };
 struct RemoveMenuGroup {
@@ -137,6 +141,7 @@ struct RemoveMenuGroup {
   std::string valuePrefix; // psSubKey
   std::string group;       // MnuGrpStr
   platform::RegView view = platform::RegView::Default;
+  std::string user = {};   // "": every user
   bool operator==(const RemoveMenuGroup&) const = default;
 };
 // DeleteStartupPath: the key alone, only when it has no subkeys.
@@ -193,12 +198,30 @@ struct RemoveSeriesLeftovers {
   bool operator==(const RemoveSeriesLeftovers&) const = default;
 };
 
+// ---------------------------------------------------------------- users not logged on
+
+// The hive file of a user who is not logged on, mounted as HKEY_USERS\mountName for
+// that user's steps (the backup and restore privileges enabled first). A hive that
+// cannot be mounted is one entry of the notice; the user's steps then find nothing.
+struct MountUserHive {
+  std::string sid;
+  std::string hiveFile;
+  std::string mountName;
+  bool operator==(const MountUserHive&) const = default;
+};
+// Taken off again once the user's steps are done, so that user can log on.
+struct UnmountUserHive {
+  std::string sid;
+  std::string mountName;
+  bool operator==(const UnmountUserHive&) const = default;
+};
+
 using Action = std::variant<std::monostate, CopyCommonItem, CopyFile, CopyFileIfMissing, CopyFolderContents,
                             RegisterControl,
                             RegisterFileType, CreateKey, WriteString, WriteDword, CreateFolder, CreateShortcut,
                             AddProfileFolder, AddStartup, RemovePath, RemoveProfileFolder, RemoveMenuGroup,
                             RemoveStartupKey, DeleteValue, DeleteKey, RemoveSeriesLeftovers, RemoveFile,
-                            RemoveOwnProgram, StopProcess, StartProgram>;
+                            RemoveOwnProgram, StopProcess, StartProgram, MountUserHive, UnmountUserHive>;
 
 // What the page shows changes first, then the action runs, then the page may yield.
 struct Step {

@@ -11,6 +11,7 @@
 #include "engine/protected_places.h"
 #include "engine/removal_guard.h"
 #include "engine/self_removal.h"
+#include "engine/user_hive_steps.h"
 #include "foundation/com_error.h"
 #include "foundation/file_type.h"
 #include "foundation/folder_tree.h"
@@ -132,6 +133,7 @@ class ActionRunner {
 
   // A folder that reached no profile is not registered with AutoCAD at all.
   std::string operator()(const AddProfileFolder& a) {
+    if (!a.user.empty()) return MountedWalk(ApplyToMountedUser(a), kAdded, ProfilesOf(a));
     const WalkOutcome outcome = a.list == FolderList::SupportPath
                                     ? AddSupportPathReported(a.hive, a.key, a.valueName, a.folder, a.view)
                                     : AddTrustPathReported(a.hive, a.key, a.valueName, a.folder, a.view);
@@ -153,6 +155,7 @@ class ActionRunner {
   }
 
   std::string operator()(const RemoveProfileFolder& a) {
+    if (!a.user.empty()) return MountedWalk(ApplyToMountedUser(a), kRemoved, ProfilesOf(a));
     const WalkOutcome outcome = a.list == FolderList::SupportPath
                                     ? DeleteSupportPathReported(a.hive, a.key, a.valueName, a.folder, a.view)
                                     : DeleteTrustPathReported(a.hive, a.key, a.valueName, a.folder, a.view);
@@ -160,8 +163,9 @@ class ActionRunner {
   }
 
   std::string operator()(const RemoveMenuGroup& a) {
+    if (!a.user.empty()) return MountedWalk(ApplyToMountedUser(a), kRemoved, MenusOf(a));
     const WalkOutcome outcome = DeleteMenuGroupReported(a.hive, a.key, a.valuePrefix, a.group, a.view);
-    return Walked(outcome, kRemoved, KeyPlace(a.hive, "*\\" + a.key + "\\*\\" + autocad::kMenuGroupLeaf));
+    return Walked(outcome, kRemoved, MenusOf(a));
   }
 
   std::string operator()(const RemoveStartupKey& a) {
@@ -195,6 +199,9 @@ class ActionRunner {
   std::string operator()(const StartProgram& a) {
     return platform::StartProgramShown(a.path, {}) ? "started" : Ignored(LastErrorText());
   }
+
+  std::string operator()(const MountUserHive& a) { return hives_.Mount(a, unfinished_); }
+  std::string operator()(const UnmountUserHive& a) { return hives_.Unmount(a, unfinished_); }
 
   std::string operator()(const RemoveSeriesLeftovers& a) {
     if (CountSubKeys(RegRoot::LocalMachine, a.seriesKeyPath, kSeriesView) >= 1) return "kept: other products remain";
@@ -270,10 +277,27 @@ class ActionRunner {
     return Detailed(outcome.changes, Reach(outcome.profiles, outcome.users) + ": " + Counts(outcome.changes, words));
   }
 
+  // A step for a mounted hive whose user was not mounted says so; the mount's failure
+  // is already in the notice.
+  std::string MountedWalk(const std::optional<WalkOutcome>& outcome, const ChangeWords& words,
+                          const std::string& profiles) {
+    return outcome ? Walked(*outcome, words, profiles) : kUserNotMounted;
+  }
+
+  // The users a step reaches: every one ("*") or the one mounted hive it names.
+  template <typename ProfileAction>
+  static std::string UsersOf(const ProfileAction& a) {
+    return a.user.empty() ? "*" : a.user;
+  }
+
   template <typename ProfileAction>
   static std::string ProfilesOf(const ProfileAction& a) {
     const char* leaf = a.list == FolderList::SupportPath ? autocad::kSupportPathLeaf : autocad::kTrustedPathLeaf;
-    return ValuePlace(a.hive, "*\\" + a.key + "\\*\\" + leaf, a.valueName);
+    return ValuePlace(a.hive, UsersOf(a) + "\\" + a.key + "\\*\\" + leaf, a.valueName);
+  }
+
+  static std::string MenusOf(const RemoveMenuGroup& a) {
+    return KeyPlace(a.hive, UsersOf(a) + "\\" + a.key + "\\*\\" + autocad::kMenuGroupLeaf);
   }
 
   std::string CopyResult(const std::vector<TreeFailure>& failures) {
@@ -322,6 +346,7 @@ class ActionRunner {
   std::optional<std::vector<std::string>> protectedPlaces_;
   std::vector<LogLine> details_;
   bool failed_ = false;
+  MountedHives hives_;
 };
 
 void ShowOnPage(const Step& step, ProgressSink& sink) {

@@ -1,9 +1,12 @@
 #include "plans/install_plan.h"
 
+#include <algorithm>
+
 #include "config/autocad_host.h"
 #include "config/config_lists.h"
 #include "config/numbered_list.h"
 #include "config/platform_entry.h"
+#include "config/profile_sync_records.h"
 #include "config/product_key.h"
 #include "foundation/registry_ops.h"
 
@@ -26,8 +29,10 @@ void WriteRecordNumber(Plan& plan, const std::string& key, const std::string& na
   plan.push_back(ActionStep(engine::WriteDword{RegRoot::LocalMachine, key, name, data, kRecordsView}));
 }
 
-engine::AddProfileFolder AddFolder(engine::FolderList list, const lists::ProfileFolderEntry& e) {
-  return {list, e.hive, e.profilesKey, e.listName, e.folder, e.view};
+// user: the mounted hive of one user who is not logged on, "" for every user.
+engine::AddProfileFolder AddFolder(engine::FolderList list, const lists::ProfileFolderEntry& e,
+                                   const std::string& user = {}) {
+  return {list, e.hive, e.profilesKey, e.listName, e.folder, e.view, user};
 }
 
 class InstallPlanner {
@@ -70,6 +75,7 @@ class InstallPlanner {
     PlanProductKey();
     plan_.push_back(ShowStep(65));
     PlanUninstallEntry();
+    PlanSyncProgram();
     plan_.push_back(ShowStep(85, "正在创建快捷方式..."));
     PlanShortcuts();
   }
@@ -101,6 +107,18 @@ class InstallPlanner {
     WriteRecordNumber(plan_, key, "EstimatedSize", static_cast<int32_t>(request_.requiredBytes / 1024));
     WriteRecordNumber(plan_, key, "NoModify", 1);
     WriteRecordNumber(plan_, key, "NoRepair", 1);
+  }
+
+  // Profiles AutoCAD makes after this run get the version's folders at their user's
+  // next logon, from the program the Run value starts.
+  void PlanSyncProgram() {
+    const ProductInfo& product = request_.product;
+    const std::string program = request_.macros.systemFolder + "\\" + SyncProgramFileName(product);
+    plan_.push_back(
+        ActionStep(engine::CopyFile{request_.macros.programFolder + "\\" + kSyncProgramSourceName, program}));
+    plan_.push_back(ActionStep(engine::CreateKey{RegRoot::LocalMachine, kRunKeyPath, kRunKeyView}));
+    plan_.push_back(ActionStep(engine::WriteString{RegRoot::LocalMachine, kRunKeyPath, RunValueName(product),
+                                                   SyncCommandLine(program, product), kRunKeyView}));
   }
 
   void PlanShortcuts() {
@@ -141,17 +159,64 @@ class InstallPlanner {
   void PlanProfiles(const PlatformSection& platform) {
     const int section = platform.entry.number;
     const MacroValues& macros = platform.macros;
-    for (const lists::ProfileFolderEntry& e : lists::ReadSupportPaths(ini_, section, macros)) {
-      plan_.push_back(ActionStep(AddFolder(engine::FolderList::SupportPath, e)));
-    }
+    const std::vector<lists::ProfileFolderEntry> support = lists::ReadSupportPaths(ini_, section, macros);
+    const std::vector<lists::ProfileFolderEntry> trusted = lists::ReadTrustedPaths(ini_, section, macros);
+    for (const auto& e : support) plan_.push_back(ActionStep(AddFolder(engine::FolderList::SupportPath, e)));
     plan_.push_back(ShowStep(50));
-    for (const lists::ProfileFolderEntry& e : lists::ReadTrustedPaths(ini_, section, macros)) {
-      plan_.push_back(ActionStep(AddFolder(engine::FolderList::TrustedPath, e)));
-    }
+    for (const auto& e : trusted) plan_.push_back(ActionStep(AddFolder(engine::FolderList::TrustedPath, e)));
     plan_.push_back(ShowStep(70));
     for (const lists::StartupModuleEntry& e : lists::ReadStartupModules(ini_, section, macros)) {
       plan_.push_back(ActionStep(engine::AddStartup{e.hive, e.key, e.module, e.view, platform.Is2000i(),
                                                     request_.product.productEnglishName}));
+    }
+    PlanOfflineUsers(support, trusted);
+    PlanSyncRecord(platform, support, trusted);
+  }
+
+  static bool ForEveryUser(const lists::ProfileFolderEntry& e) { return e.hive == RegRoot::Users; }
+
+  // Each user who is not logged on: the hive mounted, that user's entries, unmounted.
+  void PlanOfflineUsers(const std::vector<lists::ProfileFolderEntry>& support,
+                        const std::vector<lists::ProfileFolderEntry>& trusted) {
+    const bool anyForUsers = std::any_of(support.begin(), support.end(), ForEveryUser) ||
+                             std::any_of(trusted.begin(), trusted.end(), ForEveryUser);
+    if (!anyForUsers) return;
+    for (const OfflineUser& user : request_.offlineUsers) {
+      const std::string mount = MountNameFor(user.sid);
+      plan_.push_back(ActionStep(engine::MountUserHive{user.sid, user.hiveFile, mount}));
+      for (const auto& e : support) {
+        if (ForEveryUser(e)) plan_.push_back(ActionStep(AddFolder(engine::FolderList::SupportPath, e, mount)));
+      }
+      for (const auto& e : trusted) {
+        if (ForEveryUser(e)) plan_.push_back(ActionStep(AddFolder(engine::FolderList::TrustedPath, e, mount)));
+      }
+      plan_.push_back(ActionStep(engine::UnmountUserHive{user.sid, mount}, true));
+    }
+  }
+
+  // What the logon sync program gives the version's profiles made later: the record
+  // of an earlier installation of the version is replaced whole.
+  void PlanSyncRecord(const PlatformSection& platform, const std::vector<lists::ProfileFolderEntry>& support,
+                      const std::vector<lists::ProfileFolderEntry>& trusted) {
+    const PlatformEntry& entry = platform.entry;
+    const std::string key = SyncRecordKeyPath(
+        ProductKeyPath(request_.product),
+        InstallMarkerName(entry.platformSystem, entry.platformName, entry.platformLanguage));
+    plan_.push_back(ActionStep(engine::DeleteKey{RegRoot::LocalMachine, key, kRecordsView}));
+    plan_.push_back(ActionStep(engine::CreateKey{RegRoot::LocalMachine, key, kRecordsView}));
+    WriteRecord(plan_, key, kSyncValueFolder, platform.productFolders->destination);
+    RecordSyncedFolders(key, SyncedList::SupportPath, support);
+    RecordSyncedFolders(key, SyncedList::TrustedPath, trusted);
+  }
+
+  void RecordSyncedFolders(const std::string& key, SyncedList list,
+                           const std::vector<lists::ProfileFolderEntry>& entries) {
+    int number = 0;
+    for (const auto& e : entries) {
+      const std::string text = SyncedFolderText({list, e.profilesKey, e.listName, e.folder});
+      // Longer than any key path and folder together: nothing AutoCAD could read.
+      if (!ForEveryUser(e) || text.size() > kExpandedLengthLimit) continue;
+      WriteRecord(plan_, key, SyncedFolderValueName(list, number++), text);
     }
   }
 

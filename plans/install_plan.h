@@ -9,6 +9,7 @@
 #include "config/product_info.h"
 #include "engine/plan.h"
 #include "foundation/ini_file.h"
+#include "foundation/user_profiles.h"
 
 namespace qlx::installer {
 
@@ -24,6 +25,9 @@ struct InstallRequest {
   std::string userName;
   std::string company;
   int64_t requiredBytes = 0;
+  // Users with a profile on disk who are not logged on: their hives are mounted one
+  // at a time for their steps.
+  std::vector<OfflineUser> offlineUsers;
 };
 
 engine::Plan PlanInstallation(const IniFile& ini, const InstallRequest& request);

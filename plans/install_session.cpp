@@ -5,6 +5,7 @@
 #include "config/program_configuration.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
+#include "foundation/user_profiles.h"
 #include "platform/file_system.h"
 #include "plans/required_space.h"
 
@@ -87,6 +88,8 @@ InstallRequest MakeInstallRequest(const InstallSession& session) {
   request.userName = session.UserName();
   request.company = session.Company();
   request.requiredBytes = state.requiredBytes;
+  // Read as late as this: a user who logged on meanwhile has a loaded hive, not a file.
+  request.offlineUsers = OfflineUsers();
   return request;
 }
 

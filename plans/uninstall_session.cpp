@@ -6,6 +6,7 @@
 #include "config/program_configuration.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
+#include "foundation/user_profiles.h"
 #include "platform/file_system.h"
 
 namespace qlx::uninstaller {
@@ -82,6 +83,7 @@ UninstallRequest MakeUninstallRequest(const UninstallSession& session) {
   request.macros = context.Macros();
   request.commonProgramsFolder = context.commonProgramsFolder;
   request.versions = session.Listed();
+  request.offlineUsers = OfflineUsers();
   return request;
 }
 

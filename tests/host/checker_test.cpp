@@ -250,7 +250,7 @@ TEST_F(CheckerTest, DryRunOfFullRemovalEndsWithTheFinish) {
   uninstall_ = Load(Program::Uninstaller, platform::Utf8ToCp936(kUninstall));
   const std::string full = Joined(DryRun(*uninstall_, {}));
   const size_t entry = full.find("delete key HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
-  const size_t configuration = full.find("delete file C:\\Windows\\SysWOW64\\");
+  const size_t configuration = full.find("delete file C:\\Windows\\SysWOW64\\", entry);
   const size_t self = full.find("start C:\\Windows\\SysWOW64\\DelMe.bat to delete C:\\Windows\\SysWOW64\\");
   ASSERT_NE(entry, std::string::npos) << full;
   ASSERT_NE(configuration, std::string::npos) << full;

@@ -76,7 +76,8 @@ TEST_F(InstallPlanTest, ProgressValuesOfOneVersionWithCommonSteps) {
   EXPECT_EQ(progress, (std::vector<int>{10, 20, 35, 45, 65, 85, 0, 10, 20, 30, 50, 70, 90, 100}));
 }
 
-// The per-version work of one version, whole: folder, profiles, start-up, marker.
+// The per-version work of one version, whole: folder, profiles, start-up, the record
+// the logon sync reads, marker.
 TEST_F(InstallPlanTest, VersionStepsWhole) {
   WriteConfig(kCommon + Section(0, "AutoCAD2021"));
   InstallRequest request = Request({0});
@@ -84,6 +85,7 @@ TEST_F(InstallPlanTest, VersionStepsWhole) {
   const std::string heading = HeadingText("正在为AutoCAD2021安装QLX4.0。");
   const std::string profiles = "Software\\Autodesk\\AutoCAD\\R24.0\\ACAD-4101:804\\Profiles";
   const std::string folder = "C:\\Program Files\\青龙系列\\QLX4.0\\AutoCAD2021";
+  const std::string record = "SOFTWARE\\青龙系列\\QLX\\ProfileSync\\[Win64]AutoCAD2021中文版";
   const Plan expected = {
       {std::nullopt, HeadingText("正在安装QLX4.0。"), std::nullopt, std::nullopt, {}, true},
       {0, std::nullopt, std::nullopt, std::nullopt, {}, true},
@@ -101,6 +103,19 @@ TEST_F(InstallPlanTest, VersionStepsWhole) {
       {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
        AddStartup{RegRoot::LocalMachine, "SOFTWARE\\Autodesk\\AutoCAD\\R24.0\\ACAD-4101:804\\Applications\\QLX",
                   folder + "\\qlx.arx", platform::RegView::Explicit64, false, "QLX"},
+       false},
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       engine::DeleteKey{RegRoot::LocalMachine, record, platform::RegView::Explicit32}, false},
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       engine::CreateKey{RegRoot::LocalMachine, record, platform::RegView::Explicit32}, false},
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       WriteString{RegRoot::LocalMachine, record, "Folder", folder, platform::RegView::Explicit32}, false},
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       WriteString{RegRoot::LocalMachine, record, "Support-0", profiles + "|ACAD|" + folder, platform::RegView::Explicit32},
+       false},
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       WriteString{RegRoot::LocalMachine, record, "Trusted-0", profiles + "|TRUSTEDPATHS|" + folder,
+                   platform::RegView::Explicit32},
        false},
       {90, std::nullopt, "正在写入注册信息......", std::nullopt, {}, true},
       {std::nullopt, std::nullopt, std::nullopt, std::nullopt,

@@ -9,11 +9,15 @@
 #include <string>
 
 #include "config/product_key.h"
+#include "engine/profile_sync.h"
+#include "foundation/user_profiles.h"
 #include "foundation/registry_ops.h"
 #include "headless_machine_fixture.h"
 #include "installer/unattended.h"
 #include "installer/wizard.h"
+#include "platform/command_line.h"
 #include "platform/file_system.h"
+#include "platform/registry_hive.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/library_control.h"
 #include "platform/headless/process_control.h"
@@ -108,10 +112,12 @@ class RoundTripTest : public qlx::testing::HeadlessMachineTest {
     HeadlessMachineTest::SetUp();
     PutSampleProduct();
     for (const Acad& acad : kAcads) PutAutoCad(acad);
-    // What every Windows has before any product: the Start menu and the Uninstall key.
+    // What every Windows has before any product: the Start menu, the Uninstall and Run keys.
     headless::MakeDirectories("C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs");
     platform::CreateRegKey(RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
                            RegView::Explicit32);
+    platform::CreateRegKey(RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
+                           RegView::Explicit64);
     headless::SetFreeBytes('C', 50ull << 30);
     headless::SetTemporaryFolder("C:\\Temp");
     headless::MakeDirectories("C:\\Temp");
@@ -133,7 +139,7 @@ class RoundTripTest : public qlx::testing::HeadlessMachineTest {
     }
     headless::PutFile(kSetup + "\\QlxInstaller.ini", platform::Utf8ToCp936(ReadSource(sample / "QlxInstaller.ini.utf8")));
     headless::PutFile(kSetup + "\\Uninstall.ini", platform::Utf8ToCp936(ReadSource(sample / "Uninstall.ini.utf8")));
-    for (const char* program : {"QlxInstaller.exe", "Uninstall.exe", "xpbutton.ocx"}) {
+    for (const char* program : {"QlxInstaller.exe", "Uninstall.exe", "xpbutton.ocx", "QlxProfileSync.exe"}) {
       headless::PutFile(kSetup + "\\" + program, program);
     }
     headless::AddFakeLibrary(kSystem + "\\xpbutton.ocx", {{"DllRegisterServer", headless::FakeExport::Succeeds}});
@@ -565,3 +571,167 @@ TEST_F(RoundTripTest, SessionWithoutPagesLeavesTheWizardsMachine) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string kBobSid = "S-1-5-21-0-0-0-1002";
+const std::string kBobHive = "C:\\Users\\bob\\NTUSER.DAT";
+const std::string kProfiles2018 = "Software\\Autodesk\\AutoCAD\\R22.0\\ACAD-1001:804\\Profiles\\";
+const std::string kFolder2018 = kInstalled + "\\AutoCAD2018";
+const std::string kShared = kInstalled + "\\QLX Shared";
+
+// A user with a profile on disk who is not logged on: the hive file holds one AutoCAD
+// 2018 profile with AutoCAD's own lists.
+void PutOfflineUser() {
+  PutRegString(RegRoot::LocalMachine, std::string(kProfileListKey) + "\\" + kBobSid, "ProfileImagePath",
+               "C:\\Users\\bob", RegView::Explicit64);
+  headless::PlaceHiveFile(kBobHive);
+  ASSERT_TRUE(platform::EnableHivePrivileges());
+  ASSERT_EQ(platform::LoadUserHive("prepare", kBobHive), 0u);
+  const std::string at = "prepare\\" + kProfiles2018 + "<<Unnamed Profile>>";
+  PutRegString(RegRoot::Users, at + "\\General", "ACAD", "C:\\Acad\\support;", RegView::Default);
+  PutRegString(RegRoot::Users, at + "\\Variables", "TRUSTEDPATHS", "D:\\Lisp;", RegView::Default);
+  PutRegString(RegRoot::Users, at + "\\Menus", "Group1", "ACAD", RegView::Default);
+  ASSERT_EQ(platform::UnloadUserHive("prepare"), 0u);
+}
+
+// The offline user's profile as the hive file holds it: support path, trusted paths,
+// menu groups.
+std::vector<std::string> OfflineProfile() {
+  EXPECT_EQ(platform::LoadUserHive("look", kBobHive), 0u);
+  const std::string at = "look\\" + kProfiles2018 + "<<Unnamed Profile>>";
+  std::vector<std::string> values = {GetStringValue(RegRoot::Users, at + "\\General", "ACAD", "Win32"),
+                                     GetStringValue(RegRoot::Users, at + "\\Variables", "TRUSTEDPATHS", "Win32"),
+                                     GetStringValue(RegRoot::Users, at + "\\Menus", "Group1", "Win32") + ";" +
+                                         GetStringValue(RegRoot::Users, at + "\\Menus", "Group2", "Win32")};
+  EXPECT_EQ(platform::UnloadUserHive("look"), 0u);
+  return values;
+}
+
+// Without versions: every version, as the switch left out means.
+wizard::CommandOptions Silent(std::optional<std::vector<int>> versions, const std::string& log) {
+  wizard::CommandOptions options;
+  options.display = wizard::Display::VerySilent;
+  options.versions = std::move(versions);
+  options.logPath = log;
+  return options;
+}
+
+int SyncLogCount() {
+  const std::string files = headless::DumpFileSystem();
+  int count = 0;
+  for (size_t at = files.find("QLX4.0ProfileSync-"); at != std::string::npos; at = files.find("QLX4.0ProfileSync-", at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// The Run value's command, run as the user who logs on.
+int RunLogonCommand() {
+  const std::string command =
+      GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", "QLX4.0", "Win64");
+  EXPECT_EQ(command, kSystem + "\\QLX4.0ProfileSync.exe /KEY SOFTWARE\\青龙系列\\QLX");
+  return engine::RunProfileSync(platform::SplitArguments(command), "QLX4.0ProfileSync");
+}
+
+// An AutoCAD profile the current user's AutoCAD makes after the installation.
+std::string NewProfile(const std::string& release, const std::string& name) {
+  const std::string at = "Software\\Autodesk\\AutoCAD\\" + release + "\\Profiles\\" + name;
+  PutRegString(RegRoot::CurrentUser, at + "\\General", "ACAD", "C:\\Acad\\support;", RegView::Default);
+  PutRegString(RegRoot::CurrentUser, at + "\\Variables", "TRUSTEDPATHS", "", RegView::Default);
+  return at;
+}
+
+}  // namespace
+
+// Nobody logged on but the installing account: the user whose hive is only on disk gets
+// the support and trusted paths, loses them and the menu group at the full removal,
+// and the hive is taken off after each run.
+TEST_F(RoundTripTest, OfflineUserIsReachedByInstallationAndRemoval) {
+  PutOfflineUser();
+  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+  ASSERT_EQ(installer::RunUnattendedInstallation(Silent(std::vector<int>{2}, "C:\\Temp\\install.log")), platform::kExitSuccess);
+  EXPECT_TRUE(headless::MountedHives().empty());
+  EXPECT_EQ(OfflineProfile(), (std::vector<std::string>{"C:\\Acad\\support;" + kFolder2018 + ";" + kShared + ";",
+                                                        "D:\\Lisp;" + kFolder2018 + ";", "ACAD;"}));
+  const std::string log = platform::ReadFileBytes("C:\\Temp\\install.log").value_or("");
+  EXPECT_NE(log.find("mount " + kBobHive + " (user " + kBobSid + ", not logged on) as HKEY_USERS\\QLX-" + kBobSid +
+                     "  =>  done (backup and restore privileges enabled)"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("unmount HKEY_USERS\\QLX-" + kBobSid + " (user " + kBobSid + ")  =>  done"), std::string::npos) << log;
+
+  ASSERT_EQ(platform::LoadUserHive("autocad", kBobHive), 0u);
+  PutRegString(RegRoot::Users, "autocad\\" + kProfiles2018 + "<<Unnamed Profile>>\\Menus", "Group2", "QLX",
+               RegView::Default);
+  ASSERT_EQ(platform::UnloadUserHive("autocad"), 0u);
+  headless::SetProgramFilePath(kUninstaller);
+  ASSERT_EQ(uninstaller::RunUnattendedRemoval(Silent(std::nullopt, "C:\\Temp\\remove.log")), platform::kExitSuccess);
+  EXPECT_TRUE(headless::MountedHives().empty());
+  EXPECT_EQ(OfflineProfile(), (std::vector<std::string>{"C:\\Acad\\support;", "D:\\Lisp;", "ACAD;"}));
+}
+
+// A hive that cannot be mounted (its user logged on meanwhile, or the token lacks the
+// privileges) is one log line and one entry of the notice: the run ends as done with
+// something not handled, the version still installed for everyone else.
+TEST_F(RoundTripTest, OfflineHiveThatCannotBeMountedIsOneUnhandledPlace) {
+  const struct {
+    const char* name;
+    std::function<void()> prepare;
+    const char* logged;
+  } cases[] = {
+      {"held by its logged-on user", [] { headless::HoldHiveFile(kBobHive); }, "  =>  failed: "},
+      {"no privileges", [] { headless::WithholdHivePrivileges(); },
+       "(the backup and restore privileges could not be enabled)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    PutOfflineUser();
+    c.prepare();
+    headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+    EXPECT_EQ(installer::RunUnattendedInstallation(Silent(std::vector<int>{2}, "C:\\Temp\\install.log")),
+              platform::kExitUnfinished);
+    const std::string log = platform::ReadFileBytes("C:\\Temp\\install.log").value_or("");
+    const size_t mount = log.find("as HKEY_USERS\\QLX-" + kBobSid + "  =>  failed: ");
+    ASSERT_NE(mount, std::string::npos) << log;
+    EXPECT_NE(log.find(c.logged, mount), std::string::npos) << log;
+    EXPECT_NE(log.find(kBobHive + "\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("skipped: the user's hive is not mounted"), std::string::npos) << log;
+    EXPECT_TRUE(headless::MountedHives().empty());
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2018简体中文版", "Win32"), "Y");
+  }
+}
+
+// The logon command: a profile AutoCAD made after the installation gets the installed
+// versions' folders, a second logon changes nothing and writes no log, and a version
+// removed on its own is no longer added; the full removal takes the command away.
+TEST_F(RoundTripTest, LogonSyncBringsLaterProfilesUpToTheInstallation) {
+  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+  ASSERT_EQ(installer::RunUnattendedInstallation(Silent(std::vector<int>{0, 2}, "C:\\Temp\\install.log")), platform::kExitSuccess);
+  EXPECT_TRUE(platform::PathExists(kSystem + "\\QLX4.0ProfileSync.exe"));
+  const std::string later = NewProfile("R22.0\\ACAD-1001:804", "Later");
+  EXPECT_EQ(RunLogonCommand(), 0);
+  EXPECT_EQ(GetStringValue(RegRoot::CurrentUser, later + "\\General", "ACAD", "Win32"),
+            "C:\\Acad\\support;" + kFolder2018 + ";" + kShared + ";");
+  EXPECT_EQ(GetStringValue(RegRoot::CurrentUser, later + "\\Variables", "TRUSTEDPATHS", "Win32"), kFolder2018 + ";");
+  EXPECT_EQ(SyncLogCount(), 1);
+
+  const std::set<std::string> synced = Snapshot();
+  EXPECT_EQ(RunLogonCommand(), 0);
+  EXPECT_EQ(Difference(synced, Snapshot()), "");
+
+  headless::SetProgramFilePath(kUninstaller);
+  ASSERT_EQ(uninstaller::RunUnattendedRemoval(Silent(std::vector<int>{2}, "C:\\Temp\\remove2018.log")), platform::kExitSuccess);
+  const std::string after2018 = NewProfile("R22.0\\ACAD-1001:804", "AfterRemoval");
+  const std::string new2010 = NewProfile("R18.0\\ACAD-8001:804", "AfterRemoval");
+  EXPECT_EQ(RunLogonCommand(), 0);
+  EXPECT_EQ(GetStringValue(RegRoot::CurrentUser, after2018 + "\\General", "ACAD", "Win32"), "C:\\Acad\\support;");
+  EXPECT_EQ(GetStringValue(RegRoot::CurrentUser, after2018 + "\\Variables", "TRUSTEDPATHS", "Win32"), "");
+  EXPECT_EQ(GetStringValue(RegRoot::CurrentUser, new2010 + "\\Variables", "TRUSTEDPATHS", "Win32"),
+            kInstalled + "\\AutoCAD2010;");
+
+  ASSERT_EQ(uninstaller::RunUnattendedRemoval(Silent(std::nullopt, "C:\\Temp\\remove.log")), platform::kExitSuccess);
+  EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", "QLX4.0", "Win64"), "");
+  EXPECT_FALSE(platform::PathExists(kSystem + "\\QLX4.0ProfileSync.exe"));
+}
