@@ -37,19 +37,20 @@ TEST_F(FolderPageTest, ShowsDefaultFolderAndSpace) {
 // Every change of the folder text keeps the product suffix at its end and the path
 // normalized, in one pass: the handling that its own rewrite fires again leaves the
 // text alone (no second suffix, no second leading "\" dropped). The free space follows
-// the new drive.
+// the new drive; a folder that is not a full local path has no drive (free 0) and keeps
+// Next, whose message says why it is refused.
 TEST_F(FolderPageTest, FolderChangesKeepSuffixAndNormalize) {
   headless::AddDrive('D', 2 * kMiB);
   StartWizard();
   WalkToFolderPage();
   const std::string suffixed = std::string("青龙系列\\QLX4.0");
   const struct { std::string typed; std::string shown; const char* free; bool next; } cases[] = {
-      {"D", std::string("D") + kSuffix, "2.0", false},
+      {"D", std::string("D") + kSuffix, ".0", true},
       {"E:\\Apps", std::string("E:\\Apps") + kSuffix, ".0", false},
       {std::string("C://X\\\\\\\\Y") + kSuffix, std::string("C:\\X\\Y") + kSuffix, "51200.0", true},
-      {"\\\\server\\share", std::string("\\server\\share") + kSuffix, ".0", false},
-      {"", suffixed, ".0", false},
-      {"\\", kSuffix, ".0", false},
+      {"\\\\server\\share", std::string("\\server\\share") + kSuffix, ".0", true},
+      {"", suffixed, ".0", true},
+      {"\\", kSuffix, ".0", true},
       {std::string("D:\\") + kSuffix, std::string("D:") + kSuffix, "2.0", false},
   };
   for (const auto& c : cases) {
