@@ -26,20 +26,25 @@ void Append(engine::Plan& plan, engine::Plan more) {
   for (engine::Step& step : more) plan.push_back(std::move(step));
 }
 
-// The session as the installer's start-up leaves it on this machine, the versions ticked.
-void PrepareInstallSession(installer::InstallSession& session, const ProductInfo& product,
+// The session as the installer's start-up leaves it on this machine, the versions
+// ticked and the space they need measured.
+void PrepareInstallSession(installer::InstallSession& session, const ConfigFile& file, const ProductInfo& product,
                            const PlaceholderMachine& machine, const std::vector<int>& sections, bool alreadyInstalled) {
+  session.Ini().SetPath(file.ini().Path());
   machine.FillContext(product, session.State());
   session.State().windowsSystemFolder = machine.windowsSystemFolder;
   session.State().alreadyInstalled = alreadyInstalled;
   session.SetTicked(sections);
 }
 
+// The folder and its figures as the folder page shows them, and why the plan ends
+// there when the page would not go on.
 std::string FolderLine(const installer::FolderChoice& choice) {
-  const std::string figures = " (required " + choice.requiredMB + " MB, free " + choice.freeMB + " MB)";
-  if (!choice.refusal.empty()) return "install folder refused: " + choice.refusal + "; the plan ends before it";
-  if (choice.ShortOfSpace()) return "install folder " + choice.folder + figures + ": not enough space; the plan ends before it";
-  return "install folder " + choice.folder + figures;
+  const std::string line =
+      "install folder " + choice.folder + " (required " + choice.requiredMB + " MB, free " + choice.freeMB + " MB)";
+  if (!choice.refusal.empty()) return line + "  =>  refused, the plan ends here: " + choice.refusal;
+  if (choice.ShortOfSpace()) return line + "  =>  not enough space, the plan ends here: 当前磁盘空间不足！";
+  return line;
 }
 
 // Start-up's changes, then, when the folder page takes the folder, its creation and
@@ -170,7 +175,7 @@ std::vector<std::string> DryRun(const ConfigFile& file, std::vector<int> section
   installer::InstallSession installation;
   installer::FolderChoice folder;
   if (installing) {
-    PrepareInstallSession(installation, product, machine, sections, detected.alreadyInstalled);
+    PrepareInstallSession(installation, file, product, machine, sections, detected.alreadyInstalled);
     folder = installation.ChooseFolder(installation.State().installFolder);
     machine.installFolder = folder.folder;
   }

@@ -174,3 +174,23 @@ TEST_F(FolderPageTest, EmptySeriesNameSettles) {
   headless::UserType(Box(), "C:\\Apps\\QLX4.0");
   EXPECT_EQ(Box().Text(), "C:\\Apps\\QLX4.0");
 }
+
+// A typed folder that is not a full local path (relative, drive-relative, on a share)
+// is refused at Next with the reason: the page stays and nothing is made.
+TEST_F(FolderPageTest, NextRefusesAFolderThatIsNotAFullLocalPath) {
+  StartWizard();
+  WalkToFolderPage();
+  for (const char* typed : {"CAD", "C:CAD", "\\\\server\\share"}) {
+    headless::UserType(Box(), typed);
+    const std::string shown = Box().Text();
+    const std::string before = headless::DumpFileSystem();
+    const size_t shownBoxes = headless::MessageBoxes().size();
+    EXPECT_TRUE(Click("Form7", "command2")) << typed;
+    EXPECT_EQ(VisibleName(), "Form7") << typed;
+    ASSERT_EQ(headless::MessageBoxes().size(), shownBoxes + 1) << typed;
+    EXPECT_EQ(headless::MessageBoxes().back().text,
+              "文件夹‘" + shown + "’不是完整的本地路径（应以盘符开头，如 C:\\Program Files），请重新选择！");
+    EXPECT_EQ(headless::MessageBoxes().back().title, "错误");
+    EXPECT_EQ(headless::DumpFileSystem(), before) << typed;
+  }
+}
