@@ -39,15 +39,60 @@ bool NewFile::Append(const std::string& bytes) {
   return true;
 }
 
+namespace {
+
+// The text a call writes into a buffer it says is too small by asking for more.
+template <class Call>
+std::wstring GrowingText(Call call) {
+  std::wstring text(MAX_PATH, L'\0');
+  DWORD length = call(text.data(), static_cast<DWORD>(text.size()));
+  if (length >= text.size()) {
+    text.resize(length);
+    length = call(text.data(), static_cast<DWORD>(text.size()));
+  }
+  text.resize(length < text.size() ? length : 0);
+  return text;
+}
+
+std::wstring FullPath(const std::wstring& path) {
+  return GrowingText([&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(path.c_str(), size, buffer, nullptr); });
+}
+
+// Without the "\\?\" prefix; a share's as "\\server\share".
+std::wstring FinalPath(HANDLE file) {
+  std::wstring final = GrowingText(
+      [&](wchar_t* buffer, DWORD size) { return GetFinalPathNameByHandleW(file, buffer, size, VOLUME_NAME_DOS); });
+  constexpr wchar_t kPrefix[] = L"\\\\?\\";
+  constexpr wchar_t kSharePrefix[] = L"\\\\?\\UNC\\";
+  if (final.rfind(kSharePrefix, 0) == 0) return L"\\" + final.substr(7);
+  if (final.rfind(kPrefix, 0) == 0) final.erase(0, 4);
+  return final;
+}
+
+// What was opened is the file of that name itself: no link at the name or above it led
+// elsewhere. Wine opens the target of a link to a file without saying it is a link, but
+// names the target as the final path.
+bool OpenedWhereNamed(HANDLE file, const std::wstring& path) {
+  const std::wstring full = FullPath(path);
+  const std::wstring final = FinalPath(file);
+  return !full.empty() && !final.empty() &&
+         CompareStringOrdinal(full.c_str(), static_cast<int>(full.size()), final.c_str(), static_cast<int>(final.size()),
+                              TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
 bool DeletePlainFile(const std::string& path) {
+  const std::wstring name = ToWide(path);
   // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all.
-  UniqueHandle file(CreateFileW(ToWide(path).c_str(), DELETE | FILE_READ_ATTRIBUTES,
+  UniqueHandle file(CreateFileW(name.c_str(), DELETE | FILE_READ_ATTRIBUTES,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!file) return false;
   BY_HANDLE_FILE_INFORMATION information;
   if (!GetFileInformationByHandle(file.get(), &information)) return false;
-  if (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) {
+  if ((information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) ||
+      !OpenedWhereNamed(file.get(), name)) {
     SetLastError(ERROR_ACCESS_DENIED);
     return false;
   }
