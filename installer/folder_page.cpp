@@ -89,11 +89,8 @@ void FolderPage::Browse() {
 }
 
 void FolderPage::Next() {
-  const FolderAnswer answer = session_.TakeFolder(choice_, [this](const engine::Plan& plan) -> std::optional<std::string> {
-    const engine::RunOutcome outcome = wizard::RunPlanWithoutPage(plan, session_.Log());
-    if (outcome.completed) return std::nullopt;
-    return outcome.failure;
-  });
+  const FolderAnswer answer = session_.TakeFolder(
+      choice_, [this](const engine::Plan& plan) { return wizard::RunPlanWithoutPage(plan, session_.Log()); });
   if (answer.verdict != FolderVerdict::Taken) {
     platform::ShowMessageBox(answer.text, answer.title, MessageIcon::None, MessageButtons::Ok);
     return;

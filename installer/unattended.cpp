@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "config/product_key.h"
-#include "foundation/process_control.h"
 #include "installer/installer_state.h"
 #include "installer/pre_install_checks.h"
 #include "installer/startup.h"
@@ -11,7 +10,6 @@
 #include "platform/exit_code.h"
 #include "plans/install_session.h"
 #include "plans/startup_plan.h"
-#include "wizard/startup_checks.h"
 #include "wizard/unattended_run.h"
 
 namespace qlx::installer {
@@ -68,11 +66,8 @@ class Installation {
            (options_.installFolder ? "（忽略 /DIR=" + *options_.installFolder + "）" : ""));
     }
     Note("安装文件夹：" + choice.folder);
-    const FolderAnswer answer = session_.TakeFolder(choice, [this](const engine::Plan& plan) -> std::optional<std::string> {
-      const engine::RunOutcome outcome = wizard::RunPlanWithoutPage(plan, session_.Log(), asker_);
-      if (outcome.completed) return std::nullopt;
-      return outcome.failure;
-    });
+    const FolderAnswer answer = session_.TakeFolder(
+        choice, [this](const engine::Plan& plan) { return wizard::RunPlanWithoutPage(plan, session_.Log(), asker_); });
     if (answer.verdict == FolderVerdict::Taken) return std::nullopt;
     asker_.Tell(answer.title, answer.text, platform::MessageIcon::None);
     const bool failed = answer.verdict == FolderVerdict::MakingFailed || answer.verdict == FolderVerdict::NotMade;

@@ -106,7 +106,8 @@ FolderAnswer InstallSession::TakeFolder(const FolderChoice& choice, const PlanRu
   if (IsProcessRunning(autocad::kProcessName)) return {FolderVerdict::AutoCadRunning, "警告", autocad::kRunningText};
   const engine::Plan plan = PlanMissingFolder(choice.folder);
   if (!plan.empty()) {
-    if (const std::optional<std::string> failure = run(plan)) return {FolderVerdict::MakingFailed, "错误", *failure};
+    const engine::RunOutcome outcome = run(plan);
+    if (!outcome.completed) return {FolderVerdict::MakingFailed, "错误", outcome.failure};
   }
   if (!platform::PathExists(choice.folder)) {
     return {FolderVerdict::NotMade, "错误", "文件夹‘" + choice.folder + "’创建失败，请重新选择！"};

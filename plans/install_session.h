@@ -10,6 +10,7 @@
 
 #include "config/platform_detection.h"
 #include "config/program_context.h"
+#include "engine/runner.h"
 #include "engine/session_log.h"
 #include "foundation/ini_file.h"
 #include "plans/folder_choice.h"
@@ -45,8 +46,8 @@ class InstallSession {
   void SetInstallFolder(const std::string& folder);
   // The install folder a text settles to, and what the folder page shows for it.
   FolderChoice ChooseFolder(const std::string& text) const;
-  // Runs a plan into the session's log; the failure's text when it did not complete.
-  using PlanRun = std::function<std::optional<std::string>(const engine::Plan&)>;
+  // Runs a plan into the session's log, as the caller runs plans that show nothing.
+  using PlanRun = std::function<engine::RunOutcome(const engine::Plan&)>;
   // Next on a chosen folder: refused, short of space or AutoCAD running; else the
   // folder is made through run when it is missing and, once it exists, taken as the
   // install folder.
