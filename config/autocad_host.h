@@ -12,6 +12,8 @@ namespace qlx::autocad {
 
 // AutoCAD runs when a running process's executable file name equals this, ignoring case.
 inline constexpr const char* kProcessName = "acad.exe";
+// What the user is told while it runs.
+inline constexpr const char* kRunningText = "AutoCAD正在运行，请先将其关闭！";
 
 // Hive names of the configuration's registry entries, compared exactly.
 inline constexpr const char* kHiveLocalMachine = "HKEY_LOCAL_MACHINE";

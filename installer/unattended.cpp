@@ -2,21 +2,14 @@
 
 #include <exception>
 
-#include "config/autocad_host.h"
 #include "config/product_key.h"
-#include "foundation/process_control.h"
-#include "installer/folder_path.h"
 #include "installer/installer_state.h"
 #include "installer/pre_install_checks.h"
-#include "installer/shown_number.h"
 #include "installer/startup.h"
 #include "installer/user_info_page.h"
 #include "platform/exit_code.h"
-#include "platform/file_system.h"
-#include "plans/disk_space.h"
 #include "plans/install_session.h"
 #include "plans/startup_plan.h"
-#include "wizard/startup_checks.h"
 #include "wizard/unattended_run.h"
 
 namespace qlx::installer {
@@ -24,8 +17,6 @@ namespace qlx::installer {
 namespace {
 
 using wizard::Ending;
-
-constexpr double kBytesPerMB = 1024.0 * 1024.0;
 
 // The installer's session with no page: start-up and its checks answered by the log's
 // asker, the pages' choices taken from the switches, then the plan.
@@ -62,53 +53,25 @@ class Installation {
     }
     if (choice.sections.empty()) return wizard::Refuse(asker_, "没有可以安装的AutoCAD版本，安装中止！");
     session_.SetTicked(choice.sections);
-    ChooseFolder();
-    if (!FitsOnDrive()) {
-      asker_.Tell("提示", "当前磁盘空间不足！", platform::MessageIcon::None);
-      return platform::kExitRefused;
-    }
-    // AutoCAD may have been started since start-up, as on the folder page's Next.
-    if (IsProcessRunning(autocad::kProcessName)) return wizard::Refuse(asker_, wizard::kAutoCadRunningText);
-    return MakeFolder();
+    return TakeFolder();
   }
 
-  // As the folder page settles a typed folder; an installed product keeps its folder.
-  void ChooseFolder() {
+  // The folder page's rules, on the /DIR folder or the proposed one; an installed
+  // product keeps its folder.
+  Ending TakeFolder() {
     const InstallerState& state = session_.State();
-    const std::string suffix = SettledProductFolderSuffix(state.product);
-    std::string folder = SettledFolderText(state.installFolder, suffix);
+    const FolderChoice choice = session_.ChooseFolder(options_.installFolder.value_or(state.installFolder));
     if (state.alreadyInstalled) {
-      folder = NormalizeFolderPath(RecordedInstallFolder(state.product));
-      Note("产品已安装，使用原安装文件夹：" + folder +
-                (options_.installFolder ? "（忽略 /DIR=" + *options_.installFolder + "）" : ""));
-    } else if (options_.installFolder) {
-      folder = SettledFolderText(*options_.installFolder, suffix);
+      Note("产品已安装，使用原安装文件夹：" + choice.folder +
+           (options_.installFolder ? "（忽略 /DIR=" + *options_.installFolder + "）" : ""));
     }
-    session_.SetInstallFolder(folder);
-    Note("安装文件夹：" + folder);
-  }
-
-  // As the folder page compares the two numbers it shows.
-  bool FitsOnDrive() const {
-    const InstallerState& state = session_.State();
-    const double required = ReadShownNumber(FormatShownNumber(static_cast<double>(state.requiredBytes) / kBytesPerMB));
-    return !(required > ReadShownNumber(FormatShownNumber(FreeSpaceMB(state.installFolder))));
-  }
-
-  // As the folder page's Next makes a folder that is not there.
-  Ending MakeFolder() {
-    const std::string& folder = session_.State().installFolder;
-    if (!folder.empty() && !platform::PathExists(folder)) {
-      const engine::RunOutcome outcome = wizard::RunPlanWithoutPage(PlanInstallFolder(folder), session_.Log(), asker_);
-      if (!outcome.completed) return Failed(outcome.failure);
-    }
-    if (platform::PathExists(folder)) return std::nullopt;
-    return Failed("文件夹‘" + folder + "’创建失败，请重新选择！");
-  }
-
-  Ending Failed(const std::string& text) {
-    wizard::WriteMessage(session_.Log(), "错误", text);
-    return platform::kExitFatalError;
+    Note("安装文件夹：" + choice.folder);
+    const FolderAnswer answer = session_.TakeFolder(
+        choice, [this](const engine::Plan& plan) { return wizard::RunPlanWithoutPage(plan, session_.Log(), asker_); });
+    if (answer.verdict == FolderVerdict::Taken) return std::nullopt;
+    asker_.Tell(answer.title, answer.text, platform::MessageIcon::None);
+    const bool failed = answer.verdict == FolderVerdict::MakingFailed || answer.verdict == FolderVerdict::NotMade;
+    return failed ? platform::kExitFatalError : platform::kExitRefused;
   }
 
   // The button control goes in place as at the wizard's start, but only once every

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/exit_code.h"
+#include "plans/folder_path.h"
 
 namespace qlx::wizard {
 
@@ -73,7 +74,7 @@ class Parser {
     if (s.name == "LOG") return TakeValue(s, argument, options_.logPath);
     if (s.name == "VERSIONS") return TakeVersions(s, argument);
     if (program_ == Program::Installer) {
-      if (s.name == "DIR") return TakeValue(s, argument, options_.installFolder);
+      if (s.name == "DIR") return TakeFolder(s, argument);
       if (s.name == "USER") return TakeValue(s, argument, options_.userName);
       if (s.name == "COMPANY") return TakeValue(s, argument, options_.company);
     }
@@ -106,6 +107,14 @@ class Parser {
     if (!s.value || s.value->empty()) return Fail("命令行参数“" + argument + "”缺少值（/" + s.name + "=...）");
     value = s.value;
     return true;
+  }
+
+  // Only a full local path: any other would land below the process's current folder
+  // (System32, run as SYSTEM) or on another machine.
+  bool TakeFolder(const Switch& s, const std::string& argument) {
+    if (!TakeValue(s, argument, options_.installFolder)) return false;
+    if (installer::IsFullLocalPath(installer::NormalizeFolderPath(*options_.installFolder))) return true;
+    return Fail("/DIR 的值“" + *options_.installFolder + "”不是完整的本地路径（" + installer::kFullLocalPathHint + "）");
   }
 
   bool TakeVersions(const Switch& s, const std::string& argument) {

@@ -9,6 +9,7 @@ enum ErrorNumber : uint32_t {
   kErrorFileNotFound = 2,
   kErrorPathNotFound = 3,
   kErrorAccessDenied = 5,
+  kErrorFileExists = 80,
   kErrorSharingViolation = 32,
   kErrorDiskFull = 112,
   kErrorInvalidName = 123,

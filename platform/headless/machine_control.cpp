@@ -5,6 +5,7 @@
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/library_control.h"
 #include "platform/headless/process_control.h"
+#include "platform/headless/random_control.h"
 #include "platform/headless/registry_control.h"
 #include "platform/headless/system_info_control.h"
 #include "platform/headless/ui_control.h"
@@ -20,6 +21,7 @@ void ResetMachine() {
   ResetProcesses();
   ResetLibraries();
   ResetUi();
+  ResetRandomSource();
 }
 
 }  // namespace qlx::platform::headless

@@ -290,7 +290,10 @@ TEST_F(CheckerTest, DryRunOnDescribedMachine) {
                       "  not tickable: section 1 [Win64]For AutoCAD2014简体中文版(未装安此版CAD)\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("copy folder contents C:\\Setup\\AutoCAD2010 -> D:\\QLX\\AutoCAD2010"), std::string::npos) << text;
+  // The proposed folder as the folder page settles it.
+  EXPECT_NE(text.find("copy folder contents C:\\Setup\\AutoCAD2010 -> D:\\QLX\\青龙系列\\QLX4.0\\AutoCAD2010"),
+            std::string::npos)
+      << text;
   EXPECT_EQ(text.find("C:\\Setup\\AutoCAD2014 ->"), std::string::npos) << text;
   const std::string profiles = "\\Anna\\Software\\Autodesk\\AutoCAD\\R18.0\\ACAD-8001:804\\Profiles\\";
   EXPECT_NE(text.find("     profile HKEY_USERS" + profiles + "<<Unnamed Profile>>\\General\n"

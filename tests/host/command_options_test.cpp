@@ -149,5 +149,29 @@ TEST_F(CommandAnswerTest, HelpAndErrorsEndTheRunFirst) {
   EXPECT_NE(log.find("退出代码：1639"), std::string::npos) << log;
 }
 
+// /DIR must name the install folder whatever the current folder: a relative,
+// drive-relative or network path, "." levels or a stream end the run with 1639 before
+// anything is done, and the log says why; any full local spelling is taken.
+TEST_F(CommandAnswerTest, InstallFolderMustBeAFullLocalPath) {
+  const auto answer = [](const std::string& folder) {
+    const std::vector<std::string> arguments = platform::SplitArguments(
+        "QlxInstaller.exe /VERYSILENT \"/DIR=" + folder + "\" /LOG=C:\\Windows\\Temp\\dir.log");
+    return AnswerHelpOrError(ParseCommandOptions(arguments, Program::Installer), arguments, Program::Installer);
+  };
+  for (const char* folder : {"CAD", "CAD\\Tools", "C:CAD", "\\\\server\\share\\CAD", "//server/share", "\\CAD",
+                             "\\\\?\\C:\\CAD", "C:\\CAD\\..\\Windows", "C:\\.\\CAD", "C:\\CAD:x"}) {
+    platform::headless::ResetMachine();
+    EXPECT_EQ(answer(folder), platform::kExitBadCommandLine) << folder;
+    const std::string log = platform::ReadFileBytes("C:\\Windows\\Temp\\dir.log").value_or("");
+    EXPECT_NE(log.find(std::string("错误：命令行参数有误：/DIR 的值“") + folder +
+                       "”不是完整的本地路径（应以盘符开头，如 C:\\Program Files）"),
+              std::string::npos)
+        << log;
+  }
+  for (const char* folder : {"C:\\CAD", "d:/CAD Tools//青龙", "C:\\CAD\\青龙系列\\QLX4.0"}) {
+    EXPECT_EQ(Parse(std::string("/DIR=\"") + folder + "\"").error, "") << folder;
+  }
+}
+
 }  // namespace
 }  // namespace qlx::wizard

@@ -71,8 +71,8 @@ std::string ErrorText(uint32_t code) { return qlx::platform::SystemErrorText(cod
 }  // namespace
 
 // The page gets heading, status, progress and animation before the action; a step
-// that says so yields after it; a folder copy yields after each file; the log is named
-// after product, date and time and holds one line per acting step.
+// that says so yields after it; a folder copy yields after each file; the log holds one
+// line per acting step.
 TEST_F(RunnerTest, ShowsEachStepAndLogsIt) {
   const Plan plan = {
       Step{10, "heading", "正在复制公共文件...", true, std::monostate{}, true},
@@ -86,7 +86,6 @@ TEST_F(RunnerTest, ShowsEachStepAndLogsIt) {
                                                    "animation on", "progress 20"}));
   EXPECT_EQ(sink.yields, 1 + 2);
   EXPECT_EQ(qlx::platform::ReadFileBytes(std::string(kTarget) + "\\sub\\b.txt"), "bb");
-  ASSERT_TRUE(qlx::platform::PathExists("C:\\Windows\\Temp\\QLX4.0-20261214-190512.log"));
   EXPECT_EQ(logText, "\xEF\xBB\xBF" "19:05:12  copy folder contents C:\\Setup\\Payload -> D:\\QLX\\QLX4.0  =>  done\r\n");
 }
 

@@ -160,7 +160,7 @@ check_line "shortcut to the help page, no icon of its own" \
   "$programs\\QLX\\青龙建筑帮助.lnk${tab}target=$shared\\青龙建筑帮助.htm${tab}icon=,0" "$shortcuts"
 
 log=$(qlx_walk_logs | head -1)
-check "the installation's log in the temporary folder" '/Temp/QLX4\.0-[0-9]{8}-[0-9]{6}\.log$' "$log"
+check "the installation's log in the temporary folder" '/Temp/QLX4\.0-[0-9]{8}-[0-9]{6}-[0-9a-f]{12}\.log$' "$log"
 check "the log names the steps" 'create shortcut .*卸载青龙建筑\.lnk' "$(cat "$log" 2>/dev/null)"
 check "the log: the control copied" 'copy file .*xpbutton\.ocx  =>  done' "$(installation_steps "$log")"
 check "the log: the control registered" 'register control .*xpbutton\.ocx  =>  done' "$(installation_steps "$log")"
@@ -196,7 +196,7 @@ check_not "second installation: the control is not copied nor registered again" 
 cp "$QLX_WINE_DIR/kept-xpbutton.ocx" "$control_file" 2>/dev/null
 wine reg import "$kept_control_class" >/dev/null 2>&1
 second_log=$(qlx_walk_logs | grep -vxF -- "$logs_before")
-check "second installation: its own log" '^/.*/QLX4\.0-[0-9]{8}-[0-9]{6}\.log$' "$second_log"
+check "second installation: its own log" '^/.*/QLX4\.0-[0-9]{8}-[0-9]{6}-[0-9a-f]{12}\.log$' "$second_log"
 second_steps=$(installation_steps "$second_log")
 check "second installation: the log copies 2010's folder" 'copy folder contents .*\\AutoCAD2010  =>  done' "$second_steps"
 # Files, keys and values the first installation made are equal when written again: only
