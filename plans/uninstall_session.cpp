@@ -7,6 +7,7 @@
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 #include "platform/file_system.h"
+#include "platform/text.h"
 
 namespace qlx::uninstaller {
 
@@ -21,6 +22,11 @@ void UninstallSession::ReadMachineFacts() {
 
 std::string UninstallSession::ConfigurationPath() const {
   return context_.programFolder + "\\" + context_.programStem + ".ini";
+}
+
+bool UninstallSession::IsInstalledCopy() const {
+  return !context_.product.productEnglishName.empty() &&
+         platform::EqualsIgnoreCase(context_.programStem + ".exe", UninstallerFileName(context_.product));
 }
 
 engine::RunLog& UninstallSession::Log() {
