@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Fails when a program imports a library that Windows might take from the program's
-own folder. The loader resolves the import table before any code of the program runs,
-so only KnownDLLs (always mapped from the system folder) and the common controls that
-the manifest binds to the side-by-side store may be in it, delay-loaded ones included.
-Every other library is loaded at run time by its full path.
+own folder, or that loads one from there. The loader resolves the import table, and runs
+the start-up of every library in it, before any code of the program runs: only KnownDLLs
+(always mapped from the system folder, with KnownDLLs as their own imports) may be in
+it, delay-loaded ones included. Not even the common controls, though the manifest binds
+them to the side-by-side store: their start-up loads UxTheme by name, which the program's
+folder could supply then. Every other library is loaded at run time, once the search is
+restricted to the system folder.
 
 Usage: check_imports.py PROGRAM...   (prints each program's imports)"""
 import sys
@@ -17,8 +20,7 @@ KNOWN_DLLS = {
     "rpcrt4.dll", "sechost.dll", "setupapi.dll", "shell32.dll", "shlwapi.dll", "user32.dll",
     "wldap32.dll", "ws2_32.dll",
 }
-MANIFEST_BOUND = {"comctl32.dll"}
-ALLOWED = KNOWN_DLLS | MANIFEST_BOUND
+ALLOWED = KNOWN_DLLS
 
 
 def imported_libraries(path):

@@ -2,9 +2,9 @@
 // is called by the loader ahead of the C run time's start-up and every constructor, so
 // no library the program, its run time or a system library loads by name later comes
 // from the program's own folder (on a Windows 7 without its loader update: from the
-// current folder). What the loader resolves before this runs, the import table, holds
-// only KnownDLLs and the manifest's common controls, which that folder cannot supply;
-// tests/release/check_programs.sh keeps it so.
+// current folder). What the loader loads before this runs, the import table and what
+// its libraries load as they start, holds only KnownDLLs, which that folder cannot
+// supply; tests/release/check_programs.sh keeps it so.
 #include <windows.h>
 
 #include "platform/win32/library_search.h"
