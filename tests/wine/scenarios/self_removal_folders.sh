@@ -37,7 +37,7 @@ remove_itself_in() {
   LANG=$locale LC_ALL=$locale wine "C:\\$folder\\QLX4.0Uninstall.exe" /VERYSILENT >/dev/null 2>&1
   check "$what: the removal ends with 0" '^0$' "$?"
   qlx_wait_for 10 none_of "$dir/QLX4.0Uninstall.exe" "$dir/QLX4.0Uninstall.ini" "$dir/DelMe.bat"
-  check "$what: the uninstaller, its configuration and DelMe.bat are gone" '^uxtheme\.dll$' "$(ls "$dir")"
+  check_line "$what: the uninstaller, its configuration and DelMe.bat are gone" uxtheme.dll "$(ls "$dir" | xargs)"
   check "$what: neither the canary C:\\QLX.bat nor the planted uxtheme.dll ran" '^absent$' "$(markers)"
 }
 
