@@ -89,6 +89,10 @@ struct Describer {
     return "start " + SelfRemovalBatchPath(a.ownFolder) + " to delete " + a.ownFolder + "\\" + a.programStem +
            ".exe once it has ended";
   }
+  std::string operator()(const KeepOwnProgram& a) const {
+    return "delete neither " + a.programFile + " nor " + a.configurationFile + ": the installation names its copy " +
+           a.installedName;
+  }
   std::string operator()(const StopProcess& a) const { return "stop every process " + a.imageName + " (taskkill /f /im)"; }
   std::string operator()(const StartProgram& a) const { return "start " + a.path; }
   std::string operator()(const MountUserHive& a) const {

@@ -188,6 +188,14 @@ struct RemoveOwnProgram {
   std::string programStem;
   bool operator==(const RemoveOwnProgram&) const = default;
 };
+// The program and its configuration file stay where they are: they are not the copy
+// an installation made (a setup package's, for one), so they are not ours to delete.
+struct KeepOwnProgram {
+  std::string programFile;
+  std::string configurationFile;
+  std::string installedName;  // the name an installation gives its copy
+  bool operator==(const KeepOwnProgram&) const = default;
+};
 // When the series key has no subkeys left (decided when the step runs, after the
 // product key is gone): the series Programs folder and the series folder go if no
 // file is left in them, then the series key.
@@ -221,7 +229,8 @@ using Action = std::variant<std::monostate, CopyCommonItem, CopyFile, CopyFileIf
                             RegisterFileType, CreateKey, WriteString, WriteDword, CreateFolder, CreateShortcut,
                             AddProfileFolder, AddStartup, RemovePath, RemoveProfileFolder, RemoveMenuGroup,
                             RemoveStartupKey, DeleteValue, DeleteKey, RemoveSeriesLeftovers, RemoveFile,
-                            RemoveOwnProgram, StopProcess, StartProgram, MountUserHive, UnmountUserHive>;
+                            RemoveOwnProgram, KeepOwnProgram, StopProcess, StartProgram, MountUserHive,
+                            UnmountUserHive>;
 
 // What the page shows changes first, then the action runs, then the page may yield.
 struct Step {

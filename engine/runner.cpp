@@ -192,6 +192,8 @@ class ActionRunner {
                                                                  : Ignored("the batch file could not be written or started");
   }
 
+  std::string operator()(const KeepOwnProgram&) { return "kept: not the installed copy"; }
+
   std::string operator()(const StopProcess& a) {
     return qlx::StopProcess(a.imageName) ? "taskkill started" : Ignored("taskkill could not be started");
   }

@@ -95,10 +95,13 @@ class InstallPlanner {
     const ProductInfo& product = request_.product;
     const std::string key = UninstallEntryPath(product);
     const std::string uninstaller = request_.macros.systemFolder + "\\" + UninstallerFileName(product);
+    // Both commands are command lines Windows runs: quoted, so that a blank in the path
+    // cannot make it start "C:\Program.exe" instead.
+    const std::string command = "\"" + uninstaller + "\"";
     plan_.push_back(ActionStep(engine::CreateKey{RegRoot::LocalMachine, key, kRecordsView}));
     WriteRecord(plan_, key, "DisplayName", TitleStem(product));
-    WriteRecord(plan_, key, "UninstallString", uninstaller);
-    WriteRecord(plan_, key, "QuietUninstallString", "\"" + uninstaller + "\" /VERYSILENT");
+    WriteRecord(plan_, key, "UninstallString", command);
+    WriteRecord(plan_, key, "QuietUninstallString", command + " /VERYSILENT");
     WriteRecord(plan_, key, "DisplayVersion", product.productVersion);
     WriteRecord(plan_, key, "Publisher", product.companyChineseName);
     WriteRecord(plan_, key, "InstallLocation", request_.macros.installFolder);

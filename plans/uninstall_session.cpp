@@ -8,6 +8,7 @@
 #include "foundation/system_facts.h"
 #include "foundation/user_profiles.h"
 #include "platform/file_system.h"
+#include "platform/text.h"
 
 namespace qlx::uninstaller {
 
@@ -22,6 +23,11 @@ void UninstallSession::ReadMachineFacts() {
 
 std::string UninstallSession::ConfigurationPath() const {
   return context_.programFolder + "\\" + context_.programStem + ".ini";
+}
+
+bool UninstallSession::IsInstalledCopy() const {
+  return !context_.product.productEnglishName.empty() &&
+         platform::EqualsIgnoreCase(context_.programStem + ".exe", UninstallerFileName(context_.product));
 }
 
 engine::RunLog& UninstallSession::Log() {

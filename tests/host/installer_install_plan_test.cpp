@@ -150,8 +150,9 @@ TEST_F(InstallPlanTest, CommonStepsAndRecords) {
   EXPECT_EQ(has("SOFTWARE\\青龙系列\\QLX", "InstallPath", "C:\\Program Files\\青龙系列\\QLX4.0"), 1);
   EXPECT_EQ(has("SOFTWARE\\青龙系列\\QLX", "UserName", "Nancy"), 1);
   EXPECT_EQ(has(entry, "DisplayName", "青龙建筑QLX4.0"), 1);
-  EXPECT_EQ(has(entry, "UninstallString", "C:\\windows\\SysWOW64\\QLX4.0Uninstall.exe"), 1);
+  EXPECT_EQ(has(entry, "UninstallString", "\"C:\\windows\\SysWOW64\\QLX4.0Uninstall.exe\""), 1);
   EXPECT_EQ(has(entry, "QuietUninstallString", "\"C:\\windows\\SysWOW64\\QLX4.0Uninstall.exe\" /VERYSILENT"), 1);
+  EXPECT_EQ(has(entry, "DisplayIcon", "C:\\windows\\SysWOW64\\QLX4.0Uninstall.exe"), 1);  // a path, not a command
   EXPECT_EQ(has(entry, "DisplayVersion", "4.0"), 1);
   EXPECT_EQ(has(entry, "Publisher", "青龙软件"), 1);
   const std::vector<WriteDword> numbers = All<WriteDword>(plan);

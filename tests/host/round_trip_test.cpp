@@ -367,7 +367,8 @@ TEST_F(RoundTripTest, UnattendedRunsLeaveTheWizardsMachine) {
     EXPECT_EQ(Changes(removed, WithoutLogs(Snapshot())), kNoChange);
     EXPECT_TRUE(headless::MessageBoxes().empty());
     ASSERT_EQ(headless::StartedPrograms().size(), 1u);
-    EXPECT_EQ(headless::StartedPrograms()[0].program, kSystem + "\\DelMe.bat");
+    EXPECT_EQ(headless::StartedPrograms()[0].program, "C:\\Windows\\system32\\cmd.exe");
+    EXPECT_EQ(headless::StartedPrograms()[0].currentFolder, kSystem + "\\");
   }
 }
 
@@ -510,7 +511,8 @@ TEST_F(RoundTripTest, UnattendedRemovalOfChosenVersions) {
 }
 
 // The uninstaller's refusals without pages end with their exit codes and remove nothing;
-// with no configuration beside it, the records and the program go, as in the wizard.
+// with no configuration beside it, the program knows no product, so it cannot tell
+// itself for the installed copy: the records it can name go, the program stays.
 TEST_F(RoundTripTest, UnattendedRemovalAnswersAsDocumented) {
   const struct {
     const char* name;
@@ -524,7 +526,7 @@ TEST_F(RoundTripTest, UnattendedRemovalAnswersAsDocumented) {
       {"AutoCAD running", [] { headless::SetRunningProcesses({"acad.exe"}); }, platform::kExitRefused,
        "警告：AutoCAD正在运行，请先将其关闭！", false},
       {"no configuration", [] { platform::DeleteFileAt(kSystem + "\\QLX4.0Uninstall.ini"); }, platform::kExitSuccess,
-       "卸载配置文件不存在：C:\\Windows\\SysWOW64\\QLX4.0Uninstall.ini，删除卸载记录和卸载程序", true},
+       "卸载配置文件不存在：C:\\Windows\\SysWOW64\\QLX4.0Uninstall.ini，删除卸载记录", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -465,13 +465,13 @@ TEST_F(RunnerTest, StartUpActionsLogWhatCameOfThem) {
       {"kept when there", true, true, CopyFileIfMissing{control, "D:\\a.dll"}, "unless it is there  =>  there already\r\n", {}},
       {"stop", true, false, StopProcess{"acad helper.exe"},
        "stop every process acad helper.exe (taskkill /f /im)  =>  taskkill started\r\n",
-       {{taskkill, {"/f", "/im", "acad helper.exe"}, true}}},
+       {{taskkill, {"/f", "/im", "acad helper.exe"}, true, ""}}},
       {"stop refused", false, false, StopProcess{"x.exe"}, "=>  failed, ignored: taskkill could not be started\r\n",
-       {{taskkill, {"/f", "/im", "x.exe"}, true}}},
+       {{taskkill, {"/f", "/im", "x.exe"}, true, ""}}},
       {"start", true, false, StartProgram{"C:\\Old\\Uninstall.exe"}, "start C:\\Old\\Uninstall.exe  =>  started\r\n",
-       {{"C:\\Old\\Uninstall.exe", {}, false}}},
+       {{"C:\\Old\\Uninstall.exe", {}, false, ""}}},
       {"start refused", false, false, StartProgram{"C:\\Old\\Uninstall.exe"}, "start C:\\Old\\Uninstall.exe  =>  failed, ignored: ",
-       {{"C:\\Old\\Uninstall.exe", {}, false}}},
+       {{"C:\\Old\\Uninstall.exe", {}, false, ""}}},
   };
   for (const auto& c : cases) {
     SetUp();

@@ -102,7 +102,7 @@ check_not "no marker for 2014, which is not on the machine" 'AutoCAD2014' "$(gre
 check_not "the product key is in the 32-bit view only" "^reg$tab$(literal "$hklm64\\青龙系列")" "$after"
 
 for line in "DisplayName${tab}REG_SZ${tab}青龙建筑QLX4.0" \
-  "UninstallString${tab}REG_SZ${tab}$system\\QLX4.0Uninstall.exe" "DisplayVersion${tab}REG_SZ${tab}4.0" \
+  "UninstallString${tab}REG_SZ${tab}\"$system\\QLX4.0Uninstall.exe\"" "DisplayVersion${tab}REG_SZ${tab}4.0" \
   "Publisher${tab}REG_SZ${tab}青龙软件工作室" "InstallLocation${tab}REG_SZ${tab}$installed" \
   "URLInfoAbout${tab}REG_SZ${tab}http://www.example.com/qlx" "DisplayIcon${tab}REG_SZ${tab}$system\\QLX4.0Uninstall.exe" \
   "NoModify${tab}REG_DWORD${tab}0x00000001" "NoRepair${tab}REG_DWORD${tab}0x00000001"; do

@@ -110,7 +110,7 @@ for line in "Version${tab}REG_SZ${tab}4.0" "InstallPath${tab}REG_SZ${tab}$instal
   check_line "product key: ${line%%$tab*}" "reg$tab$product_key$tab$line" "$after"
 done
 for line in "DisplayName${tab}REG_SZ${tab}青龙建筑QLX4.0" "DisplayVersion${tab}REG_SZ${tab}4.0" \
-  "UninstallString${tab}REG_SZ${tab}$system\\QLX4.0Uninstall.exe" \
+  "UninstallString${tab}REG_SZ${tab}\"$system\\QLX4.0Uninstall.exe\"" \
   "QuietUninstallString${tab}REG_SZ${tab}\"$system\\QLX4.0Uninstall.exe\" /VERYSILENT"; do
   check_line "uninstall entry: ${line%%$tab*}" "reg$tab$uninstall_key$tab$line" "$after"
 done
