@@ -1,87 +1,130 @@
 #include "foundation/folder_tree.h"
 
 #include "platform/file_system.h"
+#include "platform/held_entry.h"
 #include "platform/system_error.h"
 
 namespace qlx {
 
 namespace {
 
+using platform::EntryKind;
+using platform::HeldEntry;
+using platform::OpenFor;
+
 constexpr uint32_t kAccessDenied = 5;
+constexpr uint32_t kFileExists = 80;
+constexpr uint32_t kNotAFolder = 267;
+constexpr char kFreshCopySuffix[] = ".qlx-new";
 
 void Notify(const AfterEachFile& afterEachFile) {
   if (afterEachFile) afterEachFile();
 }
 
-// A read-only file refuses to be replaced or deleted with "access denied": only then
-// is its attribute cleared and the call tried once more, so the usual file costs one call.
-bool RetryWritable(const std::string& path, const std::function<bool()>& call) {
-  if (call()) return true;
-  return platform::LastErrorCode() == kAccessDenied && platform::SetFileReadOnly(path, false) && call();
+std::string ChildPath(const std::string& folder, const std::string& name) {
+  return folder.back() == '\\' ? folder + name : folder + "\\" + name;
 }
 
-bool CopyOver(const std::string& from, const std::string& to) {
-  return RetryWritable(to, [&] { return platform::CopyFileOver(from, to); });
+// Wine opens what a unix link points to; the search for the name still shows the link.
+bool IsLinkAsOpened(const HeldEntry& entry) {
+  return KindOf(entry) == EntryKind::Link || platform::IsLink(PathOf(entry));
 }
 
-// The folder exists afterwards, made now or already there.
-bool EnsureFolder(const std::string& path) {
-  return platform::CreateDirectoryOne(path) || platform::IsDirectory(path);
+// ---- Copy: the destination is held level by level and never written through a link ----
+
+void CopyLevel(const std::string& source, const HeldEntry& destination, std::vector<TreeFailure>& failed,
+               const AfterEachFile& afterEachFile);
+
+// A file of that name is replaced without ever being written into: the copy is made
+// beside it under a new name, then the old file is deleted as itself and the copy takes
+// its name, so a file link there is named and left, a hard link is never written
+// through, and a copy that fails leaves the old file as it was.
+void CopyFileInto(const std::string& from, const HeldEntry& folder, const std::string& name,
+                  std::vector<TreeFailure>& failed) {
+  const std::string to = ChildPath(PathOf(folder), name);
+  if (platform::CopyFileNew(from, to)) return;
+  if (platform::LastErrorCode() != kFileExists) return failed.push_back({to, platform::LastErrorCode()});
+  HeldEntry existing = OpenChildAsItself(folder, name, OpenFor::Removal);
+  if (!existing) return failed.push_back({to, platform::LastErrorCode()});
+  if (IsLinkAsOpened(existing)) return failed.push_back({to, 0, true});
+  if (KindOf(existing) == EntryKind::Folder) return failed.push_back({to, kAccessDenied});
+  const std::string fresh = to + kFreshCopySuffix;
+  if (!platform::CopyFileNew(from, fresh)) return failed.push_back({to, platform::LastErrorCode()});
+  if (!DeleteHeld(existing) || !platform::RenameEntry(fresh, to)) {
+    failed.push_back({to, platform::LastErrorCode()});
+    DeleteFileForGood(fresh);
+  }
+}
+
+// The folder is made when missing, then opened as itself: a link or a file of that name
+// is named and nothing goes into it.
+void CopyFolderInto(const std::string& from, const HeldEntry& folder, const std::string& name,
+                    std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile) {
+  const std::string to = ChildPath(PathOf(folder), name);
+  const uint32_t notMade = platform::CreateDirectoryOne(to) ? 0 : platform::LastErrorCode();
+  const HeldEntry level = OpenChildAsItself(folder, name, OpenFor::Writing);
+  if (!level) return failed.push_back({to, notMade ? notMade : platform::LastErrorCode()});
+  if (IsLinkAsOpened(level)) return failed.push_back({to, 0, true});
+  if (KindOf(level) != EntryKind::Folder) return failed.push_back({to, notMade});
+  CopyLevel(from, level, failed, afterEachFile);
 }
 
 // A link in the source may lead anywhere, an ancestor too (copying for ever): it is
 // left out and reported, never followed.
-void CopyLevel(const std::string& source, const std::string& destination, std::vector<TreeFailure>& failed,
+void CopyEntries(const std::string& source, const std::vector<platform::DirEntry>& entries,
+                 const HeldEntry& destination, std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile) {
+  for (const auto& entry : entries) {
+    const std::string from = source + "\\" + entry.name;
+    if (entry.isLink) {
+      failed.push_back({ChildPath(PathOf(destination), entry.name), 0, true});
+    } else if (!entry.isDirectory) {
+      CopyFileInto(from, destination, entry.name, failed);
+      Notify(afterEachFile);
+    } else {
+      CopyFolderInto(from, destination, entry.name, failed, afterEachFile);
+    }
+  }
+}
+
+void CopyLevel(const std::string& source, const HeldEntry& destination, std::vector<TreeFailure>& failed,
                const AfterEachFile& afterEachFile) {
   const auto entries = platform::ListDirectory(source);
-  if (!entries) {
-    failed.push_back({destination, platform::LastErrorCode()});
-    return;
-  }
-  for (const auto& entry : *entries) {
-    const std::string from = source + "\\" + entry.name;
-    const std::string to = destination + "\\" + entry.name;
-    if (entry.isLink) {
-      failed.push_back({to, 0, true});
-    } else if (!entry.isDirectory) {
-      if (!CopyOver(from, to)) failed.push_back({to, platform::LastErrorCode()});
-      Notify(afterEachFile);
-    } else if (EnsureFolder(to)) {
-      CopyLevel(from, to, failed, afterEachFile);
-    } else {
-      failed.push_back({to, platform::LastErrorCode()});
-    }
-  }
+  if (!entries) return failed.push_back({PathOf(destination), platform::LastErrorCode()});
+  CopyEntries(source, *entries, destination, failed, afterEachFile);
 }
 
-// The link goes, what it points to stays: a folder link is removed as an empty folder
-// is, whatever its target holds.
-void RemoveLink(const std::string& path, bool isDirectory, std::vector<TreeFailure>& left) {
-  const bool removed = isDirectory ? platform::RemoveEmptyDirectory(path) : DeleteFileForGood(path);
-  if (!removed) left.push_back({path, platform::LastErrorCode(), true});
+// ---- Removal: each level held while its children go, each child opened as itself ----
+
+void RemoveAsItself(HeldEntry& entry, bool isLink, std::vector<TreeFailure>& left) {
+  if (!DeleteHeld(entry)) left.push_back({PathOf(entry), platform::LastErrorCode(), isLink});
 }
 
-void DeleteLevel(const std::string& folder, std::vector<TreeFailure>& left, const AfterEachFile& afterEachFile) {
+void DeleteLevel(HeldEntry& folder, std::vector<TreeFailure>& left, const AfterEachFile& afterEachFile);
+
+// Listed as a file, the child is deleted as whatever it has become: a link swapped in
+// goes as the link, a folder swapped in only when empty. A folder is walked only when
+// both its listing and the opened object say it is a folder, not a link.
+void DeleteChild(const HeldEntry& folder, const platform::DirEntry& entry, std::vector<TreeFailure>& left,
+                 const AfterEachFile& afterEachFile) {
+  HeldEntry child = OpenChildAsItself(folder, entry.name, OpenFor::Removal);
+  if (!child) {
+    left.push_back({ChildPath(PathOf(folder), entry.name), platform::LastErrorCode(), entry.isLink});
+  } else if (!entry.isDirectory || entry.isLink) {
+    RemoveAsItself(child, entry.isLink, left);
+  } else if (KindOf(child) == EntryKind::Folder) {
+    DeleteLevel(child, left, afterEachFile);
+  } else {
+    RemoveAsItself(child, KindOf(child) == EntryKind::Link, left);
+  }
+  if (!entry.isDirectory && !entry.isLink) Notify(afterEachFile);
+}
+
+void DeleteLevel(HeldEntry& folder, std::vector<TreeFailure>& left, const AfterEachFile& afterEachFile) {
   const size_t leftBefore = left.size();
-  const auto entries = platform::ListDirectory(folder);
-  if (!entries) {
-    left.push_back({folder, platform::LastErrorCode()});
-    return;
-  }
-  for (const auto& entry : *entries) {
-    const std::string child = folder + "\\" + entry.name;
-    if (entry.isLink) {
-      RemoveLink(child, entry.isDirectory, left);
-    } else if (entry.isDirectory) {
-      DeleteLevel(child, left, afterEachFile);
-    } else {
-      if (!DeleteFileForGood(child)) left.push_back({child, platform::LastErrorCode()});
-      Notify(afterEachFile);
-    }
-  }
-  if (!platform::RemoveEmptyDirectory(folder) && left.size() == leftBefore) {
-    left.push_back({folder, platform::LastErrorCode()});
-  }
+  const auto entries = ListHeldFolder(folder);
+  if (!entries) return left.push_back({PathOf(folder), platform::LastErrorCode()});
+  for (const auto& entry : *entries) DeleteChild(folder, entry, left, afterEachFile);
+  if (!DeleteHeld(folder) && left.size() == leftBefore) left.push_back({PathOf(folder), platform::LastErrorCode()});
 }
 
 bool LevelHoldsNoFile(const std::string& folder) {
@@ -107,28 +150,48 @@ bool CreateFolderLevels(const std::string& path) {
 }
 
 std::string FailureReason(const TreeFailure& failure) {
+  if (failure.notAsJudged) return "not the place that was judged, nothing removed";
   if (!failure.isLink) return platform::SystemErrorText(failure.error);
   if (failure.error == 0) return "a link, not followed";
   return "a link, not removed: " + platform::SystemErrorText(failure.error);
 }
 
+// A missing or empty source leaves the destination unopened, made or not.
 std::vector<TreeFailure> CopyFolderContents(const std::string& source, const std::string& destination,
                                             const AfterEachFile& afterEachFile) {
+  if (!platform::PathExists(source)) return {};
+  const auto entries = platform::ListDirectory(source);
+  if (!entries) return {{destination, platform::LastErrorCode()}};
+  if (entries->empty()) return {};
+  const HeldEntry root = platform::OpenAsItself(destination, OpenFor::Writing);
+  if (!root) return {{destination, platform::LastErrorCode()}};
+  if (IsLinkAsOpened(root)) return {{destination, 0, true}};
+  if (KindOf(root) != EntryKind::Folder) return {{destination, kNotAFolder}};
   std::vector<TreeFailure> failed;
-  if (platform::PathExists(source)) CopyLevel(source, destination, failed, afterEachFile);
+  CopyEntries(source, *entries, root, failed, afterEachFile);
   return failed;
 }
 
 bool DeleteFileForGood(const std::string& path) {
-  return RetryWritable(path, [&] { return platform::DeleteFileAt(path); });
+  HeldEntry entry = platform::OpenAsItself(path, OpenFor::Removal);
+  return entry && DeleteHeld(entry);
 }
 
-std::vector<TreeFailure> DeleteFolderTree(const std::string& folder, const AfterEachFile& afterEachFile) {
+std::vector<TreeFailure> DeleteFolderTree(const std::string& folder, const AfterEachFile& afterEachFile,
+                                          const OpenedPlaceCheck& isJudgedPlace) {
+  HeldEntry root = platform::OpenAsItself(folder, OpenFor::Removal);
+  if (!root) return {{folder, platform::LastErrorCode()}};
+  if (isJudgedPlace) {
+    const auto opened = FinalPathOf(root);
+    if (!opened || !isJudgedPlace(*opened)) return {{folder, 0, false, true}};
+  }
   std::vector<TreeFailure> left;
-  if (platform::IsLink(folder)) {
-    RemoveLink(folder, platform::IsDirectory(folder), left);
+  if (IsLinkAsOpened(root)) {
+    RemoveAsItself(root, true, left);
+  } else if (KindOf(root) == EntryKind::Folder) {
+    DeleteLevel(root, left, afterEachFile);
   } else {
-    DeleteLevel(folder, left, afterEachFile);
+    RemoveAsItself(root, false, left);
   }
   return left;
 }

@@ -1,0 +1,132 @@
+// Held entries as kernel32 file handles opened with FILE_FLAG_OPEN_REPARSE_POINT, each
+// level shared for reading and writing but not for deletion: while a folder is held,
+// nobody can rename, remove or replace it, nor any folder above it, so the path text
+// below it names what is inside it.
+#include <windows.h>
+
+#include "platform/canonical_path.h"
+#include "platform/held_entry.h"
+#include "platform/win32/unique_handle.h"
+#include "platform/win32/wide_text.h"
+
+namespace qlx::platform {
+
+struct HeldEntry::Hold {
+  UniqueHandle handle;
+  std::string path;
+  std::optional<EntryKind> kind;  // asked once
+};
+
+HeldEntry::HeldEntry() = default;
+HeldEntry::HeldEntry(std::unique_ptr<Hold> hold) : hold_(std::move(hold)) {}
+HeldEntry::HeldEntry(HeldEntry&& other) noexcept = default;
+HeldEntry& HeldEntry::operator=(HeldEntry&& other) noexcept = default;
+HeldEntry::~HeldEntry() = default;
+void HeldEntry::Close() { hold_.reset(); }
+
+namespace {
+
+constexpr DWORD kSharedButNotForDeletion = FILE_SHARE_READ | FILE_SHARE_WRITE;
+constexpr DWORD kAsItself = FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS;
+
+DWORD AccessFor(OpenFor use) {
+  const DWORD look = FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY | SYNCHRONIZE;
+  return use == OpenFor::Removal ? look | DELETE | FILE_WRITE_ATTRIBUTES : look;
+}
+
+// Junctions, symbolic links and mount points name another place; any other reparse
+// point (a deduplicated or cloud file) is the file itself.
+bool IsLinkTag(DWORD attributes, DWORD tag) {
+  return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) && (tag == 0 || IsReparseTagNameSurrogate(tag));
+}
+
+std::optional<FILE_ATTRIBUTE_TAG_INFO> AttributesOf(HANDLE handle) {
+  FILE_ATTRIBUTE_TAG_INFO info{};
+  if (!GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &info, sizeof info)) return std::nullopt;
+  return info;
+}
+
+HeldEntry Held(UniqueHandle handle, std::string path) {
+  if (!handle) return {};
+  auto hold = std::make_unique<HeldEntry::Hold>();
+  hold->handle = std::move(handle);
+  hold->path = std::move(path);
+  return HeldEntry(std::move(hold));
+}
+
+// Told from the object itself, and only when asked: a file about to be deleted as
+// itself needs no look.
+EntryKind KindOfObject(HANDLE handle) {
+  const auto info = AttributesOf(handle);
+  if (!info || IsLinkTag(info->FileAttributes, info->ReparseTag)) return EntryKind::Link;
+  return (info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? EntryKind::Folder : EntryKind::File;
+}
+
+UniqueHandle OpenHandle(const std::string& path, OpenFor use) {
+  return UniqueHandle(CreateFileW(ToWide(path).c_str(), AccessFor(use), kSharedButNotForDeletion, nullptr,
+                                  OPEN_EXISTING, kAsItself, nullptr));
+}
+
+bool MarkForDeletion(HANDLE handle) {
+  FILE_DISPOSITION_INFO disposition{TRUE};
+  return SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+// A read-only file refuses deletion with "access denied": only then is the attribute
+// cleared, so the usual file costs one call.
+bool ClearReadOnly(HANDLE handle) {
+  FILE_BASIC_INFO basic{};
+  if (!GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic)) return false;
+  if (!(basic.FileAttributes & FILE_ATTRIBUTE_READONLY)) return false;
+  basic.FileAttributes &= ~FILE_ATTRIBUTE_READONLY;
+  if (basic.FileAttributes == 0) basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+  return SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic);
+}
+
+}  // namespace
+
+HeldEntry OpenAsItself(const std::string& path, OpenFor use) { return Held(OpenHandle(path, use), path); }
+
+HeldEntry OpenChildAsItself(const HeldEntry& folder, const std::string& name, OpenFor use) {
+  std::string path = folder.hold().path;
+  if (path.back() != '\\') path += '\\';
+  path += name;
+  return Held(OpenHandle(path, use), path);
+}
+
+EntryKind KindOf(const HeldEntry& entry) {
+  auto& hold = entry.hold();
+  if (!hold.kind) hold.kind = KindOfObject(hold.handle.get());
+  return *hold.kind;
+}
+
+const std::string& PathOf(const HeldEntry& entry) { return entry.hold().path; }
+
+std::optional<std::string> FinalPathOf(const HeldEntry& entry) {
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (int tries = 0; tries < 3; ++tries) {
+    const DWORD length = GetFinalPathNameByHandleW(entry.hold().handle.get(), buffer.data(),
+                                                   static_cast<DWORD>(buffer.size()), FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0) return std::nullopt;
+    if (length < buffer.size()) return WithoutPathPrefix(FromWide(buffer.data(), length));
+    buffer.resize(length);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<DirEntry>> ListHeldFolder(const HeldEntry& folder) { return ListDirectory(folder.hold().path); }
+
+bool DeleteHeld(HeldEntry& entry) {
+  const HANDLE handle = entry.hold().handle.get();
+  if (!MarkForDeletion(handle)) {
+    const DWORD error = GetLastError();
+    if (error != ERROR_ACCESS_DENIED || !ClearReadOnly(handle) || !MarkForDeletion(handle)) {
+      SetLastError(error);
+      return false;
+    }
+  }
+  entry.Close();  // the object goes when its last handle closes
+  return true;
+}
+
+}  // namespace qlx::platform
