@@ -4,8 +4,11 @@
 // below it names what is inside it.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform/canonical_path.h"
 #include "platform/held_entry.h"
+#include "platform/text.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/wide_text.h"
 
@@ -83,6 +86,23 @@ bool ClearReadOnly(HANDLE handle) {
   return SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic);
 }
 
+// A reparse point's record carries its tag where other records carry the size of
+// their extended attributes.
+void AddRecords(const BYTE* record, std::vector<DirEntry>& entries) {
+  while (true) {
+    const auto& info = *reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(record);
+    const std::string name = FromWide(info.FileName, info.FileNameLength / sizeof(wchar_t));
+    if (name != "." && name != "..") {
+      const bool isDirectory = info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+      const bool isLink = IsLinkTag(info.FileAttributes, info.EaSize);
+      const uint64_t size = isDirectory || isLink ? 0 : static_cast<uint64_t>(info.EndOfFile.QuadPart);
+      entries.push_back({name, isDirectory, size, isLink});
+    }
+    if (info.NextEntryOffset == 0) return;
+    record += info.NextEntryOffset;
+  }
+}
+
 }  // namespace
 
 HeldEntry OpenAsItself(const std::string& path, OpenFor use) { return Held(OpenHandle(path, use), path); }
@@ -114,7 +134,23 @@ std::optional<std::string> FinalPathOf(const HeldEntry& entry) {
   return std::nullopt;
 }
 
-std::optional<std::vector<DirEntry>> ListHeldFolder(const HeldEntry& folder) { return ListDirectory(folder.hold().path); }
+// Read through the handle itself: a search by name would open the folder once more,
+// which its own hold (deletion asked for, not shared) refuses.
+std::optional<std::vector<DirEntry>> ListHeldFolder(const HeldEntry& folder) {
+  std::vector<uint64_t> buffer(8192);  // 64 KB, aligned as the records need
+  std::vector<DirEntry> entries;
+  for (auto kind = FileIdBothDirectoryRestartInfo;; kind = FileIdBothDirectoryInfo) {
+    if (!GetFileInformationByHandleEx(folder.hold().handle.get(), kind, buffer.data(),
+                                      static_cast<DWORD>(buffer.size() * sizeof buffer[0]))) {
+      if (GetLastError() == ERROR_NO_MORE_FILES) break;
+      return std::nullopt;
+    }
+    AddRecords(reinterpret_cast<const BYTE*>(buffer.data()), entries);
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return AsciiUpper(a.name) < AsciiUpper(b.name); });
+  return entries;
+}
 
 bool DeleteHeld(HeldEntry& entry) {
   const HANDLE handle = entry.hold().handle.get();

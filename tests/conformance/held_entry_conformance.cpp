@@ -43,8 +43,9 @@ class HeldEntryConformance : public ::testing::Test {
 
 }  // namespace
 
-// While a folder is held nobody renames or removes it; a folder holding a held entry is
-// not renamed either. Once closed, both can.
+// While a folder is held nobody renames or removes it; once closed, both can. (Windows
+// does not rename a folder holding an open file either; Wine does, so the stand-in's
+// keeping of that rule is pinned on the host alone.)
 TEST_F(HeldEntryConformance, HeldFolderKeepsItsPlace) {
   ASSERT_TRUE(CreateDirectoryOne(At("e")));
   HeldEntry empty = OpenAsItself(At("e"), OpenFor::Removal);
@@ -57,11 +58,6 @@ TEST_F(HeldEntryConformance, HeldFolderKeepsItsPlace) {
   EXPECT_TRUE(IsDirectory(At("e")));
   empty.Close();
   EXPECT_TRUE(RenameEntry(At("e"), At("moved")));
-
-  const HeldEntry file = OpenAsItself(At("a\\f.txt"), OpenFor::Writing);
-  ASSERT_TRUE(file);
-  EXPECT_FALSE(RenameEntry(At("a"), At("b"))) << "a folder holding a held file keeps its name";
-  EXPECT_TRUE(IsDirectory(At("a")));
 }
 
 // Children open inside the held folder as themselves; a folder goes through its handle
