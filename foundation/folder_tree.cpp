@@ -13,6 +13,7 @@ using platform::HeldEntry;
 using platform::OpenFor;
 
 constexpr uint32_t kAccessDenied = 5;
+constexpr uint32_t kSharingViolation = 32;
 constexpr uint32_t kFileExists = 80;
 constexpr uint32_t kNotAFolder = 267;
 constexpr char kFreshCopySuffix[] = ".qlx-new";
@@ -35,6 +36,16 @@ bool IsLinkAsOpened(const HeldEntry& entry) {
 void CopyLevel(const std::string& source, const HeldEntry& destination, std::vector<TreeFailure>& failed,
                const AfterEachFile& afterEachFile);
 
+// A copy an earlier run left under the fresh name, having stopped half-way, is deleted
+// as itself first.
+bool CopyAsFresh(const std::string& from, const HeldEntry& folder, const std::string& freshName) {
+  const std::string fresh = ChildPath(PathOf(folder), freshName);
+  if (platform::CopyFileNew(from, fresh)) return true;
+  if (platform::LastErrorCode() != kFileExists) return false;
+  HeldEntry stale = OpenChildAsItself(folder, freshName, OpenFor::Removal);
+  return stale && KindOf(stale) != EntryKind::Folder && DeleteHeld(stale) && platform::CopyFileNew(from, fresh);
+}
+
 // A file of that name is replaced without ever being written into: the copy is made
 // beside it under a new name, then the old file is deleted as itself and the copy takes
 // its name, so a file link there is named and left, a hard link is never written
@@ -49,7 +60,7 @@ void CopyFileInto(const std::string& from, const HeldEntry& folder, const std::s
   if (IsLinkAsOpened(existing)) return failed.push_back({to, 0, true});
   if (KindOf(existing) == EntryKind::Folder) return failed.push_back({to, kAccessDenied});
   const std::string fresh = to + kFreshCopySuffix;
-  if (!platform::CopyFileNew(from, fresh)) return failed.push_back({to, platform::LastErrorCode()});
+  if (!CopyAsFresh(from, folder, name + kFreshCopySuffix)) return failed.push_back({to, platform::LastErrorCode()});
   if (!DeleteHeld(existing) || !platform::RenameEntry(fresh, to)) {
     failed.push_back({to, platform::LastErrorCode()});
     DeleteFileForGood(fresh);
@@ -95,36 +106,60 @@ void CopyLevel(const std::string& source, const HeldEntry& destination, std::vec
 
 // ---- Removal: each level held while its children go, each child opened as itself ----
 
-void RemoveAsItself(HeldEntry& entry, bool isLink, std::vector<TreeFailure>& left) {
-  if (!DeleteHeld(entry)) left.push_back({PathOf(entry), platform::LastErrorCode(), isLink});
+// Opened to be deleted. Failing that because another program holds the entry without
+// sharing its deletion (a console's current folder is held so), it is opened for the
+// walk alone: what is inside a folder can still go.
+template <class Open>
+HeldEntry OpenToRemove(const Open& open, bool& deletable) {
+  HeldEntry entry = open(OpenFor::Removal);
+  deletable = static_cast<bool>(entry);
+  if (!entry && platform::LastErrorCode() == kSharingViolation) entry = open(OpenFor::Writing);
+  return entry;
 }
 
-void DeleteLevel(HeldEntry& folder, std::vector<TreeFailure>& left, const AfterEachFile& afterEachFile);
+void RemoveOpened(HeldEntry& entry, bool asFolder, bool isLink, bool deletable, std::vector<TreeFailure>& left,
+                  const AfterEachFile& afterEachFile);
+
+// False when the folder could not be listed (it is then named).
+bool DeleteChildren(const HeldEntry& folder, std::vector<TreeFailure>& left, const AfterEachFile& afterEachFile);
 
 // Listed as a file, the child is deleted as whatever it has become: a link swapped in
 // goes as the link, a folder swapped in only when empty. A folder is walked only when
 // both its listing and the opened object say it is a folder, not a link.
 void DeleteChild(const HeldEntry& folder, const platform::DirEntry& entry, std::vector<TreeFailure>& left,
                  const AfterEachFile& afterEachFile) {
-  HeldEntry child = OpenChildAsItself(folder, entry.name, OpenFor::Removal);
+  bool deletable = false;
+  HeldEntry child =
+      OpenToRemove([&](OpenFor use) { return OpenChildAsItself(folder, entry.name, use); }, deletable);
+  const bool listedAsFolder = entry.isDirectory && !entry.isLink;
   if (!child) {
     left.push_back({ChildPath(PathOf(folder), entry.name), platform::LastErrorCode(), entry.isLink});
-  } else if (!entry.isDirectory || entry.isLink) {
-    RemoveAsItself(child, entry.isLink, left);
-  } else if (KindOf(child) == EntryKind::Folder) {
-    DeleteLevel(child, left, afterEachFile);
   } else {
-    RemoveAsItself(child, KindOf(child) == EntryKind::Link, left);
+    const bool isLink = entry.isLink || (listedAsFolder && KindOf(child) == EntryKind::Link);
+    const bool asFolder = listedAsFolder && !isLink && KindOf(child) == EntryKind::Folder;
+    RemoveOpened(child, asFolder, isLink, deletable, left, afterEachFile);
   }
   if (!entry.isDirectory && !entry.isLink) Notify(afterEachFile);
 }
 
-void DeleteLevel(HeldEntry& folder, std::vector<TreeFailure>& left, const AfterEachFile& afterEachFile) {
-  const size_t leftBefore = left.size();
+bool DeleteChildren(const HeldEntry& folder, std::vector<TreeFailure>& left, const AfterEachFile& afterEachFile) {
   const auto entries = ListHeldFolder(folder);
-  if (!entries) return left.push_back({PathOf(folder), platform::LastErrorCode()});
+  if (!entries) {
+    left.push_back({PathOf(folder), platform::LastErrorCode()});
+    return false;
+  }
   for (const auto& entry : *entries) DeleteChild(folder, entry, left, afterEachFile);
-  if (!DeleteHeld(folder) && left.size() == leftBefore) left.push_back({PathOf(folder), platform::LastErrorCode()});
+  return true;
+}
+
+// A folder goes once everything inside it has gone; one that was opened for the walk
+// alone stays and is named as in use, unless something below it is named already.
+void RemoveOpened(HeldEntry& entry, bool asFolder, bool isLink, bool deletable, std::vector<TreeFailure>& left,
+                  const AfterEachFile& afterEachFile) {
+  const size_t leftBefore = left.size();
+  if (asFolder && (!DeleteChildren(entry, left, afterEachFile) || left.size() != leftBefore)) return;
+  if (!deletable) return left.push_back({PathOf(entry), kSharingViolation, isLink});
+  if (!DeleteHeld(entry)) left.push_back({PathOf(entry), platform::LastErrorCode(), isLink});
 }
 
 bool LevelHoldsNoFile(const std::string& folder) {
@@ -179,20 +214,16 @@ bool DeleteFileForGood(const std::string& path) {
 
 std::vector<TreeFailure> DeleteFolderTree(const std::string& folder, const AfterEachFile& afterEachFile,
                                           const OpenedPlaceCheck& isJudgedPlace) {
-  HeldEntry root = platform::OpenAsItself(folder, OpenFor::Removal);
+  bool deletable = false;
+  HeldEntry root = OpenToRemove([&](OpenFor use) { return platform::OpenAsItself(folder, use); }, deletable);
   if (!root) return {{folder, platform::LastErrorCode()}};
   if (isJudgedPlace) {
     const auto opened = FinalPathOf(root);
     if (!opened || !isJudgedPlace(*opened)) return {{folder, 0, false, true}};
   }
   std::vector<TreeFailure> left;
-  if (IsLinkAsOpened(root)) {
-    RemoveAsItself(root, true, left);
-  } else if (KindOf(root) == EntryKind::Folder) {
-    DeleteLevel(root, left, afterEachFile);
-  } else {
-    RemoveAsItself(root, false, left);
-  }
+  const bool isLink = IsLinkAsOpened(root);
+  RemoveOpened(root, !isLink && KindOf(root) == EntryKind::Folder, isLink, deletable, left, afterEachFile);
   return left;
 }
 

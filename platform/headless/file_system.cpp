@@ -36,6 +36,7 @@ struct Node {
   std::map<std::string, std::shared_ptr<Node>, LessIgnoreCase> children;
   std::optional<ParsedPath> linkTarget;  // set on a link; it then has no content or children
   int holds = 0;  // held entries open on it: it is neither renamed, removed nor replaced
+  int deletionHolds = 0;  // of those, the ones that may delete it: it is opened no more
 };
 
 struct Drive {
@@ -289,6 +290,7 @@ FileSystemState FreshMachine() {
 std::shared_ptr<Node> CopyTree(const Node& node) {
   auto copy = std::make_shared<Node>(node);
   copy->holds = 0;
+  copy->deletionHolds = 0;
   for (auto& entry : copy->children) entry.second = CopyTree(*entry.second);
   return copy;
 }
@@ -631,14 +633,22 @@ struct HeldEntry::Hold {
   ParsedPath path;
   std::string pathText;
   char drive;  // where the node really is, links followed: the drive its deletion frees
+  OpenFor use;
 
-  Hold(std::shared_ptr<Node> opened, std::shared_ptr<Node> in, ParsedPath at, char realDrive)
-      : node(std::move(opened)), folder(std::move(in)), path(std::move(at)), pathText(FormatPath(path)), drive(realDrive) {
+  Hold(std::shared_ptr<Node> opened, std::shared_ptr<Node> in, ParsedPath at, char realDrive, OpenFor openedFor)
+      : node(std::move(opened)),
+        folder(std::move(in)),
+        path(std::move(at)),
+        pathText(FormatPath(path)),
+        drive(realDrive),
+        use(openedFor) {
     ++node->holds;
+    if (use == OpenFor::Removal) ++node->deletionHolds;
   }
   ~Hold() {
     std::lock_guard lock(StateMutex());
     --node->holds;
+    if (use == OpenFor::Removal) --node->deletionHolds;
   }
   Hold(const Hold&) = delete;
   Hold& operator=(const Hold&) = delete;
@@ -654,7 +664,8 @@ void HeldEntry::Close() { hold_.reset(); }
 namespace {
 
 // The entry called name in folder, opened as itself, with Windows' refusals: a folder
-// that cannot be read, and a file in use when it is opened to be deleted.
+// that cannot be read; an entry held for deletion, since no hold shares that; and, to
+// be deleted, a file in use or an entry held at all.
 HeldEntry OpenIn(const std::shared_ptr<Node>& folder, const std::string& name, ParsedPath path, char drive,
                  OpenFor use) {
   if (!folder || !folder->isDirectory || folder->linkTarget) {
@@ -666,11 +677,13 @@ HeldEntry OpenIn(const std::shared_ptr<Node>& folder, const std::string& name, P
     headless::SetLastErrorCode(headless::kErrorFileNotFound);
     return {};
   }
-  if (IsDenied(path) || (use == OpenFor::Removal && IsInUse(path))) {
+  const Node& node = *child->second;
+  const bool inUse = node.deletionHolds > 0 || (use == OpenFor::Removal && (IsInUse(path) || node.holds > 0));
+  if (IsDenied(path) || inUse) {
     headless::SetLastErrorCode(IsDenied(path) ? headless::kErrorAccessDenied : headless::kErrorSharingViolation);
     return {};
   }
-  return HeldEntry(std::make_unique<HeldEntry::Hold>(child->second, folder, std::move(path), drive));
+  return HeldEntry(std::make_unique<HeldEntry::Hold>(child->second, folder, std::move(path), drive, use));
 }
 
 // Where node is now, found without passing a link; nullopt once it is gone.
@@ -775,8 +788,8 @@ bool DeleteHeld(HeldEntry& entry) {
   std::lock_guard lock(StateMutex());
   const auto& hold = entry.hold();
   Node& node = *hold.node;
+  if (hold.use != OpenFor::Removal || IsDenied(hold.path)) return Fail(headless::kErrorAccessDenied);
   if (node.isDirectory && !node.linkTarget && !node.children.empty()) return Fail(headless::kErrorDirNotEmpty);
-  if (IsDenied(hold.path)) return Fail(headless::kErrorAccessDenied);
   const auto [folder, name] = CurrentSlot(hold);
   if (!folder) return Fail(headless::kErrorFileNotFound);
   node.readOnly = false;

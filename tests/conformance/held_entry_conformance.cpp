@@ -56,8 +56,26 @@ TEST_F(HeldEntryConformance, HeldFolderKeepsItsPlace) {
   EXPECT_FALSE(RenameEntry(At("e"), At("moved")));
   EXPECT_EQ(LastErrorCode(), 32u);
   EXPECT_TRUE(IsDirectory(At("e")));
+  EXPECT_FALSE(OpenAsItself(At("e"), OpenFor::Writing)) << "held for deletion, it is opened no more";
+  EXPECT_EQ(LastErrorCode(), 32u);
   empty.Close();
   EXPECT_TRUE(RenameEntry(At("e"), At("moved")));
+}
+
+// A folder another program holds without sharing its deletion (as a console holds its
+// current folder) is opened again to be walked, not to be deleted.
+TEST_F(HeldEntryConformance, FolderHeldElsewhereIsWalkedNotDeleted) {
+  const HeldEntry console = OpenAsItself(At("a"), OpenFor::Writing);
+  ASSERT_TRUE(console);
+  EXPECT_FALSE(OpenAsItself(At("a"), OpenFor::Removal));
+  EXPECT_EQ(LastErrorCode(), 32u);
+  HeldEntry walk = OpenAsItself(At("a"), OpenFor::Writing);
+  ASSERT_TRUE(walk);
+  HeldEntry file = OpenChildAsItself(walk, "f.txt", OpenFor::Removal);
+  EXPECT_TRUE(file && DeleteHeld(file));
+  EXPECT_FALSE(DeleteHeld(walk));
+  EXPECT_EQ(LastErrorCode(), 5u);
+  EXPECT_TRUE(IsDirectory(At("a")));
 }
 
 // Children open inside the held folder as themselves; a folder goes through its handle

@@ -6,6 +6,7 @@
 #include "headless_machine_fixture.h"
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
+#include "platform/held_entry.h"
 #include "platform/system_error.h"
 #include "platform/text.h"
 
@@ -157,6 +158,21 @@ TEST_F(RemovalRaceTest, SwapBetweenTwoDeletionsRemovesNothingOutside) {
     EXPECT_EQ(swapped, c.swapSucceeds) << c.label;
     EXPECT_TRUE(left.empty()) << c.label << ": " << (left.empty() ? "" : left[0].path);
     EXPECT_FALSE(platform::PathExists("C:\\QLX")) << c.label;
+  }
+}
+
+// A folder another program holds without sharing its deletion (a console's current
+// folder) stays, named as in use; everything inside it still goes.
+TEST_F(RemovalRaceTest, FolderHeldElsewhereIsEmptiedAndNamed) {
+  for (const std::string held : {"C:\\QLX\\sub", "C:\\QLX"}) {
+    SetUp();
+    const platform::HeldEntry console = platform::OpenAsItself(held, platform::OpenFor::Writing);
+    const auto left = DeleteFolderTree("C:\\QLX");
+    ASSERT_EQ(left.size(), 1u) << held;
+    EXPECT_EQ(left[0].path, held);
+    EXPECT_EQ(left[0].error, 32u) << held;
+    EXPECT_TRUE(platform::ListDirectory(held)->empty()) << held;
+    EXPECT_FALSE(platform::PathExists("C:\\QLX\\a.dll")) << held;
   }
 }
 
