@@ -1,8 +1,11 @@
 #include "foundation/folder_tree.h"
 
+#include <map>
+
 #include "platform/file_system.h"
 #include "platform/held_entry.h"
 #include "platform/system_error.h"
+#include "platform/text.h"
 
 namespace qlx {
 
@@ -15,6 +18,7 @@ using platform::OpenFor;
 constexpr uint32_t kAccessDenied = 5;
 constexpr uint32_t kSharingViolation = 32;
 constexpr uint32_t kFileExists = 80;
+constexpr uint32_t kAlreadyExists = 183;
 constexpr uint32_t kNotAFolder = 267;
 constexpr char kFreshCopySuffix[] = ".qlx-new";
 
@@ -33,50 +37,85 @@ bool IsLinkAsOpened(const HeldEntry& entry) {
 
 // ---- Copy: the destination is held level by level and never written through a link ----
 
-void CopyLevel(const std::string& source, const HeldEntry& destination, std::vector<TreeFailure>& failed,
-               const AfterEachFile& afterEachFile);
+// What is already in a destination folder, by name.
+using Existing = std::map<std::string, platform::DirEntry, platform::LessIgnoreCase>;
 
-// A copy an earlier run left under the fresh name, having stopped half-way, is deleted
-// as itself first.
+Existing ListExisting(const HeldEntry& folder) {
+  Existing existing;
+  if (const auto entries = ListHeldFolder(folder)) {
+    for (const auto& entry : *entries) existing.emplace(entry.name, entry);
+  }
+  return existing;
+}
+
+// Deletes the entry as itself, whatever it has become since it was listed: a read-only
+// file too, a link as the link. A folder stays (Windows' answer when a file is copied
+// onto one). Gives 0 or why not.
+uint32_t DeleteAsItself(const HeldEntry& folder, const std::string& name) {
+  if (DeleteFileInHeld(folder, name)) return 0;
+  HeldEntry entry = OpenChildAsItself(folder, name, OpenFor::Removal);
+  if (!entry) return platform::LastErrorCode();
+  if (KindOf(entry) == EntryKind::Folder) return kAccessDenied;
+  return DeleteHeld(entry) ? 0 : platform::LastErrorCode();
+}
+
+// A copy an earlier run left under the fresh name, having stopped half-way, goes first.
 bool CopyAsFresh(const std::string& from, const HeldEntry& folder, const std::string& freshName) {
   const std::string fresh = ChildPath(PathOf(folder), freshName);
   if (platform::CopyFileNew(from, fresh)) return true;
-  if (platform::LastErrorCode() != kFileExists) return false;
-  HeldEntry stale = OpenChildAsItself(folder, freshName, OpenFor::Removal);
-  return stale && KindOf(stale) != EntryKind::Folder && DeleteHeld(stale) && platform::CopyFileNew(from, fresh);
+  return platform::LastErrorCode() == kFileExists && DeleteAsItself(folder, freshName) == 0 &&
+         platform::CopyFileNew(from, fresh);
 }
 
 // A file of that name is replaced without ever being written into: the copy is made
 // beside it under a new name, then the old file is deleted as itself and the copy takes
-// its name, so a file link there is named and left, a hard link is never written
-// through, and a copy that fails leaves the old file as it was.
-void CopyFileInto(const std::string& from, const HeldEntry& folder, const std::string& name,
-                  std::vector<TreeFailure>& failed) {
+// its name. So a hard link is never written through, and a copy that fails leaves the
+// old file as it was.
+void ReplaceFile(const std::string& from, const HeldEntry& folder, const std::string& name,
+                 std::vector<TreeFailure>& failed) {
   const std::string to = ChildPath(PathOf(folder), name);
-  if (platform::CopyFileNew(from, to)) return;
-  if (platform::LastErrorCode() != kFileExists) return failed.push_back({to, platform::LastErrorCode()});
-  HeldEntry existing = OpenChildAsItself(folder, name, OpenFor::Removal);
-  if (!existing) return failed.push_back({to, platform::LastErrorCode()});
-  if (IsLinkAsOpened(existing)) return failed.push_back({to, 0, true});
-  if (KindOf(existing) == EntryKind::Folder) return failed.push_back({to, kAccessDenied});
   const std::string fresh = to + kFreshCopySuffix;
   if (!CopyAsFresh(from, folder, name + kFreshCopySuffix)) return failed.push_back({to, platform::LastErrorCode()});
-  if (!DeleteHeld(existing) || !platform::RenameEntry(fresh, to)) {
-    failed.push_back({to, platform::LastErrorCode()});
-    DeleteFileForGood(fresh);
-  }
+  uint32_t error = DeleteAsItself(folder, name);
+  if (error == 0 && !platform::RenameEntry(fresh, to)) error = platform::LastErrorCode();
+  if (error == 0) return;
+  failed.push_back({to, error});
+  DeleteAsItself(folder, name + kFreshCopySuffix);
 }
+
+// A link listed at the destination is named and left; so is a folder of the file's name.
+void CopyFileInto(const std::string& from, const HeldEntry& folder, const std::string& name,
+                  const Existing& existing, std::vector<TreeFailure>& failed) {
+  const auto there = existing.find(name);
+  if (there == existing.end()) {
+    if (platform::CopyFileNew(from, ChildPath(PathOf(folder), name))) return;
+    if (platform::LastErrorCode() != kFileExists) {
+      return failed.push_back({ChildPath(PathOf(folder), name), platform::LastErrorCode()});
+    }
+  } else if (there->second.isLink) {
+    return failed.push_back({ChildPath(PathOf(folder), name), 0, true});
+  } else if (there->second.isDirectory) {
+    return failed.push_back({ChildPath(PathOf(folder), name), kAccessDenied});
+  }
+  ReplaceFile(from, folder, name, failed);
+}
+
+void CopyLevel(const std::string& source, const HeldEntry& destination, std::vector<TreeFailure>& failed,
+               const AfterEachFile& afterEachFile);
 
 // The folder is made when missing, then opened as itself: a link or a file of that name
 // is named and nothing goes into it.
 void CopyFolderInto(const std::string& from, const HeldEntry& folder, const std::string& name,
-                    std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile) {
+                    const Existing& existing, std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile) {
   const std::string to = ChildPath(PathOf(folder), name);
-  const uint32_t notMade = platform::CreateDirectoryOne(to) ? 0 : platform::LastErrorCode();
+  const auto there = existing.find(name);
+  if (there != existing.end() && there->second.isLink) return failed.push_back({to, 0, true});
+  const bool made = there == existing.end() && platform::CreateDirectoryOne(to);
+  const uint32_t notMade = made || there != existing.end() ? 0 : platform::LastErrorCode();
   const HeldEntry level = OpenChildAsItself(folder, name, OpenFor::Writing);
   if (!level) return failed.push_back({to, notMade ? notMade : platform::LastErrorCode()});
-  if (IsLinkAsOpened(level)) return failed.push_back({to, 0, true});
-  if (KindOf(level) != EntryKind::Folder) return failed.push_back({to, notMade});
+  if (KindOf(level) == EntryKind::Link) return failed.push_back({to, 0, true});
+  if (KindOf(level) != EntryKind::Folder) return failed.push_back({to, notMade ? notMade : kAlreadyExists});
   CopyLevel(from, level, failed, afterEachFile);
 }
 
@@ -84,15 +123,16 @@ void CopyFolderInto(const std::string& from, const HeldEntry& folder, const std:
 // left out and reported, never followed.
 void CopyEntries(const std::string& source, const std::vector<platform::DirEntry>& entries,
                  const HeldEntry& destination, std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile) {
+  const Existing existing = ListExisting(destination);
   for (const auto& entry : entries) {
     const std::string from = source + "\\" + entry.name;
     if (entry.isLink) {
       failed.push_back({ChildPath(PathOf(destination), entry.name), 0, true});
     } else if (!entry.isDirectory) {
-      CopyFileInto(from, destination, entry.name, failed);
+      CopyFileInto(from, destination, entry.name, existing, failed);
       Notify(afterEachFile);
     } else {
-      CopyFolderInto(from, destination, entry.name, failed, afterEachFile);
+      CopyFolderInto(from, destination, entry.name, existing, failed, afterEachFile);
     }
   }
 }
@@ -123,11 +163,15 @@ void RemoveOpened(HeldEntry& entry, bool asFolder, bool isLink, bool deletable, 
 // False when the folder could not be listed (it is then named).
 bool DeleteChildren(const HeldEntry& folder, std::vector<TreeFailure>& left, const AfterEachFile& afterEachFile);
 
-// Listed as a file, the child is deleted as whatever it has become: a link swapped in
-// goes as the link, a folder swapped in only when empty. A folder is walked only when
+// Listed as a file, the child is deleted as whatever it has become, in one open when it
+// is still a file: a link swapped in goes as the link, a folder swapped in only when empty. A folder is walked only when
 // both its listing and the opened object say it is a folder, not a link.
 void DeleteChild(const HeldEntry& folder, const platform::DirEntry& entry, std::vector<TreeFailure>& left,
                  const AfterEachFile& afterEachFile) {
+  if (!entry.isDirectory && DeleteFileInHeld(folder, entry.name)) {
+    if (!entry.isLink) Notify(afterEachFile);
+    return;
+  }
   bool deletable = false;
   HeldEntry child =
       OpenToRemove([&](OpenFor use) { return OpenChildAsItself(folder, entry.name, use); }, deletable);

@@ -60,4 +60,10 @@ std::optional<std::vector<DirEntry>> ListHeldFolder(const HeldEntry& folder);
 // closes the entry; on failure the entry stays open. Read-only files are deleted too.
 bool DeleteHeld(HeldEntry& entry);
 
+// Deletes the file called name directly inside the held folder, a link of that name as
+// the link, in one open: for the many files of a listed folder. Whatever it cannot
+// delete so (a read-only file, a folder or folder link put there since) it leaves for
+// OpenChildAsItself and DeleteHeld, and gives false.
+bool DeleteFileInHeld(const HeldEntry& folder, const std::string& name);
+
 }  // namespace qlx::platform

@@ -783,6 +783,17 @@ std::optional<std::vector<DirEntry>> ListHeldFolder(const HeldEntry& folder) {
   return entries;
 }
 
+// A file (or file link) that is not read-only goes; anything else is left, as the
+// win32 side's single open leaves it.
+bool DeleteFileInHeld(const HeldEntry& folder, const std::string& name) {
+  std::lock_guard lock(StateMutex());
+  HeldEntry file = OpenChildAsItself(folder, name, OpenFor::Removal);
+  if (!file) return false;
+  const Node& node = *file.hold().node;
+  if (node.readOnly || node.isDirectory) return Fail(headless::kErrorAccessDenied);
+  return DeleteHeld(file);
+}
+
 // A read-only file is cleared through the handle and deleted, as the win32 side does.
 bool DeleteHeld(HeldEntry& entry) {
   std::lock_guard lock(StateMutex());

@@ -103,15 +103,28 @@ void AddRecords(const BYTE* record, std::vector<DirEntry>& entries) {
   }
 }
 
+std::string ChildPath(const HeldEntry& folder, const std::string& name) {
+  std::string path = folder.hold().path;
+  if (path.back() != '\\') path += '\\';
+  return path + name;
+}
+
 }  // namespace
 
 HeldEntry OpenAsItself(const std::string& path, OpenFor use) { return Held(OpenHandle(path, use), path); }
 
 HeldEntry OpenChildAsItself(const HeldEntry& folder, const std::string& name, OpenFor use) {
-  std::string path = folder.hold().path;
-  if (path.back() != '\\') path += '\\';
-  path += name;
+  std::string path = ChildPath(folder, name);
   return Held(OpenHandle(path, use), path);
+}
+
+// Without backup semantics a folder does not open, and a read-only file does not open
+// to be deleted on close: both are left to the caller. What opens is the file or file
+// link itself, gone when this one handle closes, as DeleteFileW's own open does it.
+bool DeleteFileInHeld(const HeldEntry& folder, const std::string& name) {
+  UniqueHandle file(CreateFileW(ToWide(ChildPath(folder, name)).c_str(), DELETE, kSharedButNotForDeletion, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  return static_cast<bool>(file);
 }
 
 EntryKind KindOf(const HeldEntry& entry) {
