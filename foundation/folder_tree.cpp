@@ -163,9 +163,10 @@ void RemoveOpened(HeldEntry& entry, bool asFolder, bool isLink, bool deletable, 
 // False when the folder could not be listed (it is then named).
 bool DeleteChildren(const HeldEntry& folder, std::vector<TreeFailure>& left, const AfterEachFile& afterEachFile);
 
-// Listed as a file, the child is deleted as whatever it has become, in one open when it
-// is still a file: a link swapped in goes as the link, a folder swapped in only when empty. A folder is walked only when
-// both its listing and the opened object say it is a folder, not a link.
+// Listed as a file, the child is deleted as whatever it has become, in one open while it
+// is still a file: a link swapped in goes as the link, a folder swapped in only when
+// empty. A folder is walked only when both its listing and the opened object say it is
+// a folder, not a link.
 void DeleteChild(const HeldEntry& folder, const platform::DirEntry& entry, std::vector<TreeFailure>& left,
                  const AfterEachFile& afterEachFile) {
   if (!entry.isDirectory && DeleteFileInHeld(folder, entry.name)) {

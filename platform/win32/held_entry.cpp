@@ -139,7 +139,8 @@ std::optional<std::string> FinalPathOf(const HeldEntry& entry) {
   std::wstring buffer(MAX_PATH, L'\0');
   for (int tries = 0; tries < 3; ++tries) {
     const DWORD length = GetFinalPathNameByHandleW(entry.hold().handle.get(), buffer.data(),
-                                                   static_cast<DWORD>(buffer.size()), FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+                                                   static_cast<DWORD>(buffer.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     if (length == 0) return std::nullopt;
     if (length < buffer.size()) return WithoutPathPrefix(FromWide(buffer.data(), length));
     buffer.resize(length);
