@@ -317,11 +317,17 @@ class ActionRunner {
     std::string result = kDone;
     if (!platform::IsDirectory(path)) {
       if (!DeleteFileForGood(path)) result = Ignored(LastErrorText());
-    } else if (const auto left = DeleteFolderTree(path, YieldPerFile()); !left.empty()) {
+    } else if (const auto left = DeleteFolderTree(path, YieldPerFile(), OpenedAs(path)); !left.empty()) {
       return Unhandled("left", left);
     }
     if (platform::PathExists(path)) Unfinished(given);
     return result;
+  }
+
+  // The folder a removal opens must be the judged place itself, not one that a link
+  // made in its way since leads to.
+  static OpenedPlaceCheck OpenedAs(const std::string& canonical) {
+    return [canonical](const std::string& opened) { return platform::EqualsIgnoreCase(opened, canonical); };
   }
 
   // Letter case and trailing backslashes alone are no other spelling worth a mention.

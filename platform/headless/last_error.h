@@ -11,6 +11,7 @@ enum ErrorNumber : uint32_t {
   kErrorAccessDenied = 5,
   kErrorFileExists = 80,
   kErrorSharingViolation = 32,
+  kErrorFileExists = 80,
   kErrorDiskFull = 112,
   kErrorInvalidName = 123,
   kErrorDirNotEmpty = 145,
