@@ -9,7 +9,6 @@ enum ErrorNumber : uint32_t {
   kErrorFileNotFound = 2,
   kErrorPathNotFound = 3,
   kErrorAccessDenied = 5,
-  kErrorFileExists = 80,
   kErrorSharingViolation = 32,
   kErrorFileExists = 80,
   kErrorDiskFull = 112,
