@@ -65,10 +65,10 @@ class ActionRunner {
   }
 
   std::string operator()(const CopyFile& a) {
-    if (platform::CopyFileOver(a.source, a.destination)) return kDone;
-    const std::string reason = LastErrorText();
+    const std::optional<TreeFailure> failure = CopyOneFile(a.source, a.destination);
+    if (!failure) return kDone;
     Unfinished(a.destination);
-    return Ignored(reason);
+    return Ignored(FailureReason(*failure));
   }
 
   std::string operator()(const CopyFileIfMissing& a) {

@@ -252,6 +252,25 @@ std::vector<TreeFailure> CopyFolderContents(const std::string& source, const std
   return failed;
 }
 
+std::optional<TreeFailure> CopyOneFile(const std::string& source, const std::string& destination) {
+  const size_t slash = destination.find_last_of('\\');
+  if (slash == std::string::npos || slash + 1 == destination.size()) return TreeFailure{destination, kNotAFolder};
+  const std::string folderPath = destination.substr(0, slash == 2 ? 3 : slash);  // "C:\" keeps its backslash
+  const std::string name = destination.substr(slash + 1);
+  const HeldEntry folder = platform::OpenAsItself(folderPath, OpenFor::Writing);
+  if (!folder) return TreeFailure{destination, platform::LastErrorCode()};
+  if (IsLinkAsOpened(folder)) return TreeFailure{folderPath, 0, true};
+  if (KindOf(folder) != EntryKind::Folder) return TreeFailure{destination, kNotAFolder};
+  Existing existing;
+  if (platform::PathExists(destination)) {
+    existing.emplace(name, platform::DirEntry{name, platform::IsDirectory(destination), 0, platform::IsLink(destination)});
+  }
+  std::vector<TreeFailure> failed;
+  CopyFileInto(source, folder, name, existing, failed);
+  if (failed.empty()) return std::nullopt;
+  return failed.front();
+}
+
 bool DeleteFileForGood(const std::string& path) {
   HeldEntry entry = platform::OpenAsItself(path, OpenFor::Removal);
   return entry && DeleteHeld(entry);

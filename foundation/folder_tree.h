@@ -6,6 +6,7 @@
 // acted on, whatever another user renames or links in its place meanwhile.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ bool CreateFolderLevels(const std::string& path);
 // they are and nothing copied through them.
 std::vector<TreeFailure> CopyFolderContents(const std::string& source, const std::string& destination,
                                             const AfterEachFile& afterEachFile = {});
+
+// Copies one file to the full path destination, replacing a file of that name as a
+// tree copy does: the folder it goes into is held, a link there (the folder or the
+// file) is named and never written through. Nothing when it was copied.
+std::optional<TreeFailure> CopyOneFile(const std::string& source, const std::string& destination);
 
 // Deletes the file for good, read-only or not; a link of that name goes as the link,
 // a folder only when empty.

@@ -723,15 +723,32 @@ std::pair<Node*, std::string> CurrentSlot(const HeldEntry::Hold& hold) {
   return {Find(above), at->levels.back()};
 }
 
+// A drive's root is opened as Windows opens "C:\\", to be written into; it is never
+// deleted.
+HeldEntry OpenDriveRoot(ParsedPath path, OpenFor use) {
+  const auto drive = State().drives.find(path.drive);
+  if (drive == State().drives.end()) {
+    headless::SetLastErrorCode(headless::kErrorPathNotFound);
+    return {};
+  }
+  if (use == OpenFor::Removal) {
+    headless::SetLastErrorCode(headless::kErrorAccessDenied);
+    return {};
+  }
+  const char letter = path.drive;
+  return HeldEntry(std::make_unique<HeldEntry::Hold>(drive->second.root, nullptr, std::move(path), letter, use));
+}
+
 }  // namespace
 
 HeldEntry OpenAsItself(const std::string& path, OpenFor use) {
   std::lock_guard lock(StateMutex());
   auto parsed = Parse(path);
-  if (!parsed || parsed->levels.empty()) {
+  if (!parsed) {
     headless::SetLastErrorCode(headless::kErrorInvalidName);
     return {};
   }
+  if (parsed->levels.empty()) return OpenDriveRoot(std::move(*parsed), use);
   const auto folder = SharedFolderAbove(*parsed);
   const auto folderAt = folder ? WhereIs(*folder) : std::nullopt;
   const std::string name = parsed->levels.back();

@@ -231,3 +231,35 @@ TEST_F(FolderTreeLinksTest, CopyNeverWritesThroughDestinationLinks) {
     EXPECT_EQ(platform::ReadFileBytes("D:\\QLX\\kept.dll"), c.keptDll) << c.label;
   }
 }
+
+// A single file (the uninstaller, the control, a common file) is copied as a tree's
+// files are: replaced when there, never written through a link at its name or its folder.
+TEST_F(FolderTreeLinksTest, OneFileIsNeverCopiedThroughALink) {
+  const struct {
+    const char* label;
+    std::function<void()> machine;
+    std::string failedPath;  // "" when copied
+    bool isLink;
+  } cases[] = {
+      {"a new file", [] { headless::MakeDirectories("D:\\QLX"); }, "", false},
+      {"a file replaced", [] { headless::PutFile("D:\\QLX\\qlx.dll", "old"); }, "", false},
+      {"a file link", [] { headless::MakeLink("D:\\QLX\\qlx.dll", "C:\\Windows\\win.ini", LinkKind::File); },
+       "D:\\QLX\\qlx.dll", true},
+      {"a folder link", [] { headless::MakeLink("D:\\QLX", "C:\\Windows", LinkKind::Directory); }, "D:\\QLX", true},
+      {"no folder", [] {}, "D:\\QLX\\qlx.dll", false},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    headless::PutFile("C:\\Windows\\win.ini", "[fonts]");
+    headless::PutFile("C:\\Setup\\qlx.dll", "new");
+    c.machine();
+    const std::optional<TreeFailure> failure = CopyOneFile("C:\\Setup\\qlx.dll", "D:\\QLX\\qlx.dll");
+    EXPECT_EQ(failure ? failure->path : "", c.failedPath) << c.label;
+    EXPECT_EQ(failure && failure->isLink, c.isLink) << c.label;
+    EXPECT_EQ(platform::ReadFileBytes("C:\\Windows\\win.ini"), "[fonts]") << c.label;
+    EXPECT_FALSE(platform::PathExists("C:\\Windows\\qlx.dll")) << c.label;
+    if (c.failedPath.empty()) {
+      EXPECT_EQ(platform::ReadFileBytes("D:\\QLX\\qlx.dll"), "new") << c.label;
+    }
+  }
+}
