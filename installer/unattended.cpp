@@ -36,6 +36,12 @@ class Installation {
 
   int Run() {
     if (const Ending end = StartUp()) return *end;
+    // Once the configuration names the log, so that the log of a copy that stands back
+    // says so: the tools try again later.
+    if (oneCopy_.AnotherCopyRunning()) {
+      wizard::WriteMessage(session_.Log(), "提示", "另一个安装程序正在运行，本次不做任何操作");
+      return platform::kExitRetryLater;
+    }
     if (const Ending end = RunPreInstallChecks(session_, asker_)) return *end;
     if (const Ending end = Choose()) return *end;
     return Apply();
@@ -44,7 +50,8 @@ class Installation {
  private:
   Ending StartUp() {
     if (const Ending end = ReadConfigurationAndMachine(session_, asker_)) return end;
-    Note("无人值守安装：" + session_.State().titleStem);
+    Note((options_.repair ? "无人值守修复：" : "无人值守安装：") + session_.State().titleStem);
+    wizard::NoteCommandLine(session_.Log(), options_);
     for (const VersionItem& item : session_.Versions()) {
       Note("版本 " + std::to_string(item.sectionNumber) + "：" + item.text);
     }
@@ -55,21 +62,38 @@ class Installation {
   Ending Choose() {
     const RegisteredUser registered = ReadRegisteredUser();
     session_.SetUserInfo(options_.userName.value_or(registered.name), options_.company.value_or(registered.company));
-    const wizard::SectionChoice choice = wizard::ChooseSections(session_.Versions(), options_.versions);
+    const wizard::SectionChoice choice =
+        options_.repair ? wizard::ChooseSections(wizard::InstalledItems(session_.Versions()), options_.versions)
+                        : wizard::ChooseSections(session_.Versions(), options_.versions);
     if (!choice.error.empty()) {
       wizard::WriteMessage(session_.Log(), "错误", "命令行参数 /VERSIONS：" + choice.error);
       return platform::kExitBadCommandLine;
     }
-    if (choice.sections.empty()) return wizard::Refuse(asker_, "没有可以安装的AutoCAD版本，安装中止！");
+    if (choice.sections.empty()) return NothingToDo();
     session_.SetTicked(choice.sections);
     ChooseFolder();
     if (!FitsOnDrive()) {
       asker_.Tell("提示", "当前磁盘空间不足！", platform::MessageIcon::None);
-      return platform::kExitRefused;
+      return platform::kExitNotEnoughSpace;
     }
     // AutoCAD may have been started since start-up, as on the folder page's Next.
-    if (IsProcessRunning(autocad::kProcessName)) return wizard::Refuse(asker_, wizard::kAutoCadRunningText);
+    if (IsProcessRunning(autocad::kProcessName)) {
+      return wizard::Refuse(asker_, wizard::kAutoCadRunningText, platform::kExitRetryLater);
+    }
     return MakeFolder();
+  }
+
+  // Every version that can be installed here is installed already: the machine is as
+  // the deployment asks, and a tool that runs the installer again must not see a failure.
+  Ending NothingToDo() {
+    if (options_.repair) {
+      return wizard::Refuse(asker_, "本产品尚未安装，无法修复！", platform::kExitNotInstalled);
+    }
+    if (session_.State().alreadyInstalled) {
+      Note("可以安装的AutoCAD版本均已安装本产品，无需安装");
+      return platform::kExitSuccess;
+    }
+    return wizard::Refuse(asker_, "没有可以安装的AutoCAD版本，安装中止！", platform::kExitNoAutoCad);
   }
 
   // As the folder page settles a typed folder; an installed product keeps its folder.
@@ -120,7 +144,10 @@ class Installation {
                                                 engine::HeadingText("正在为AutoCAD20XX安装MyAppName"), "正在安装...",
                                                 state.product.companyWebAddress};
     wizard::UnattendedProgress progress(options_.display, page, asker_);
-    const engine::Plan plan = PlanInstallation(session_.Ini(), MakeInstallRequest(session_));
+    InstallRequest request = MakeInstallRequest(session_);
+    // A repair does the common steps again as well: files, controls, types, records.
+    if (options_.repair) request.alreadyInstalled = false;
+    const engine::Plan plan = PlanInstallation(session_.Ini(), request);
     return wizard::RunPlanUnattended(plan, progress, session_.Log(), wizard::kInstallerTexts,
                                      ProductAndVersion(state.product));
   }
@@ -130,6 +157,7 @@ class Installation {
   const wizard::CommandOptions& options_;
   InstallSession& session_;
   wizard::LoggedAnswers asker_;
+  wizard::OneCopyAtATime oneCopy_;
 };
 
 }  // namespace

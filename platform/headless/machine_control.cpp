@@ -1,6 +1,7 @@
 #include "platform/headless/machine_control.h"
 
 #include "platform/headless/canonical_path_control.h"
+#include "platform/headless/desktop_control.h"
 #include "platform/headless/environment_control.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/library_control.h"
@@ -20,6 +21,7 @@ void ResetMachine() {
   ResetProcesses();
   ResetLibraries();
   ResetUi();
+  ResetDesktop();
 }
 
 }  // namespace qlx::platform::headless

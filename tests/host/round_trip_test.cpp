@@ -403,18 +403,20 @@ TEST_F(RoundTripTest, UnattendedInstallationAnswersAsDocumented) {
        platform::kExitBadCommandLine, "错误：命令行参数 /VERSIONS：版本编号 1（[Win64]For AutoCAD2014简体中文版(未装安此版CAD)）在本机不能选择", nullptr},
       {"a version not configured", [](wizard::CommandOptions& o) { o.versions = std::vector<int>{7}; },
        platform::kExitBadCommandLine, "版本编号 7 不在版本列表中", nullptr},
-      {"not administrator", [](wizard::CommandOptions&) { headless::SetAdministrator(false); }, platform::kExitRefused,
+      {"not administrator", [](wizard::CommandOptions&) { headless::SetAdministrator(false); },
+       platform::kExitNotAdministrator,
        "提示：您不具备当前计算机管理员身份，安装可能受限，是否继续安装？（否）", nullptr},
       {"AutoCAD running", [](wizard::CommandOptions&) { headless::SetRunningProcesses({"acad.exe"}); },
-       platform::kExitRefused, "警告：AutoCAD正在运行，请先将其关闭！", nullptr},
+       platform::kExitRetryLater, "警告：AutoCAD正在运行，请先将其关闭！", nullptr},
       {"an older release", [](wizard::CommandOptions&) { headless::PutFile(kSystem + "\\QLX3.5Uninstall.exe", "x"); },
-       platform::kExitRefused, "提示：您已经安装过旧版本QLX3.5,是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？（取消）",
+       platform::kExitOlderRelease, "提示：您已经安装过旧版本QLX3.5,是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？（取消）",
        nullptr},
       {"a source file missing", [](wizard::CommandOptions&) { platform::DeleteFileAt(kSetup + "\\Uninstall.ini"); },
-       platform::kExitRefused, "警告：安装源文件‘C:\\Setup\\Uninstall.ini’可能被非法移动或删除，安装被迫中止！", nullptr},
+       platform::kExitSourceMissing, "警告：安装源文件‘C:\\Setup\\Uninstall.ini’可能被非法移动或删除，安装被迫中止！", nullptr},
       {"no configuration", [](wizard::CommandOptions&) { platform::DeleteFileAt(kSetup + "\\QlxInstaller.ini"); },
-       platform::kExitRefused, "错误：安装配置文件不存在，安装中止！", nullptr},
-      {"not enough space", [](wizard::CommandOptions&) { headless::SetFreeBytes('C', 1024); }, platform::kExitRefused,
+       platform::kExitNoConfiguration, "错误：安装配置文件不存在，安装中止！", nullptr},
+      {"not enough space", [](wizard::CommandOptions&) { headless::SetFreeBytes('C', 1024); },
+       platform::kExitNotEnoughSpace,
        "提示：当前磁盘空间不足！", nullptr},
   };
   for (const auto& c : cases) {
@@ -513,9 +515,9 @@ TEST_F(RoundTripTest, UnattendedRemovalAnswersAsDocumented) {
     const char* logged;
     bool removesItself;
   } cases[] = {
-      {"not administrator", [] { headless::SetAdministrator(false); }, platform::kExitRefused,
+      {"not administrator", [] { headless::SetAdministrator(false); }, platform::kExitNotAdministrator,
        "警告：您不具备当前计算机管理员身份，无权卸载！", false},
-      {"AutoCAD running", [] { headless::SetRunningProcesses({"acad.exe"}); }, platform::kExitRefused,
+      {"AutoCAD running", [] { headless::SetRunningProcesses({"acad.exe"}); }, platform::kExitRetryLater,
        "警告：AutoCAD正在运行，请先将其关闭！", false},
       {"no configuration", [] { platform::DeleteFileAt(kSystem + "\\QLX4.0Uninstall.ini"); }, platform::kExitSuccess,
        "卸载配置文件不存在：C:\\Windows\\SysWOW64\\QLX4.0Uninstall.ini，删除卸载记录和卸载程序", true},

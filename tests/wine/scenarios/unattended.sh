@@ -53,7 +53,7 @@ refuse "no configuration" 1625 '错误：安装配置文件不存在，安装中
 mv "$QLX_SETUP_DIR/QlxInstaller.ini.away" "$QLX_SETUP_DIR/QlxInstaller.ini"
 refuse "a version that cannot be installed here" 1639 '/VERSIONS：版本编号 1（.*AutoCAD2014.*）在本机不能选择' \
   "$installer /VERYSILENT /VERSIONS=0,1"
-refuse "a bad command line" 1639 '无法识别的命令行参数“/QUIET”' "$installer /VERYSILENT /QUIET"
+refuse "a bad command line" 1639 '无法识别的命令行参数“/PASSIVE”' "$installer /VERYSILENT /PASSIVE"
 mv "$QLX_SETUP_DIR/Uninstall.ini" "$QLX_SETUP_DIR/Uninstall.ini.away"
 refuse "a source file missing" 1625 '警告：安装源文件‘C:\\Setup\\Uninstall\.ini’可能被非法移动或删除' "$installer -verysilent"
 mv "$QLX_SETUP_DIR/Uninstall.ini.away" "$QLX_SETUP_DIR/Uninstall.ini"
