@@ -5,6 +5,7 @@
 #include "config/autocad_host.h"
 #include "config/product_key.h"
 #include "foundation/process_control.h"
+#include "foundation/registry_ops.h"
 #include "installer/folder_path.h"
 #include "installer/installer_state.h"
 #include "installer/pre_install_checks.h"
@@ -26,6 +27,13 @@ namespace {
 using wizard::Ending;
 
 constexpr double kBytesPerMB = 1024.0 * 1024.0;
+
+// A repair writes the records again as the installation left them.
+RegisteredUser RecordedUser(const ProductInfo& product) {
+  const std::string key = ProductKeyPath(product);
+  return {GetStringValue(RegRoot::LocalMachine, key, kValueUserName, kRecordsView),
+          GetStringValue(RegRoot::LocalMachine, key, kValueCompany, kRecordsView)};
+}
 
 // The installer's session with no page: start-up and its checks answered by the log's
 // asker, the pages' choices taken from the switches, then the plan.
@@ -60,7 +68,8 @@ class Installation {
 
   // The user information, version and folder pages, answered by the switches.
   Ending Choose() {
-    const RegisteredUser registered = ReadRegisteredUser();
+    const RegisteredUser registered =
+        options_.repair ? RecordedUser(session_.State().product) : ReadRegisteredUser();
     session_.SetUserInfo(options_.userName.value_or(registered.name), options_.company.value_or(registered.company));
     const wizard::SectionChoice choice =
         options_.repair ? wizard::ChooseSections(wizard::InstalledItems(session_.Versions()), options_.versions)

@@ -443,6 +443,87 @@ TEST_F(RoundTripTest, UnattendedInstallationAnswersAsDocumented) {
   }
 }
 
+const char* const kMarkers[] = {"[Win32]AutoCAD2010简体中文版", "[Win64]AutoCAD2018简体中文版",
+                                "[Win32]AutoCAD200i简体中文版", "[Win64]AutoCAD2021中文版(64位)"};
+
+std::vector<std::string> MarkedVersions() {
+  std::vector<std::string> marked;
+  for (const char* name : kMarkers) {
+    if (GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", name, "Win32") == "Y") marked.push_back(name);
+  }
+  return marked;
+}
+
+// A file held by another program ends the run with 1604 and keeps the marker of the
+// version it belongs to (of every version, for a common file); once it is free the next
+// run installs what was left, ends with 0, and a run after that finds nothing to do.
+TEST_F(RoundTripTest, PartialInstallationIsCompletedByTheNextRun) {
+  const std::vector<std::string> every(std::begin(kMarkers), std::end(kMarkers));
+  const struct {
+    const char* name;
+    std::string held;
+    std::string source;
+    std::vector<std::string> markedFirst;
+  } cases[] = {
+      {"a version's file", kInstalled + "\\AutoCAD2018\\qlx.lsp", kSetup + "\\payload\\AutoCAD2018\\qlx.lsp",
+       {kMarkers[0], kMarkers[2], kMarkers[3]}},
+      {"a common file", kInstalled + "\\QLX Shared\\qlx.ico", kSetup + "\\payload\\Shared\\qlx.ico", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    headless::PutFile(c.held, "held");
+    headless::InjectFileFault(c.held, headless::FileFault::InUse);
+    wizard::CommandOptions options;
+    options.display = wizard::Display::VerySilent;
+    options.logPath = "C:\\Temp\\first.log";
+    headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+    EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitUnfinished);
+    EXPECT_EQ(MarkedVersions(), c.markedFirst);
+    const std::string first = platform::ReadFileBytes(*options.logPath).value_or("");
+    EXPECT_NE(first.find("=>  skipped: "), std::string::npos) << first;
+
+    headless::ClearFileFaults();
+    options.logPath = "C:\\Temp\\second.log";
+    EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess)
+        << platform::ReadFileBytes(*options.logPath).value_or("");
+    EXPECT_EQ(MarkedVersions(), every);
+    EXPECT_EQ(platform::ReadFileBytes(c.held), platform::ReadFileBytes(c.source));
+    EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+    EXPECT_NE(platform::ReadFileBytes(*options.logPath).value_or("").find("均已安装本产品，无需安装"), std::string::npos);
+  }
+}
+
+// /REPAIR installs every installed version again, as it was: a deleted file comes back,
+// a support path taken out of every user's profile is added again, the records keep the
+// user information given at installation; nothing installed, nothing to repair.
+TEST_F(RoundTripTest, RepairRestoresEveryInstalledVersion) {
+  wizard::CommandOptions options;
+  options.display = wizard::Display::VerySilent;
+  options.userName = "张三";
+  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+  options.repair = true;
+  EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitNotInstalled);
+  options.repair = false;
+  ASSERT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+  const std::set<std::string> installed = WithoutLogs(Snapshot());
+
+  platform::DeleteFileAt(kInstalled + "\\AutoCAD2021\\qlx.lsp");
+  const Acad& acad2018 = kAcads[1];
+  for (const std::string& user : kUsers) {
+    const std::string general = user + "\\Software\\Autodesk\\AutoCAD\\" + acad2018.release +
+                                "\\Profiles\\<<Unnamed Profile>>\\General";
+    PutRegString(RegRoot::Users, general, "ACAD", std::string(acad2018.folder) + "\\support;", RegView::Default);
+  }
+  options = {};
+  options.display = wizard::Display::VerySilent;
+  options.repair = true;
+  options.logPath = "C:\\Temp\\repair.log";
+  EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+  EXPECT_EQ(Changes(installed, WithoutLogs(Snapshot())), kNoChange);
+  EXPECT_NE(platform::ReadFileBytes(*options.logPath).value_or("").find("无人值守修复："), std::string::npos);
+}
+
 // Installed already: the recorded folder is used whatever /DIR says, and the log says so.
 TEST_F(RoundTripTest, UnattendedInstallationKeepsTheRecordedFolder) {
   wizard::CommandOptions options;

@@ -105,7 +105,7 @@ for line in "DisplayName${tab}REG_SZ${tab}青龙建筑QLX4.0" \
   "UninstallString${tab}REG_SZ${tab}$system\\QLX4.0Uninstall.exe" "DisplayVersion${tab}REG_SZ${tab}4.0" \
   "Publisher${tab}REG_SZ${tab}青龙软件工作室" "InstallLocation${tab}REG_SZ${tab}$installed" \
   "URLInfoAbout${tab}REG_SZ${tab}http://www.example.com/qlx" "DisplayIcon${tab}REG_SZ${tab}$system\\QLX4.0Uninstall.exe" \
-  "NoModify${tab}REG_DWORD${tab}0x00000001" "NoRepair${tab}REG_DWORD${tab}0x00000001"; do
+  "ModifyPath${tab}REG_SZ${tab}\"C:\\Setup\\QlxInstaller.exe\" /REPAIR"; do
   check_line "uninstall entry: ${line%%$tab*}" "reg$tab$uninstall_key$tab$line" "$after"
 done
 check "uninstall entry: EstimatedSize in KB, not 0" \
