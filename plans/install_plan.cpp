@@ -45,6 +45,7 @@ class InstallPlanner {
     for (int section : request_.tickedSections) {
       if (!PlanVersion(section)) break;
     }
+    PlanDisplayVersion();
     return std::move(plan_);
   }
 
@@ -98,7 +99,6 @@ class InstallPlanner {
     WriteRecord(plan_, key, "DisplayName", TitleStem(product));
     WriteRecord(plan_, key, "UninstallString", uninstaller);
     WriteRecord(plan_, key, "QuietUninstallString", "\"" + uninstaller + "\" /VERYSILENT");
-    WriteRecord(plan_, key, "DisplayVersion", product.productVersion);
     WriteRecord(plan_, key, "Publisher", product.companyChineseName);
     WriteRecord(plan_, key, "InstallLocation", request_.macros.installFolder);
     WriteRecord(plan_, key, "URLInfoAbout", product.companyWebAddress);
@@ -108,6 +108,17 @@ class InstallPlanner {
     // and runs ModifyPath for it: a repair by the installer of the setup folder the
     // product came from, which holds the payload (Repair itself is Windows Installer's).
     WriteRecord(plan_, key, "ModifyPath", "\"" + request_.installerPath + "\" /REPAIR");
+  }
+
+  // Deployment tools detect the product by the uninstall entry's DisplayVersion: it is
+  // written last, and only when every step of this run went through, so that a partial
+  // installation is not taken for a done one and the tool runs the installer again.
+  void PlanDisplayVersion() {
+    Step version = ActionStep(engine::WriteString{RegRoot::LocalMachine, UninstallEntryPath(request_.product),
+                                                  "DisplayVersion", request_.product.productVersion, kRecordsView});
+    version.needsCleanParts = request_.tickedSections;
+    version.needsCleanParts.push_back(kCommonPart);
+    plan_.push_back(version);
   }
 
   void PlanShortcuts() {

@@ -108,6 +108,10 @@ TEST_F(InstallPlanTest, VersionStepsWhole) {
        WriteString{RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2021中文版", "Y", platform::RegView::Explicit32}, false,
        std::nullopt, {-1, 0}},
       {100, std::nullopt, std::nullopt, std::nullopt, {}, true, std::nullopt, {}},
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       WriteString{RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QLX", "DisplayVersion", "4.0",
+                   platform::RegView::Explicit32},
+       false, std::nullopt, {0, -1}},
   };
   const Plan plan = PlanInstallation(ini, request);
   ASSERT_EQ(plan.size(), expected.size());

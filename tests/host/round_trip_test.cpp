@@ -454,8 +454,14 @@ std::vector<std::string> MarkedVersions() {
   return marked;
 }
 
+std::string DisplayVersion() {
+  return GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QLX",
+                        "DisplayVersion", "Win32");
+}
+
 // A file held by another program ends the run with 1604 and keeps the marker of the
-// version it belongs to (of every version, for a common file); once it is free the next
+// version it belongs to (of every version, for a common file) and the DisplayVersion
+// deployment tools detect the product by; once it is free the next
 // run installs what was left, ends with 0, and a run after that finds nothing to do.
 TEST_F(RoundTripTest, PartialInstallationIsCompletedByTheNextRun) {
   const std::vector<std::string> every(std::begin(kMarkers), std::end(kMarkers));
@@ -480,6 +486,7 @@ TEST_F(RoundTripTest, PartialInstallationIsCompletedByTheNextRun) {
     headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
     EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitUnfinished);
     EXPECT_EQ(MarkedVersions(), c.markedFirst);
+    EXPECT_EQ(DisplayVersion(), "") << "a partial installation is not detected";
     const std::string first = platform::ReadFileBytes(*options.logPath).value_or("");
     EXPECT_NE(first.find("=>  skipped: "), std::string::npos) << first;
 
@@ -488,6 +495,7 @@ TEST_F(RoundTripTest, PartialInstallationIsCompletedByTheNextRun) {
     EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess)
         << platform::ReadFileBytes(*options.logPath).value_or("");
     EXPECT_EQ(MarkedVersions(), every);
+    EXPECT_EQ(DisplayVersion(), "4.0");
     EXPECT_EQ(platform::ReadFileBytes(c.held), platform::ReadFileBytes(c.source));
     EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
     EXPECT_NE(platform::ReadFileBytes(*options.logPath).value_or("").find("均已安装本产品，无需安装"), std::string::npos);
