@@ -25,6 +25,7 @@
 #include "plans/install_session.h"
 #include "plans/startup_plan.h"
 #include "plans/uninstall_session.h"
+#include "platform/single_instance.h"
 #include "registry_fixture.h"
 #include "platform/exit_code.h"
 #include "uninstaller/unattended.h"
@@ -530,6 +531,21 @@ TEST_F(RoundTripTest, RepairRestoresEveryInstalledVersion) {
   EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
   EXPECT_EQ(Changes(installed, WithoutLogs(Snapshot())), kNoChange);
   EXPECT_NE(platform::ReadFileBytes(*options.logPath).value_or("").find("无人值守修复："), std::string::npos);
+}
+
+// A second copy without pages stands back with 1618, which the tools retry, and says so
+// in a log named after the product, changing nothing.
+TEST_F(RoundTripTest, UnattendedSecondCopyLogsItsRetryCode) {
+  const platform::SingleInstance firstCopy("QlxInstaller.exe");
+  wizard::CommandOptions options;
+  options.display = wizard::Display::VerySilent;
+  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+  const std::set<std::string> before = WithoutLogs(Snapshot());
+  EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitRetryLater);
+  const std::string log = platform::ReadFileBytes("C:\\Temp\\QLX4.0-20261214-190512.log").value_or("");
+  EXPECT_NE(log.find("另一个安装程序正在运行"), std::string::npos) << log;
+  EXPECT_NE(log.rfind("退出代码：1618\r\n"), std::string::npos) << log;
+  EXPECT_EQ(Changes(before, WithoutLogs(Snapshot())), kNoChange);
 }
 
 // Installed already: the recorded folder is used whatever /DIR says, and the log says so.

@@ -63,6 +63,9 @@ marker() {
   qlx_reg_query "$product_key" /v "$1" /reg:32 | grep -qE 'REG_SZ +Y$' && echo marked || echo unmarked
 }
 
+# A file of C:\Windows\Temp as a host path: Wine keeps that folder as windows\temp.
+windows_temp_file() { echo "$WINEPREFIX/drive_c/windows/temp/${1##*\\}"; }
+
 newest_log() {
   find "$WINEPREFIX/drive_c" -name 'QLX4.0-*.log' -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-
 }
@@ -88,13 +91,14 @@ boot() { run_exit=$(wine cmd /c 'C:\boot.bat' 2>/dev/null | tr -d '\r' | sed -n 
 boot
 check "Group Policy, first boot: exit code 0" '^0$' "$run_exit"
 check "Group Policy, first boot: detected" '^detected$' "$(detected)"
-check "Group Policy, first boot: its log ends with the exit code" '退出代码：0$' \
-  "$(tr -d '\r' <"$(qlx_prefix_path 'C:\Windows\Temp\QLX4.0-install.log')" 2>/dev/null)"
-rm -f "$(qlx_prefix_path 'C:\Windows\Temp\QLX4.0-install.log')"
+gpo_log=$(windows_temp_file "$(sed -n 's/.*\/LOG="\(.*\)".*/\1/p' "$WINEPREFIX/drive_c/startup.bat")")
+check "Group Policy, first boot: the log the script names ends with the exit code" '退出代码：0$' \
+  "$(tr -d '\r' <"$gpo_log" 2>/dev/null)"
+rm -f "$gpo_log"
 boot
 check "Group Policy, second boot: exit code 0" '^0$' "$run_exit"
 check "Group Policy, second boot: the installer was not started" '^none$' \
-  "$([ -e "$(qlx_prefix_path 'C:\Windows\Temp\QLX4.0-install.log')" ] && echo started || echo none)"
+  "$([ -e "$gpo_log" ] && echo started || echo none)"
 run_line 'C:\Setup' "$(recipe_line 'configmgr uninstall')"
 removed "Configuration Manager's uninstall program"
 
@@ -137,7 +141,8 @@ run_line 'C:\Setup' "$install"
 check "the file free, the next run: exit code 0" '^0$' "$run_exit"
 check "the file free, the next run: detected" '^detected$' "$(detected)"
 check "the file free, the next run: the version is installed" '^marked$' "$(marker '[Win64]AutoCAD2018简体中文版')"
-check "the file free, the next run: the file is the product's" 'qlx' "$(cat "$(qlx_prefix_path "$held")")"
+check "the file free, the next run: the file is the product's" 'QLX 4\.0 for AutoCAD2018' \
+  "$(cat "$(qlx_prefix_path "$held")")"
 run_line 'C:\Setup' "$(recipe_line 'intune uninstall')"
 removed "Intune's uninstall command"
 
@@ -151,7 +156,7 @@ run_line 'C:\' "$path $arguments"
 check "Ansible, state present: exit code 0" '^0$' "$run_exit"
 check "Ansible, state present: detected" '^detected$' "$(detected)"
 check "Ansible, state present: the log the arguments name" '退出代码：0$' \
-  "$(tr -d '\r' <"$(qlx_prefix_path "${arguments##*/LOG=}")" 2>/dev/null)"
+  "$(tr -d '\r' <"$(windows_temp_file "${arguments##*/LOG=}")" 2>/dev/null)"
 quiet=$(qlx_reg_query 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\QLX' /v QuietUninstallString /reg:32 |
   sed -n 's/^ *QuietUninstallString *REG_SZ *//p')
 check_not "Ansible, state absent: the playbook appends no arguments" 'arguments' \
