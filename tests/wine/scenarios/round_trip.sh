@@ -201,9 +201,10 @@ second_steps=$(installation_steps "$second_log")
 check "second installation: the log copies 2010's folder" 'copy folder contents .*\\AutoCAD2010  =>  done' "$second_steps"
 # Files, keys and values the first installation made are equal when written again: only
 # the log can show that a common step ran twice (start-up's own steps are left out above).
+# Every run that goes through ends with the DisplayVersion, the product's detection.
 check_not "second installation: the log repeats no common step" '.' \
   "$(grep -E '^[0-9:]+  (copy common item|copy file|register control|register file type|create key|create folder|create shortcut|write) ' <<<"$second_steps" |
-    grep -vF '[[Win32]AutoCAD2010简体中文版]')"
+    grep -vF -e '[[Win32]AutoCAD2010简体中文版]' -e '[DisplayVersion]')"
 qlx_machine_state "$state.2b" || exit 1
 again=$(cat "$state.2b")
 check_line "second installation: 2010's marker" "reg$tab$product_key$tab[Win32]AutoCAD2010简体中文版${tab}REG_SZ${tab}Y" "$again"
