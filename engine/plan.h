@@ -240,6 +240,13 @@ struct Step {
   std::optional<bool> animation;      // the uninstaller's moving bar, on or off
   Action action;
   bool yield = false;
+  // The part of the work this step begins (the common steps, one version's steps): the
+  // failure of a step counts against the part begun last.
+  std::optional<int> beginsPart;
+  // The parts that must have had no failure for this step to run; else it is skipped,
+  // and logged. A version's install marker needs the common part and its own, so that
+  // a version not installed whole is offered again by the next run.
+  std::vector<int> needsCleanParts;
   bool operator==(const Step&) const = default;
 };
 

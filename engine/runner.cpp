@@ -6,6 +6,7 @@
 
 #include "config/autocad_host.h"
 #include "engine/describe.h"
+#include "engine/part_gate.h"
 #include "engine/profile_cleanup.h"
 #include "engine/profile_registration.h"
 #include "engine/protected_places.h"
@@ -373,11 +374,18 @@ void Log(RunLog* log, const std::string& description, const std::string& result)
 RunOutcome RunPlan(const Plan& plan, ProgressSink& sink, RunLog* log) {
   RunOutcome outcome;
   ActionRunner runner(sink, outcome.unfinished);
+  PartGate parts;
   for (const Step& step : plan) {
     ShowOnPage(step, sink);
     const std::string description = DescribeAction(step.action);
+    const size_t unhandledBefore = outcome.unfinished.size();
     try {
-      Log(log, description, std::visit(runner, step.action));
+      if (const std::optional<std::string> skipped = parts.Enter(step)) {
+        Log(log, description, *skipped);
+      } else {
+        Log(log, description, std::visit(runner, step.action));
+      }
+      parts.Leave(outcome.unfinished.size() > unhandledBefore);
       for (const LogLine& line : runner.TakeDetails()) Log(log, line.description, line.result);
       if (runner.TakeFailed()) outcome.failedSteps.push_back(static_cast<size_t>(&step - plan.data()));
     } catch (const std::exception& failure) {  // RunFailure, ComError or the unforeseen

@@ -21,6 +21,10 @@ using engine::ShowStep;
 using engine::Step;
 using platform::RegRoot;
 
+// The parts of the plan whose failure keeps a version's marker from being written: the
+// common steps, and each version's own steps, named by its platform section (0-500).
+constexpr int kCommonPart = -1;
+
 void WriteRecord(Plan& plan, const std::string& key, const std::string& name, const std::string& data) {
   plan.push_back(ActionStep(engine::WriteString{RegRoot::LocalMachine, key, name, data, kRecordsView}));
 }
@@ -50,13 +54,16 @@ class InstallPlanner {
     for (int section : request_.tickedSections) {
       if (!PlanVersion(section)) break;
     }
+    PlanDisplayVersion();
     return std::move(plan_);
   }
 
  private:
   void PlanCommonSteps() {
     const MacroValues& macros = request_.macros;
-    plan_.push_back(ShowStep(10, "正在复制公共文件..."));
+    Step begin = ShowStep(10, "正在复制公共文件...");
+    begin.beginsPart = kCommonPart;
+    plan_.push_back(begin);
     for (const lists::FileCopyEntry& file : lists::ReadCommonFiles(ini_, macros)) {
       plan_.push_back(ActionStep(engine::CopyCommonItem{file.source, file.destination}));
     }
@@ -102,14 +109,26 @@ class InstallPlanner {
     WriteRecord(plan_, key, "DisplayName", TitleStem(product));
     WriteRecord(plan_, key, "UninstallString", command);
     WriteRecord(plan_, key, "QuietUninstallString", command + " /VERYSILENT");
-    WriteRecord(plan_, key, "DisplayVersion", product.productVersion);
     WriteRecord(plan_, key, "Publisher", product.companyChineseName);
     WriteRecord(plan_, key, "InstallLocation", request_.macros.installFolder);
     WriteRecord(plan_, key, "URLInfoAbout", product.companyWebAddress);
     WriteRecord(plan_, key, "DisplayIcon", uninstaller);
     WriteRecordNumber(plan_, key, "EstimatedSize", static_cast<int32_t>(request_.requiredBytes / 1024));
-    WriteRecordNumber(plan_, key, "NoModify", 1);
-    WriteRecordNumber(plan_, key, "NoRepair", 1);
+    // Programs and Features offers "Change" for an entry Windows Installer did not write
+    // and runs ModifyPath for it: a repair by the installer of the setup folder the
+    // product came from, which holds the payload (Repair itself is Windows Installer's).
+    WriteRecord(plan_, key, "ModifyPath", "\"" + request_.installerPath + "\" /REPAIR");
+  }
+
+  // Deployment tools detect the product by the uninstall entry's DisplayVersion: it is
+  // written last, and only when every step of this run went through, so that a partial
+  // installation is not taken for a done one and the tool runs the installer again.
+  void PlanDisplayVersion() {
+    Step version = ActionStep(engine::WriteString{RegRoot::LocalMachine, UninstallEntryPath(request_.product),
+                                                  "DisplayVersion", request_.product.productVersion, kRecordsView});
+    version.needsCleanParts = request_.tickedSections;
+    version.needsCleanParts.push_back(kCommonPart);
+    plan_.push_back(version);
   }
 
   // Profiles AutoCAD makes after this run get the version's folders at their user's
@@ -142,6 +161,7 @@ class InstallPlanner {
     Step heading = ShowStep(10);
     heading.heading =
         HeadingText("正在为" + entry.platformName + "安装" + ProductAndVersion(request_.product) + "。");
+    heading.beginsPart = section;
     plan_.push_back(heading);
     if (entry.platformSystem.empty() || entry.platformLanguage.empty()) return true;
     if (entry.productPath.empty() || !platform.productFolders) return true;
@@ -152,9 +172,14 @@ class InstallPlanner {
     plan_.push_back(ShowStep(30));
     PlanProfiles(platform);
     plan_.push_back(ShowStep(90, "正在写入注册信息......"));
-    WriteRecord(plan_, ProductKeyPath(request_.product),
-                InstallMarkerName(entry.platformSystem, entry.platformName, entry.platformLanguage),
-                kInstallMarkerSet);
+    // Only once everything before it went through: a version copied or registered in
+    // part stays unmarked, so the next run offers it again and completes it.
+    Step marker = ActionStep(engine::WriteString{RegRoot::LocalMachine, ProductKeyPath(request_.product),
+                                                 InstallMarkerName(entry.platformSystem, entry.platformName,
+                                                                   entry.platformLanguage),
+                                                 kInstallMarkerSet, kRecordsView});
+    marker.needsCleanParts = {kCommonPart, section};
+    plan_.push_back(marker);
     plan_.push_back(ShowStep(100));
     return true;
   }

@@ -133,6 +133,7 @@ InstallRequest MakeInstallRequest(const InstallSession& session) {
   request.macros = state.Macros();
   request.windowsSystemFolder = state.windowsSystemFolder;
   request.commonProgramsFolder = state.commonProgramsFolder;
+  request.installerPath = platform::ProgramFilePath();
   request.alreadyInstalled = state.alreadyInstalled;
   request.tickedSections = session.Ticked();
   request.userName = session.UserName();

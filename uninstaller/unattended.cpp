@@ -33,6 +33,7 @@ class Removal {
       return Finish(platform::kExitSuccess);
     }
     Note("无人值守卸载：" + session_.Context().titleStem);
+    wizard::NoteCommandLine(session_.Log(), options_);
     for (const VersionItem& item : session_.Versions()) {
       Note("版本 " + std::to_string(item.sectionNumber) + "：" + item.text);
     }
@@ -42,7 +43,9 @@ class Removal {
       return Finish(platform::kExitSuccess);
     }
     // AutoCAD may have been started since start-up, as on the version page's Next.
-    if (IsProcessRunning(autocad::kProcessName)) return *wizard::Refuse(asker_, wizard::kAutoCadRunningText);
+    if (IsProcessRunning(autocad::kProcessName)) {
+      return *wizard::Refuse(asker_, wizard::kAutoCadRunningText, platform::kExitRetryLater);
+    }
     const int exitCode = Remove();
     return exitCode == platform::kExitFatalError ? exitCode : Finish(exitCode);
   }

@@ -529,6 +529,11 @@ void InjectFileFault(const std::string& path, FileFault fault) {
   if (auto parsed = Parse(path)) State().faults.push_back({*parsed, fault});
 }
 
+void ClearFileFaults() {
+  std::lock_guard lock(StateMutex());
+  State().faults.clear();
+}
+
 void SetProgramFilePath(const std::string& path) {
   std::lock_guard lock(StateMutex());
   State().programFilePath = path;

@@ -32,6 +32,8 @@ enum class FileFault {
 };
 // The path need not exist yet.
 void InjectFileFault(const std::string& path, FileFault fault);
+// The program that held the files has ended, the access was granted: no fault is left.
+void ClearFileFaults();
 
 void SetProgramFilePath(const std::string& path);
 

@@ -1,6 +1,7 @@
 #include "platform/headless/machine_control.h"
 
 #include "platform/headless/canonical_path_control.h"
+#include "platform/headless/desktop_control.h"
 #include "platform/headless/environment_control.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/library_control.h"
@@ -22,6 +23,7 @@ void ResetMachine() {
   ResetLibraries();
   ResetUi();
   ResetRandomSource();
+  ResetDesktop();
 }
 
 }  // namespace qlx::platform::headless

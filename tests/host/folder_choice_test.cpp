@@ -59,6 +59,9 @@ class FolderChoiceTest : public WizardFixture {
     if (m.installed) {
       PutRegString(platform::RegRoot::LocalMachine, kProductKey, "[Win32]AutoCAD2010简体中文版", "Y",
                    platform::RegView::Default);
+      // The uninstall entry the installation left, which a second installation completes.
+      PutRegString(platform::RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QLX",
+                   "DisplayName", "青龙建筑QLX4.0", platform::RegView::Default);
     }
   }
 

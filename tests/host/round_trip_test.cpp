@@ -21,6 +21,7 @@
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/library_control.h"
 #include "platform/headless/process_control.h"
+#include "platform/headless/random_control.h"
 #include "platform/headless/registry_control.h"
 #include "platform/headless/system_info_control.h"
 #include "platform/headless/ui_control.h"
@@ -29,6 +30,7 @@
 #include "plans/install_session.h"
 #include "plans/startup_plan.h"
 #include "plans/uninstall_session.h"
+#include "platform/single_instance.h"
 #include "registry_fixture.h"
 #include "platform/exit_code.h"
 #include "uninstaller/unattended.h"
@@ -410,18 +412,20 @@ TEST_F(RoundTripTest, UnattendedInstallationAnswersAsDocumented) {
        platform::kExitBadCommandLine, "错误：命令行参数 /VERSIONS：版本编号 1（[Win64]For AutoCAD2014简体中文版(未装安此版CAD)）在本机不能选择", nullptr},
       {"a version not configured", [](wizard::CommandOptions& o) { o.versions = std::vector<int>{7}; },
        platform::kExitBadCommandLine, "版本编号 7 不在版本列表中", nullptr},
-      {"not administrator", [](wizard::CommandOptions&) { headless::SetAdministrator(false); }, platform::kExitRefused,
+      {"not administrator", [](wizard::CommandOptions&) { headless::SetAdministrator(false); },
+       platform::kExitNotAdministrator,
        "提示：您不具备当前计算机管理员身份，安装可能受限，是否继续安装？（否）", nullptr},
       {"AutoCAD running", [](wizard::CommandOptions&) { headless::SetRunningProcesses({"acad.exe"}); },
-       platform::kExitRefused, "警告：AutoCAD正在运行，请先将其关闭！", nullptr},
+       platform::kExitRetryLater, "警告：AutoCAD正在运行，请先将其关闭！", nullptr},
       {"an older release", [](wizard::CommandOptions&) { headless::PutFile(kSystem + "\\QLX3.5Uninstall.exe", "x"); },
-       platform::kExitRefused, "提示：您已经安装过旧版本QLX3.5,是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？（取消）",
+       platform::kExitOlderRelease, "提示：您已经安装过旧版本QLX3.5,是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？（取消）",
        nullptr},
       {"a source file missing", [](wizard::CommandOptions&) { platform::DeleteFileAt(kSetup + "\\Uninstall.ini"); },
-       platform::kExitRefused, "警告：安装源文件‘C:\\Setup\\Uninstall.ini’可能被非法移动或删除，安装被迫中止！", nullptr},
+       platform::kExitSourceMissing, "警告：安装源文件‘C:\\Setup\\Uninstall.ini’可能被非法移动或删除，安装被迫中止！", nullptr},
       {"no configuration", [](wizard::CommandOptions&) { platform::DeleteFileAt(kSetup + "\\QlxInstaller.ini"); },
-       platform::kExitRefused, "错误：安装配置文件不存在，安装中止！", nullptr},
-      {"not enough space", [](wizard::CommandOptions&) { headless::SetFreeBytes('C', 1024); }, platform::kExitRefused,
+       platform::kExitNoConfiguration, "错误：安装配置文件不存在，安装中止！", nullptr},
+      {"not enough space", [](wizard::CommandOptions&) { headless::SetFreeBytes('C', 1024); },
+       platform::kExitNotEnoughSpace,
        "提示：当前磁盘空间不足！", nullptr},
   };
   for (const auto& c : cases) {
@@ -446,6 +450,111 @@ TEST_F(RoundTripTest, UnattendedInstallationAnswersAsDocumented) {
     }
     EXPECT_TRUE(headless::MessageBoxes().empty());
   }
+}
+
+const char* const kMarkers[] = {"[Win32]AutoCAD2010简体中文版", "[Win64]AutoCAD2018简体中文版",
+                                "[Win32]AutoCAD200i简体中文版", "[Win64]AutoCAD2021中文版(64位)"};
+
+std::vector<std::string> MarkedVersions() {
+  std::vector<std::string> marked;
+  for (const char* name : kMarkers) {
+    if (GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", name, "Win32") == "Y") marked.push_back(name);
+  }
+  return marked;
+}
+
+std::string DisplayVersion() {
+  return GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QLX",
+                        "DisplayVersion", "Win32");
+}
+
+// A file held by another program ends the run with 1604 and keeps the marker of the
+// version it belongs to (of every version, for a common file) and the DisplayVersion
+// deployment tools detect the product by; once it is free the next
+// run installs what was left, ends with 0, and a run after that finds nothing to do.
+TEST_F(RoundTripTest, PartialInstallationIsCompletedByTheNextRun) {
+  const std::vector<std::string> every(std::begin(kMarkers), std::end(kMarkers));
+  const struct {
+    const char* name;
+    std::string held;
+    std::string source;
+    std::vector<std::string> markedFirst;
+  } cases[] = {
+      {"a version's file", kInstalled + "\\AutoCAD2018\\qlx.lsp", kSetup + "\\payload\\AutoCAD2018\\qlx.lsp",
+       {kMarkers[0], kMarkers[2], kMarkers[3]}},
+      {"a common file", kInstalled + "\\QLX Shared\\qlx.ico", kSetup + "\\payload\\Shared\\qlx.ico", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    headless::PutFile(c.held, "held");
+    headless::InjectFileFault(c.held, headless::FileFault::InUse);
+    wizard::CommandOptions options;
+    options.display = wizard::Display::VerySilent;
+    options.logPath = "C:\\Temp\\first.log";
+    headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+    EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitUnfinished);
+    EXPECT_EQ(MarkedVersions(), c.markedFirst);
+    EXPECT_EQ(DisplayVersion(), "") << "a partial installation is not detected";
+    const std::string first = platform::ReadFileBytes(*options.logPath).value_or("");
+    EXPECT_NE(first.find("=>  skipped: "), std::string::npos) << first;
+
+    headless::ClearFileFaults();
+    options.logPath = "C:\\Temp\\second.log";
+    EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess)
+        << platform::ReadFileBytes(*options.logPath).value_or("");
+    EXPECT_EQ(MarkedVersions(), every);
+    EXPECT_EQ(DisplayVersion(), "4.0");
+    EXPECT_EQ(platform::ReadFileBytes(c.held), platform::ReadFileBytes(c.source));
+    EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+    EXPECT_NE(platform::ReadFileBytes(*options.logPath).value_or("").find("均已安装本产品，无需安装"), std::string::npos);
+  }
+}
+
+// /REPAIR installs every installed version again, as it was: a deleted file comes back,
+// a support path taken out of every user's profile is added again, the records keep the
+// user information given at installation; nothing installed, nothing to repair.
+TEST_F(RoundTripTest, RepairRestoresEveryInstalledVersion) {
+  wizard::CommandOptions options;
+  options.display = wizard::Display::VerySilent;
+  options.userName = "张三";
+  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+  options.repair = true;
+  EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitNotInstalled);
+  options.repair = false;
+  ASSERT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+  const std::set<std::string> installed = WithoutLogs(Snapshot());
+
+  platform::DeleteFileAt(kInstalled + "\\AutoCAD2021\\qlx.lsp");
+  const Acad& acad2018 = kAcads[1];
+  for (const std::string& user : kUsers) {
+    const std::string general = user + "\\Software\\Autodesk\\AutoCAD\\" + acad2018.release +
+                                "\\Profiles\\<<Unnamed Profile>>\\General";
+    PutRegString(RegRoot::Users, general, "ACAD", std::string(acad2018.folder) + "\\support;", RegView::Default);
+  }
+  options = {};
+  options.display = wizard::Display::VerySilent;
+  options.repair = true;
+  options.logPath = "C:\\Temp\\repair.log";
+  EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+  EXPECT_EQ(Changes(installed, WithoutLogs(Snapshot())), kNoChange);
+  EXPECT_NE(platform::ReadFileBytes(*options.logPath).value_or("").find("无人值守修复："), std::string::npos);
+}
+
+// A second copy without pages stands back with 1618, which the tools retry, and says so
+// in a log named after the product, changing nothing.
+TEST_F(RoundTripTest, UnattendedSecondCopyLogsItsRetryCode) {
+  const platform::SingleInstance firstCopy("QlxInstaller.exe");
+  wizard::CommandOptions options;
+  options.display = wizard::Display::VerySilent;
+  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+  const std::set<std::string> before = WithoutLogs(Snapshot());
+  headless::QueueRandomNumbers({0x2a});
+  EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitRetryLater);
+  const std::string log = platform::ReadFileBytes("C:\\Temp\\QLX4.0-20261214-190512-00000000002a.log").value_or("");
+  EXPECT_NE(log.find("另一个安装程序正在运行"), std::string::npos) << log;
+  EXPECT_NE(log.rfind("退出代码：1618\r\n"), std::string::npos) << log;
+  EXPECT_EQ(Changes(before, WithoutLogs(Snapshot())), kNoChange);
 }
 
 // Installed already: the recorded folder is used whatever /DIR says, and the log says so.
@@ -521,9 +630,9 @@ TEST_F(RoundTripTest, UnattendedRemovalAnswersAsDocumented) {
     const char* logged;
     bool removesItself;
   } cases[] = {
-      {"not administrator", [] { headless::SetAdministrator(false); }, platform::kExitRefused,
+      {"not administrator", [] { headless::SetAdministrator(false); }, platform::kExitNotAdministrator,
        "警告：您不具备当前计算机管理员身份，无权卸载！", false},
-      {"AutoCAD running", [] { headless::SetRunningProcesses({"acad.exe"}); }, platform::kExitRefused,
+      {"AutoCAD running", [] { headless::SetRunningProcesses({"acad.exe"}); }, platform::kExitRetryLater,
        "警告：AutoCAD正在运行，请先将其关闭！", false},
       {"no configuration", [] { platform::DeleteFileAt(kSystem + "\\QLX4.0Uninstall.ini"); }, platform::kExitSuccess,
        "卸载配置文件不存在：C:\\Windows\\SysWOW64\\QLX4.0Uninstall.ini，删除卸载记录", false},
@@ -675,7 +784,8 @@ TEST_F(RoundTripTest, OfflineUserIsReachedByInstallationAndRemoval) {
 
 // A hive that cannot be mounted (its user logged on meanwhile, or the token lacks the
 // privileges) is one log line and one entry of the notice: the run ends as done with
-// something not handled, the version still installed for everyone else.
+// something not handled, the version's folders given to everyone else, and the version
+// left unmarked so that the next run reaches that user too.
 TEST_F(RoundTripTest, OfflineHiveThatCannotBeMountedIsOneUnhandledPlace) {
   const struct {
     const char* name;
@@ -701,7 +811,7 @@ TEST_F(RoundTripTest, OfflineHiveThatCannotBeMountedIsOneUnhandledPlace) {
     EXPECT_NE(log.find(kBobHive + "\r\n"), std::string::npos) << log;
     EXPECT_NE(log.find("skipped: the user's hive is not mounted"), std::string::npos) << log;
     EXPECT_TRUE(headless::MountedHives().empty());
-    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2018简体中文版", "Win32"), "Y");
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2018简体中文版", "Win32"), "");
   }
 }
 

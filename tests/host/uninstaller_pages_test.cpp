@@ -73,11 +73,11 @@ TEST_P(UninstallerRefusalTest, EndsBeforeAnyPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Order, UninstallerRefusalTest,
-    ::testing::Values(RefusalCase{"AnotherCopy", true, false, {}, platform::kExitAnotherCopyRunning},
+    ::testing::Values(RefusalCase{"AnotherCopy", true, false, {}, platform::kExitRetryLater},
                       RefusalCase{"NotAdministrator", false, false, {"您不具备当前计算机管理员身份，无权卸载！|警告"},
-                                  platform::kExitRefused},
+                                  platform::kExitNotAdministrator},
                       RefusalCase{"AutoCadRunning", false, true, {"AutoCAD正在运行，请先将其关闭！|警告"},
-                                  platform::kExitRefused}),
+                                  platform::kExitRetryLater}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 // Only the copy an installation made, under the name it gives it (letter case aside),
