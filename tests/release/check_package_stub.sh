@@ -13,7 +13,7 @@ allowed='^(kernel32|advapi32|user32|gdi32|shell32|msvcrt|comctl32)\.dll$'
 
 imports=$("$objdump" -p "$stub" | grep 'DLL Name:' | awk '{print tolower($3)}')
 for dll in $imports; do
-  grep -qE "$allowed" <<<"$dll" || fail "$dll is imported: not a KnownDLL"
+  grep -qE "$allowed" <<<"$dll" || fail "$dll is imported: the stub takes only KnownDLLs it needs and comctl32"
 done
 strings -e l "$stub" | grep -qix 'cabinet.dll' || fail "the stub does not name cabinet.dll for its load by full path"
 size=$(stat -c %s "$stub") installer_size=$(stat -c %s "$installer")
