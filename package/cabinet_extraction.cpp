@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fdi.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "package/library_search.h"
@@ -14,7 +15,7 @@ namespace {
 
 struct Extraction {
   const Payload& payload;
-  const std::wstring& folder;
+  const WideText& folder;
   ProgressWindow& progress;
   uint64_t written = 0;
   ExtractionResult result;
@@ -83,37 +84,41 @@ FNSEEK(Seek) {
 }
 
 // A name of the cabinet that stays below the folder: levels, none empty or a dot level.
-bool IsRelativeName(const std::wstring& name) {
-  if (name.empty() || name.find_first_of(L"/:") != std::wstring::npos) return false;
-  size_t from = 0;
-  while (from <= name.size()) {
-    size_t end = name.find(L'\\', from);
-    if (end == std::wstring::npos) end = name.size();
-    const std::wstring level = name.substr(from, end - from);
-    if (level.empty() || level == L"." || level == L"..") return false;
-    from = end + 1;
+bool IsRelativeName(const WideText& name) {
+  size_t levelStart = 0;
+  for (size_t i = 0; i <= name.Size(); ++i) {
+    const wchar_t c = i < name.Size() ? name[i] : L'\\';
+    if (c == L'/' || c == L':') return false;
+    if (c != L'\\') continue;
+    const size_t length = i - levelStart;
+    const bool dotLevel = name[levelStart] == L'.' && (length == 1 || (length == 2 && name[levelStart + 1] == L'.'));
+    if (length == 0 || dotLevel) return false;
+    levelStart = i + 1;
   }
   return true;
 }
 
-std::wstring FromUtf8(const char* text) {
+WideText FromUtf8(const char* text) {
   const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
-  if (length <= 1) return L"";
-  std::wstring wide(size_t(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, wide.data(), length);
-  wide.pop_back();
+  WideText wide;
+  if (length <= 1) return wide;
+  wide.Append(size_t(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, wide.Data(), length);
+  wide.Truncate(size_t(length - 1));
   return wide;
 }
 
 // The new output file for a cabinet entry, its folders made first; -1 ends the copy.
 INT_PTR OpenOutput(const char* utf8Name) {
-  const std::wstring name = FromUtf8(utf8Name);
+  const WideText name = FromUtf8(utf8Name);
   if (!IsRelativeName(name)) {
     current->result = {Extracted::Damaged, 0};
     return -1;
   }
-  for (size_t slash = name.find(L'\\'); slash != std::wstring::npos; slash = name.find(L'\\', slash + 1)) {
-    const std::wstring folder = current->folder + L"\\" + name.substr(0, slash);
+  for (size_t i = 0; i < name.Size(); ++i) {
+    if (name[i] != L'\\') continue;
+    WideText folder = current->folder + L"\\";
+    folder.Append(name.c_str(), i);
     if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
       current->result = {Extracted::WriteFailed, GetLastError()};
       return -1;
@@ -147,7 +152,7 @@ void FreeLibraryOf(HMODULE library) { FreeLibrary(library); }
 
 }  // namespace
 
-ExtractionResult ExtractPayload(const Payload& payload, const std::wstring& folder, ProgressWindow& progress) {
+ExtractionResult ExtractPayload(const Payload& payload, const WideText& folder, ProgressWindow& progress) {
   // cabinet.dll is no KnownDLL: by its full path, or a planted copy would be loaded.
   const platform::UniqueResource<HMODULE, FreeLibraryOf> cabinet(LoadSystemLibrary(L"cabinet.dll"));
   const auto create = EntryPoint<FdiCreateFunction>(cabinet.get(), "FDICreate");

@@ -2,10 +2,9 @@
 // The payload's cabinet written out below a folder by Windows' own cabinet.dll.
 #include <windows.h>
 
-#include <string>
-
 #include "package/own_payload.h"
 #include "package/progress_window.h"
+#include "package/wide_text.h"
 
 namespace qlx::package {
 
@@ -16,6 +15,6 @@ struct ExtractionResult {
   DWORD error = 0;  // the Windows error of a failed write or a missing cabinet.dll
 };
 
-ExtractionResult ExtractPayload(const Payload& payload, const std::wstring& folder, ProgressWindow& progress);
+ExtractionResult ExtractPayload(const Payload& payload, const WideText& folder, ProgressWindow& progress);
 
 }  // namespace qlx::package

@@ -12,18 +12,18 @@ namespace {
 // below; nothing inherited from the Temp folder, where every user may create files.
 constexpr wchar_t kAdministratorsOnly[] = L"O:BAD:P(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)";
 
-std::wstring RandomName(const CryptoProvider& crypto) {
+WideText RandomName(const CryptoProvider& crypto) {
   BYTE bytes[16];
   if (!crypto.Random(bytes, sizeof bytes)) return L"";
-  std::wstring name = L"qlx-";
+  WideText name = L"qlx-";
   for (const BYTE byte : bytes) {
-    name += L"0123456789abcdef"[byte >> 4];
-    name += L"0123456789abcdef"[byte & 15];
+    name.Append(L"0123456789abcdef"[byte >> 4]);
+    name.Append(L"0123456789abcdef"[byte & 15]);
   }
   return name;
 }
 
-bool CreateAdministratorsOnlyFolder(const std::wstring& path) {
+bool CreateAdministratorsOnlyFolder(const WideText& path) {
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kAdministratorsOnly, SDDL_REVISION_1, &descriptor, nullptr)) {
     return false;
@@ -38,7 +38,7 @@ bool CreateAdministratorsOnlyFolder(const std::wstring& path) {
 
 // The folder where its name says, a folder and no link: a link above it (the Temp
 // folder made a junction) would show in the final path.
-bool IsPlainFolderAt(HANDLE folder, const std::wstring& path) {
+bool IsPlainFolderAt(HANDLE folder, const WideText& path) {
   BY_HANDLE_FILE_INFORMATION information;
   if (!GetFileInformationByHandle(folder, &information)) return false;
   if (!(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
@@ -48,12 +48,12 @@ bool IsPlainFolderAt(HANDLE folder, const std::wstring& path) {
   wchar_t final[MAX_PATH + 8];
   const DWORD length = GetFinalPathNameByHandleW(folder, final, MAX_PATH + 8, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
   if (length == 0 || length >= MAX_PATH + 8) return false;
-  const std::wstring expected = L"\\\\?\\" + path;
-  return CompareStringOrdinal(final, int(length), expected.c_str(), int(expected.size()), TRUE) == CSTR_EQUAL;
+  const WideText expected = WideText(L"\\\\?\\") + path;
+  return CompareStringOrdinal(final, int(length), expected.c_str(), int(expected.Size()), TRUE) == CSTR_EQUAL;
 }
 
 // What is still in use (a file a started program holds open) goes at the next restart.
-void RemoveLater(const std::wstring& path, BOOL removed) {
+void RemoveLater(const WideText& path, BOOL removed) {
   if (!removed) MoveFileExW(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
 }
 
@@ -64,10 +64,10 @@ ExtractionFolder::ExtractionFolder(const CryptoProvider& crypto) {
 }
 
 bool ExtractionFolder::Create(const CryptoProvider& crypto) {
-  const std::wstring windows = WindowsFolder();
-  const std::wstring name = RandomName(crypto);
-  if (windows.empty() || name.empty()) return false;
-  const std::wstring path = windows + L"\\Temp\\" + name;
+  const WideText windows = WindowsFolder();
+  const WideText name = RandomName(crypto);
+  if (windows.Empty() || name.Empty()) return false;
+  const WideText path = windows + L"\\Temp\\" + name;
   if (!CreateAdministratorsOnlyFolder(path)) return false;
   path_ = path;
   // Without FILE_SHARE_DELETE: nobody renames it away and puts another in its place.
@@ -80,18 +80,18 @@ bool ExtractionFolder::Create(const CryptoProvider& crypto) {
 }
 
 ExtractionFolder::~ExtractionFolder() {
-  if (path_.empty()) return;
+  if (path_.Empty()) return;
   handle_.reset();
   RemoveTree(path_);
 }
 
-void RemoveTree(const std::wstring& folder) {
+void RemoveTree(const WideText& folder) {
   WIN32_FIND_DATAW found;
   platform::FindHandle search(FindFirstFileW((folder + L"\\*").c_str(), &found));
   for (bool more = bool(search); more; more = FindNextFileW(search.get(), &found)) {
-    const std::wstring name = found.cFileName;
+    const WideText name = found.cFileName;
     if (name == L"." || name == L"..") continue;
-    const std::wstring path = folder + L"\\" + name;
+    const WideText path = folder + L"\\" + name;
     const DWORD attributes = found.dwFileAttributes;
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
       RemoveTree(path);

@@ -4,9 +4,8 @@
 // renamed or replaced while the package runs, and removed with all it holds at the end.
 #include <windows.h>
 
-#include <string>
-
 #include "package/crypto_provider.h"
+#include "package/wide_text.h"
 #include "platform/win32/unique_handle.h"
 
 namespace qlx::package {
@@ -21,18 +20,18 @@ class ExtractionFolder {
 
   bool Ready() const { return bool(handle_); }
   DWORD Error() const { return error_; }
-  const std::wstring& Path() const { return path_; }
+  const WideText& Path() const { return path_; }
 
  private:
   bool Create(const CryptoProvider& crypto);
 
-  std::wstring path_;
+  WideText path_;
   platform::UniqueHandle handle_;
   DWORD error_ = 0;
 };
 
 // Removes the folder and everything in it, never walking into a link; what is in use
 // is removed at the next restart.
-void RemoveTree(const std::wstring& folder);
+void RemoveTree(const WideText& folder);
 
 }  // namespace qlx::package

@@ -1,27 +1,29 @@
 #include "package/failure_message.h"
 
-#include <string>
+#include "package/wide_text.h"
 
 namespace qlx::package {
 
 namespace {
 
 // The C runtime's formatting would bring its whole printf machinery into the program.
-std::wstring Decimal(DWORD number) {
-  std::wstring digits;
+WideText Decimal(DWORD number) {
+  wchar_t digits[11];
+  wchar_t* first = digits + 10;
+  *first = L'\0';
   do {
-    digits.insert(digits.begin(), wchar_t(L'0' + number % 10));
+    *--first = wchar_t(L'0' + number % 10);
     number /= 10;
   } while (number != 0);
-  return digits;
+  return first;
 }
 
-std::wstring Text(Failure failure, DWORD error) {
-  const std::wstring code = L"（错误代码 " + Decimal(error) + L"）";
+WideText Text(Failure failure, DWORD error) {
+  const WideText code = WideText(L"（错误代码 ") + Decimal(error) + L"）";
   switch (failure) {
     case Failure::Damaged: return L"安装包已损坏或不完整，无法安装。\n\n请重新下载安装包后再运行。";
-    case Failure::CannotExtract: return L"无法解压安装文件" + code + L"。\n\n请确认以管理员身份运行，且系统盘有足够的空间。";
-    case Failure::CannotStart: return L"无法启动安装程序" + code + L"。";
+    case Failure::CannotExtract: return WideText(L"无法解压安装文件") + code + L"。\n\n请确认以管理员身份运行，且系统盘有足够的空间。";
+    case Failure::CannotStart: return WideText(L"无法启动安装程序") + code + L"。";
   }
   return L"";
 }

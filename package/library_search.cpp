@@ -1,7 +1,5 @@
 #include "package/library_search.h"
 
-#include <string>
-
 #include "package/system_folders.h"
 
 namespace qlx::package {
@@ -15,8 +13,8 @@ void RestrictLibrarySearch() {
 }
 
 HMODULE LoadSystemLibrary(const wchar_t* name) {
-  const std::wstring folder = SystemFolder();
-  if (folder.empty()) return nullptr;
+  const WideText folder = SystemFolder();
+  if (folder.Empty()) return nullptr;
   return LoadLibraryExW((folder + L"\\" + name).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 

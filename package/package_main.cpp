@@ -4,8 +4,6 @@
 // ends with the installer's exit code.
 #include <windows.h>
 
-#include <string>
-
 #include "package/cabinet_extraction.h"
 #include "package/crypto_provider.h"
 #include "package/extraction_folder.h"
@@ -20,13 +18,14 @@ namespace {
 
 using namespace qlx::package;
 
-std::wstring InstallerIn(const std::wstring& folder) {
-  const std::string name = qlx::payload::kInstallerName;
-  return folder + L"\\" + std::wstring(name.begin(), name.end());
+WideText InstallerIn(const WideText& folder) {
+  WideText path = folder + L"\\";
+  for (const char* c = qlx::payload::kInstallerName; *c; ++c) path.Append(wchar_t(*c));
+  return path;
 }
 
 // Extracts and runs; the folder is removed when this returns, whatever happened.
-int ExtractAndRun(const CryptoProvider& crypto, const Payload& payload, const std::vector<std::wstring>& arguments,
+int ExtractAndRun(const CryptoProvider& crypto, const Payload& payload, const OwnArguments& arguments,
                   bool silent) {
   const ExtractionFolder folder(crypto);
   if (!folder.Ready()) return Fail(Failure::CannotExtract, folder.Error(), silent);
@@ -46,7 +45,7 @@ int ExtractAndRun(const CryptoProvider& crypto, const Payload& payload, const st
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
   RestrictLibrarySearch();
-  const std::vector<std::wstring> arguments = OwnArguments();
+  const OwnArguments arguments;
   const bool silent = AsksForSilence(arguments);
   const CryptoProvider crypto;
   if (!crypto.Ready()) return Fail(Failure::CannotExtract, GetLastError(), silent);

@@ -6,18 +6,18 @@ namespace qlx::package {
 
 namespace {
 
-std::wstring Folder(UINT (WINAPI* read)(LPWSTR, UINT)) {
+WideText Folder(UINT (WINAPI* read)(LPWSTR, UINT)) {
   wchar_t buffer[MAX_PATH];
   const UINT length = read(buffer, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return L"";
-  std::wstring folder(buffer, length);
-  if (folder.back() == L'\\') folder.pop_back();
+  WideText folder;
+  folder.Append(buffer, buffer[length - 1] == L'\\' ? length - 1 : length);
   return folder;
 }
 
 }  // namespace
 
-std::wstring SystemFolder() { return Folder(GetSystemDirectoryW); }
-std::wstring WindowsFolder() { return Folder(GetWindowsDirectoryW); }
+WideText SystemFolder() { return Folder(GetSystemDirectoryW); }
+WideText WindowsFolder() { return Folder(GetWindowsDirectoryW); }
 
 }  // namespace qlx::package

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the package program (qlxstub.exe) as a file: well under the installer's size
-# (at most half of it, i686), and importing only Windows' KnownDLLs and the
+# (at most a quarter of it, i686), and importing only Windows' KnownDLLs and the
 # manifest-bound common controls, so no library is ever searched for beside a
 # downloaded package; cabinet.dll, which is no KnownDLL, is not imported but named for
 # its load by full path. Prints the size and the imports.
@@ -17,7 +17,7 @@ for dll in $imports; do
 done
 strings -e l "$stub" | grep -qix 'cabinet.dll' || fail "the stub does not name cabinet.dll for its load by full path"
 size=$(stat -c %s "$stub") installer_size=$(stat -c %s "$installer")
-[ "$machine" = pei-i386 ] && [ $((size * 2)) -gt "$installer_size" ] &&
-  fail "the stub is $size bytes, over half the installer's $installer_size"
+[ "$machine" = pei-i386 ] && [ $((size * 4)) -gt "$installer_size" ] &&
+  fail "the stub is $size bytes, over a quarter of the installer's $installer_size"
 echo "ok: $(basename "$stub") ($machine, $size bytes, the installer $installer_size; imports: $(echo $imports))"
 exit $failed

@@ -95,12 +95,14 @@ kill "$acad_pid" 2>/dev/null
 qlx_wait_for 10 bash -c '! qlx_process_running acad.exe' 2>/dev/null || sleep 2
 
 # ---- /VERYSILENT: installed, no window, nothing left in Temp
-qlx_deploy_run 'C:\QlxSetup.exe /VERYSILENT /LOG=C:\package.log'
+qlx_deploy_run 'C:\QlxSetup.exe /VERYSILENT /LOG=C:\package.log "/DIR=C:\Package Test"'
 check "/VERYSILENT: exit code 0" '^0$' "$run_exit"
 check "/VERYSILENT: no window" '^$' "$run_windows$run_created"
 check "/VERYSILENT: every version the machine has is installed" '^4$' "$(installed_versions)"
 check "/VERYSILENT: the arguments reached the installer (its log at /LOG)" '退出代码：0' \
   "$(cat "$WINEPREFIX/drive_c/package.log" 2>/dev/null)"
+check "/VERYSILENT: an argument with a blank reached the installer whole (/DIR)" '^QLX4\.0$' \
+  "$(ls "$WINEPREFIX/drive_c/Package Test/青龙系列" 2>/dev/null)"
 check "/VERYSILENT: no extraction folder is left" '^$' "$(extraction_folders)"
 
 qlx_checks_summary package
