@@ -42,7 +42,7 @@ void ProgressWindow::Create() {
   windowClass.lpszClassName = kClassName;
   RegisterClassW(&windowClass);
   const int width = Scaled(380), height = Scaled(130), margin = Scaled(16);
-  window_ = CreateWindowExW(0, kClassName, L"安装程序", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+  window_ = CreateWindowExW(0, kClassName, L"正在准备安装", WS_POPUP | WS_CAPTION | WS_VISIBLE,
                             (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
                             width, height, nullptr, nullptr, windowClass.hInstance, nullptr);
   if (!window_) return;

@@ -4,7 +4,8 @@
 # certificate made here, and osslsigncode verifies it until one payload byte changes.
 # The package hands the installer its arguments and its exit code: the welcome page
 # without switches (cancelled: the installer's 1602), the installer's own refusal code
-# while AutoCAD runs, /VERYSILENT installs with 0; a damaged package says why, or ends
+# while AutoCAD runs, a progress window for a large payload unless silent, /VERYSILENT
+# installs with 0; a damaged package says why, or ends
 # silently with 1620, and installs nothing. No extraction folder is left behind.
 set -u
 source "$QLX_SOURCE_DIR/tests/wine/harness.sh"
@@ -91,6 +92,23 @@ check "AutoCAD running: the installer refuses" '^[1-9][0-9]*$' "$refused"
 qlx_deploy_run 'C:\QlxSetup.exe /VERYSILENT'
 check "AutoCAD running: the package ends with the installer's code ($refused)" "^$refused\$" "$run_exit"
 check "AutoCAD running: nothing installed" '^0$' "$(installed_versions)"
+
+# A large payload (400 MB of zeros, quick to pack): the progress window while it is
+# extracted, none in a silent run.
+cp -r "$QLX_SETUP_DIR/." "$work/large"
+head -c 400000000 /dev/zero >"$work/large/payload/Shared/large.bin"
+"$qlxpack" --stub "$stub" "$work/large" "$WINEPREFIX/drive_c/Large.exe" >/dev/null
+rm -rf "$work/large"
+qlx_deploy_run 'C:\Large.exe /VERYSILENT'
+check "large, /VERYSILENT: the installer's code ($refused)" "^$refused\$" "$run_exit"
+check "large, /VERYSILENT: no window" '^$' "$run_windows$run_created"
+wine 'C:\Large.exe' >/dev/null 2>&1 &
+large_pid=$!
+check "large: the progress window shows while the setup is extracted" 'visible=1' "$(ud wait -w 正在准备安装 -t 30000)"
+ud answer ok -t 60000 >/dev/null
+check_exit_code "large: the installer's refusal code comes through" "$large_pid" "$refused"
+check "large: the extraction folder is removed" '^$' "$(extraction_folders)"
+rm -f "$WINEPREFIX/drive_c/Large.exe"
 kill "$acad_pid" 2>/dev/null
 qlx_wait_for 10 bash -c '! qlx_process_running acad.exe' 2>/dev/null || sleep 2
 
