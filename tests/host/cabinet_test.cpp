@@ -7,6 +7,8 @@
 #include <fstream>
 #include <random>
 
+#include <unistd.h>
+
 #include "packer/cabinet.h"
 #include "packer/pack_error.h"
 
@@ -52,7 +54,8 @@ TEST(Cabinet, EveryFileReadsBackByteForByte) {
 TEST(Cabinet, SameFilesMakeTheSameBytes) { EXPECT_EQ(WriteCabinet(Files()), WriteCabinet(Files())); }
 
 TEST(Cabinet, CabextractReadsItAsAnyCabinet) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qlx-cabinet-test";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("qlx-cabinet-test-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::ofstream((folder / "payload.cab").string(), std::ios::binary) << WriteCabinet(Files());

@@ -35,8 +35,8 @@ class PackCommand : public ::testing::Test {
     fs::remove(package_);
   }
   const test::SampleSetupFolder folder_{"command"};
-  const std::string stub_ = (fs::temp_directory_path() / "qlx-packer-stub.exe").string();
-  const std::string package_ = (fs::temp_directory_path() / "qlx-packer-package.exe").string();
+  const std::string stub_ = folder_.Root().string() + "-stub.exe";
+  const std::string package_ = folder_.Root().string() + "-package.exe";
 };
 
 TEST_F(PackCommand, PacksAFolderThatVerifyReadsBackWhole) {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/text.h"
 
 namespace qlx::test {
@@ -13,7 +15,7 @@ namespace qlx::test {
 class SampleSetupFolder {
  public:
   explicit SampleSetupFolder(const std::string& name)
-      : root_(std::filesystem::temp_directory_path() / ("qlx-packer-" + name)) {
+      : root_(std::filesystem::temp_directory_path() / ("qlx-packer-" + name + "-" + std::to_string(getpid()))) {
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
     std::filesystem::copy(Source("samples/product/payload"), root_ / "payload", std::filesystem::copy_options::recursive);
