@@ -9,6 +9,7 @@
 #include "config/platform_entry.h"
 #include "config/product_info.h"
 #include "packer/payload_layout.h"
+#include "packer/utf8_path.h"
 
 namespace qlx::packer {
 
@@ -64,11 +65,6 @@ const SetupEntry* FindFile(const SetupFolder& folder, const std::string& name) {
   return nullptr;
 }
 
-std::string Utf8(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 }  // namespace
 
 FolderCheck CheckSetupFolder(const SetupFolder& folder) {
@@ -86,7 +82,7 @@ FolderCheck CheckSetupFolder(const SetupFolder& folder) {
                                       std::pair{kUninstallConfiguration, checker::Program::Uninstaller}}) {
     const SetupEntry* entry = FindFile(folder, name);
     if (!entry) continue;
-    files.push_back(checker::ReadConfigFile(Utf8(entry->path), program));
+    files.push_back(checker::ReadConfigFile(Utf8Of(entry->path), program));
     if (!files.back()) {
       check.lines.push_back(std::string(name) + ": error: cannot be read");
       check.refused = true;

@@ -14,6 +14,7 @@
 #include "packer/pe_image.h"
 #include "packer/setup_folder.h"
 #include "packer/signing.h"
+#include "packer/utf8_path.h"
 
 namespace qlx::packer {
 
@@ -67,8 +68,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, c
   options.output = positional[1];
   return options;
 }
-
-fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
 std::string ReadBytes(const fs::path& path, const std::string& shown) {
   std::ifstream in(path, std::ios::binary);

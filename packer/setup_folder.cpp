@@ -4,6 +4,7 @@
 #include <set>
 
 #include "packer/pack_error.h"
+#include "packer/utf8_path.h"
 
 namespace qlx::packer {
 
@@ -14,11 +15,6 @@ namespace {
 // Room left for the extraction folder (C:\Windows\Temp\ and 37 characters) within
 // the 260 characters of a Windows path.
 constexpr size_t kLongestName = 200;
-
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.generic_u8string();
-  return std::string(text.begin(), text.end());
-}
 
 bool IsReservedDeviceName(std::string level) {
   level = FoldedName(level.substr(0, level.find('.')));
@@ -47,7 +43,7 @@ size_t CharacterCount(const std::string& text) {
 
 // The relative name in Windows' form; PackError when Windows could not write it.
 std::string WindowsName(const fs::path& root, const fs::path& path) {
-  const std::string generic = Utf8(path.lexically_relative(root));
+  const std::string generic = Utf8Of(path.lexically_relative(root));
   std::string name;
   size_t from = 0;
   while (from <= generic.size()) {
@@ -79,7 +75,7 @@ std::string FoldedName(const std::string& name) {
 SetupFolder ReadSetupFolder(const fs::path& root) {
   std::error_code error;
   if (!fs::is_directory(fs::symlink_status(root, error))) {
-    throw PackError(Utf8(root) + " is not a folder (a link to one is not followed)");
+    throw PackError(Utf8Of(root) + " is not a folder (a link to one is not followed)");
   }
   SetupFolder folder;
   std::set<std::string> seen;
@@ -102,7 +98,7 @@ SetupFolder ReadSetupFolder(const fs::path& root) {
       throw PackError("\"" + name + "\" is neither a file nor a folder");
     }
   }
-  if (error) throw PackError(Utf8(root) + " cannot be read: " + error.message());
+  if (error) throw PackError(Utf8Of(root) + " cannot be read: " + error.message());
   std::sort(folder.files.begin(), folder.files.end(), [](const SetupEntry& a, const SetupEntry& b) { return a.name < b.name; });
   std::sort(folder.folders.begin(), folder.folders.end());
   return folder;

@@ -5,14 +5,13 @@
 
 #include "packer/pack_error.h"
 #include "packer/tool_run.h"
+#include "packer/utf8_path.h"
 
 namespace qlx::packer {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
 #ifdef _WIN32
 // signtool takes the password itself on its command line.
