@@ -68,6 +68,12 @@ wine 'C:\Damaged.exe' >/dev/null 2>&1 &
 damaged_pid=$!
 check "damaged: a message says why" '^message .*title=错误 text=安装包已损坏或不完整' "$(ud answer ok -t 30000)"
 check_exit_code "damaged: exit code 1620" "$damaged_pid" 1620
+# Cut short, as a broken download: the loader refuses the image before any of it runs
+# (Windows' does, and Wine's); the package's digest is there for what a loader takes.
+head -c $(($(stat -c %s "$package") - 100000)) "$package" >"$WINEPREFIX/drive_c/Cut.exe"
+qlx_deploy_run 'C:\Cut.exe /VERYSILENT'
+check "cut short: it does not start" '^[1-9][0-9]*$' "$run_exit"
+check "cut short: no extraction folder" '^$' "$(extraction_folders)"
 check "damaged: nothing installed" '^0$' "$(installed_versions)"
 check "damaged: no extraction folder" '^$' "$(extraction_folders)"
 
