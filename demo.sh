@@ -194,7 +194,10 @@ check "the package is signed" '^verified$' \
 qlx_deploy_run 'C:\QlxSetup.exe /VERYSILENT'
 check "the package /VERYSILENT: exit code 0" '^0$' "$run_exit"
 qlx_machine_state "$state.6" || abort "no snapshot"
-check "the package installed what the folder did" '^$' "$(qlx_machine_state_diff "$state.4" "$state.6" | grep -E '^[-+]reg' | grep -v '\.log')"
+check "the package installed what the folder did" '^$' \
+  "$(qlx_machine_state_diff "$state.4" "$state.6" | grep -E '^[-+]reg' | grep -v '\.log' | grep -v "${tab}ModifyPath$tab")"
+check "a repair starts the package again, not its removed extraction folder" '"C:\\QlxSetup\.exe" /REPAIR$' \
+  "$(grep "${tab}ModifyPath$tab" "$state.6")"
 check "the package left no extraction folder" '^$' "$(find "$WINEPREFIX/drive_c/windows/temp" -maxdepth 1 -name 'qlx-*')"
 qlx_deploy_run "$(qlx_quiet_uninstall_string)"
 check "removal after the package: exit code 0" '^0$' "$run_exit"

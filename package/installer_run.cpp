@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "config/setup_package.h"
 #include "package/system_folders.h"
 #include "platform/win32/unique_handle.h"
 
@@ -45,10 +46,26 @@ WideText QuotedArgument(const wchar_t* argument) {
   return quoted.Append(L'"');
 }
 
+namespace {
+
+// The installer records this program, not its own file in the folder removed when it
+// ends, as what a later repair starts.
+void TellInstallerThePackage() {
+  wchar_t own[MAX_PATH + 1] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, own, MAX_PATH + 1);
+  if (length == 0 || length > MAX_PATH) return;
+  WideText name;
+  for (const char* c = qlx::kSetupPackageVariable; *c; ++c) name.Append(wchar_t(*c));
+  SetEnvironmentVariableW(name.c_str(), own);
+}
+
+}  // namespace
+
 InstallerRun RunInstaller(const WideText& installer, const OwnArguments& arguments) {
   WideText commandLine = QuotedArgument(installer.c_str());
   for (int i = 0; i < arguments.Count(); ++i) commandLine.Append(L' ').Append(QuotedArgument(arguments[i]));
   const WideText folder = SystemFolder();
+  TellInstallerThePackage();
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started = {};

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "package/library_search.h"
+
 namespace qlx::package {
 
 namespace {
@@ -14,6 +16,16 @@ int Scaled(int pixels) {
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
   return MulDiv(pixels, dpi, 96);
+}
+
+// The common controls are not imported: the loader would start them, and the theme
+// library they load, from the program's folder before the library search is
+// restricted. Loaded by name afterwards, the manifest still binds version 6.
+void RegisterProgressClass() {
+  static const HMODULE library = LoadLibraryW(L"comctl32.dll");
+  const auto initialize = EntryPoint<decltype(&::InitCommonControlsEx)>(library, "InitCommonControlsEx");
+  const INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_PROGRESS_CLASS};
+  if (initialize) initialize(&controls);
 }
 
 void PumpMessages() {
@@ -31,8 +43,7 @@ ProgressWindow::~ProgressWindow() {
 }
 
 void ProgressWindow::Create() {
-  const INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_PROGRESS_CLASS};
-  InitCommonControlsEx(&controls);
+  RegisterProgressClass();
   WNDCLASSW windowClass = {};
   windowClass.lpfnWndProc = DefWindowProcW;
   windowClass.hInstance = GetModuleHandleW(nullptr);
