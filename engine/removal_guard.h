@@ -19,11 +19,14 @@ struct RemovalJudgement {
 
 // Refused: an empty path, one holding an unexpanded macro "$(" or an empty, "." or
 // ".." level as written, one that is not full ("X:\..." or "\\server\share\...", after
-// any "\\?\" or "\\.\" prefix), a drive or share root, a place on an administrative
-// share (a share name ending in "$"), a protected place and any place above one.
-// protectedPlaces holds folders, and FOLDER + kEveryFolderInside for a folder whose
-// every folder directly inside is protected too. Places are compared in their canonical forms,
-// without letter case.
+// any "\\?\" or "\\.\" prefix), one with a ":" after the drive (a stream, or the folder
+// itself as "C:\Windows::$INDEX_ALLOCATION"), a drive or share root, a place on an
+// administrative share (a share name ending in "$"), a place on a share of this very
+// computer (platform/canonical_path.h reads a mapped drive as its share), a protected
+// place and any place above one. protectedPlaces holds folders, and FOLDER +
+// kEveryFolderInside for a folder whose every folder directly inside is protected too.
+// Places are compared in their canonical forms, level by level, as the file system
+// compares names (platform/file_name_case.h).
 RemovalJudgement JudgeRemoval(const std::string& path, const std::vector<std::string>& protectedPlaces);
 
 inline std::optional<std::string> RemovalRefusal(const std::string& path,

@@ -175,9 +175,13 @@ class ActionRunner {
     return kDone;
   }
 
+  // Judged like any removal: a configuration may name any file, in any spelling.
   std::string operator()(const RemoveFile& a) {
-    if (!platform::PathExists(a.path) || platform::IsDirectory(a.path)) return "nothing there";
-    return platform::DeleteFileAt(a.path) ? kDone : Ignored(LastErrorText());
+    const RemovalJudgement judged = JudgeRemoval(a.path, Protected());
+    const std::string& path = judged.canonical;
+    if (!platform::PathExists(path) || platform::IsDirectory(path)) return "nothing there";
+    if (judged.refusal) return AsFound(judged, a.path, "skipped: " + *judged.refusal);
+    return AsFound(judged, a.path, platform::DeleteFileAt(path) ? kDone : Ignored(LastErrorText()));
   }
 
   std::string operator()(const RemoveOwnProgram& a) {

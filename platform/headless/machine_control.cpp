@@ -3,7 +3,9 @@
 #include "platform/headless/canonical_path_control.h"
 #include "platform/headless/environment_control.h"
 #include "platform/headless/file_system_control.h"
+#include "platform/headless/known_folders_control.h"
 #include "platform/headless/library_control.h"
+#include "platform/headless/network_identity_control.h"
 #include "platform/headless/process_control.h"
 #include "platform/headless/registry_control.h"
 #include "platform/headless/system_info_control.h"
@@ -20,6 +22,8 @@ void ResetMachine() {
   ResetProcesses();
   ResetLibraries();
   ResetUi();
+  ResetKnownFolders();
+  ResetNetworkIdentity();
 }
 
 }  // namespace qlx::platform::headless
