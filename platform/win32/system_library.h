@@ -11,7 +11,7 @@
 namespace qlx::platform {
 
 namespace library_detail {
-inline void FreeModule(HMODULE module) { FreeLibrary(module); }
+inline void UnloadModule(HMODULE module) { FreeLibrary(module); }
 }  // namespace library_detail
 
 class SystemLibrary {
@@ -32,7 +32,7 @@ class SystemLibrary {
   }
 
  private:
-  UniqueResource<HMODULE, library_detail::FreeModule> module_;
+  UniqueResource<HMODULE, library_detail::UnloadModule> module_;
 };
 
 }  // namespace qlx::platform
