@@ -47,12 +47,6 @@ PathLevels LevelsOf(const std::string& canonical) {
   return levels;
 }
 
-std::optional<PathLevels> ComparableForm(const std::string& path) {
-  auto canonical = platform::CanonicalPath(path);
-  if (!canonical) return std::nullopt;
-  return LevelsOf(*canonical);
-}
-
 bool IsAtOrAbove(const PathLevels& path, const PathLevels& place) {
   if (path.size() > place.size()) return false;
   return std::equal(path.begin(), path.end(), place.begin(),
@@ -78,24 +72,10 @@ std::string_view ServerOf(const std::string& path) {
 // the folder itself, and "name:stream" a part of a file: no place of ours is named so.
 bool NamesAStream(const std::string& plain) { return plain.find(':', 2) != std::string::npos; }
 
-std::optional<std::string> ProtectedPlaceRefusal(const PathLevels& comparable, const std::string& place) {
-  const std::string_view marker = kEveryFolderInside;
-  const bool everyFolderInside = place.size() > marker.size() && place.ends_with(marker);
-  const std::string named = everyFolderInside ? place.substr(0, place.size() - marker.size()) : place;
-  const auto folder = ComparableForm(named);
-  if (!folder) return std::nullopt;
-  if (IsAtOrAbove(comparable, *folder)) {
-    return (comparable.size() == folder->size() ? "the path is the protected folder " : "the path holds the protected folder ") +
-           named;
-  }
-  if (everyFolderInside && IsDirectlyIn(comparable, *folder)) {
-    return "the path is a folder directly in the protected folder " + named;
-  }
-  return std::nullopt;
-}
+bool SameLevels(const PathLevels& a, const PathLevels& b) { return a.size() == b.size() && IsAtOrAbove(a, b); }
 
 std::optional<std::string> Refusal(const std::string& path, const std::optional<std::string>& canonical,
-                                   const std::vector<std::string>& protectedPlaces) {
+                                   const ProtectedPlaceSet& protectedPlaces) {
   if (path.empty()) return "the path is empty";
   if (path.find("$(") != std::string::npos) return "the path holds an unexpanded macro";
   const auto levels = WrittenLevels(path);
@@ -111,16 +91,46 @@ std::optional<std::string> Refusal(const std::string& path, const std::optional<
     return "the path reaches this computer through a network share";
   }
   if (canonical->size() <= rootLength) return "the path is a drive or share root";
-  const PathLevels comparable = LevelsOf(*canonical);
-  for (const auto& place : protectedPlaces) {
-    if (auto refusal = ProtectedPlaceRefusal(comparable, place)) return refusal;
-  }
-  return std::nullopt;
+  return protectedPlaces.RefusalFor(LevelsOf(*canonical));
 }
 
 }  // namespace
 
-RemovalJudgement JudgeRemoval(const std::string& path, const std::vector<std::string>& protectedPlaces) {
+ProtectedPlaceSet::ProtectedPlaceSet(const std::vector<std::string>& protectedPlaces) {
+  const std::string_view marker = kEveryFolderInside;
+  std::vector<std::string_view> seen;  // the same text from several sources is worked out once
+  for (const auto& place : protectedPlaces) {
+    if (std::any_of(seen.begin(), seen.end(), [&](std::string_view other) { return platform::SameFileName(other, place); })) {
+      continue;
+    }
+    seen.push_back(place);
+    const bool everyFolderInside = place.size() > marker.size() && place.ends_with(marker);
+    std::string named = everyFolderInside ? place.substr(0, place.size() - marker.size()) : place;
+    const auto canonical = platform::CanonicalPath(named);
+    if (!canonical) continue;
+    PathLevels levels = LevelsOf(*canonical);
+    const bool known = std::any_of(places_.begin(), places_.end(), [&](const Place& other) {
+      return other.everyFolderInside == everyFolderInside && SameLevels(other.levels, levels);
+    });
+    if (!known) places_.push_back({std::move(named), std::move(levels), everyFolderInside});
+  }
+}
+
+std::optional<std::string> ProtectedPlaceSet::RefusalFor(const std::vector<std::string>& levels) const {
+  for (const Place& place : places_) {
+    if (IsAtOrAbove(levels, place.levels)) {
+      return (levels.size() == place.levels.size() ? "the path is the protected folder "
+                                                   : "the path holds the protected folder ") +
+             place.named;
+    }
+    if (place.everyFolderInside && IsDirectlyIn(levels, place.levels)) {
+      return "the path is a folder directly in the protected folder " + place.named;
+    }
+  }
+  return std::nullopt;
+}
+
+RemovalJudgement JudgeRemoval(const std::string& path, const ProtectedPlaceSet& protectedPlaces) {
   const auto canonical = platform::CanonicalPath(path);
   return {canonical.value_or(path), Refusal(path, canonical, protectedPlaces)};
 }

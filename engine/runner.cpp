@@ -210,8 +210,8 @@ class ActionRunner {
     return [this] { sink_.Yield(); };
   }
 
-  const std::vector<std::string>& Protected() {
-    if (!protectedPlaces_) protectedPlaces_ = ProtectedPlaces();
+  const ProtectedPlaceSet& Protected() {
+    if (!protectedPlaces_) protectedPlaces_.emplace(ProtectedPlaces());
     return *protectedPlaces_;
   }
 
@@ -268,7 +268,7 @@ class ActionRunner {
 
   ProgressSink& sink_;
   std::vector<std::string>& unfinished_;
-  std::optional<std::vector<std::string>> protectedPlaces_;
+  std::optional<ProtectedPlaceSet> protectedPlaces_;
   std::vector<LogLine> details_;
 };
 
