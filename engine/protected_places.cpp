@@ -119,7 +119,8 @@ void AddShellFoldersOfHive(std::vector<std::string>& places, const Profile& prof
   for (const char* key : kShellFolderKeys) {
     const std::string path = profile.sid + "\\" + key;
     for (const char* name : kShellFolderNames) {
-      AddPlace(places, ExpandedForUser(GetStringValue(RegRoot::Users, path, name, platform::RegView::Default), profile.folder));
+      const std::string text = GetStringValue(RegRoot::Users, path, name, platform::RegView::Default);
+      AddPlace(places, ExpandedForUser(text, profile.folder));
     }
   }
 }

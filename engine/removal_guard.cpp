@@ -100,9 +100,8 @@ ProtectedPlaceSet::ProtectedPlaceSet(const std::vector<std::string>& protectedPl
   const std::string_view marker = kEveryFolderInside;
   std::vector<std::string_view> seen;  // the same text from several sources is worked out once
   for (const auto& place : protectedPlaces) {
-    if (std::any_of(seen.begin(), seen.end(), [&](std::string_view other) { return platform::SameFileName(other, place); })) {
-      continue;
-    }
+    const auto sameText = [&](std::string_view other) { return platform::SameFileName(other, place); };
+    if (std::any_of(seen.begin(), seen.end(), sameText)) continue;
     seen.push_back(place);
     const bool everyFolderInside = place.size() > marker.size() && place.ends_with(marker);
     std::string named = everyFolderInside ? place.substr(0, place.size() - marker.size()) : place;

@@ -38,7 +38,8 @@ std::optional<uint64_t> Number(std::string_view digits, unsigned base, uint64_t 
 // One part of an inet_addr address: decimal, octal after a "0", hexadecimal after "0x".
 std::optional<uint64_t> Ipv4Part(std::string_view part) {
   constexpr uint64_t kLimit = 0xFFFFFFFF;
-  if (part.size() > 2 && part[0] == '0' && (part[1] == 'x' || part[1] == 'X')) return Number(part.substr(2), 16, kLimit);
+  const bool hexadecimal = part.size() > 2 && part[0] == '0' && (part[1] == 'x' || part[1] == 'X');
+  if (hexadecimal) return Number(part.substr(2), 16, kLimit);
   if (part.size() > 1 && part[0] == '0') return Number(part.substr(1), 8, kLimit);
   return Number(part, 10, kLimit);
 }
@@ -137,7 +138,9 @@ std::optional<std::string> FromLiteralName(std::string_view server) {
 
 std::optional<platform::IpAddress> ParseServerAddress(std::string_view server) {
   if (!server.empty() && server.back() == '.') server.remove_suffix(1);
-  if (server.size() >= 2 && server.front() == '[' && server.back() == ']') return Ipv6(server.substr(1, server.size() - 2));
+  if (server.size() >= 2 && server.front() == '[' && server.back() == ']') {
+    return Ipv6(server.substr(1, server.size() - 2));
+  }
   if (const auto literal = FromLiteralName(server)) return Ipv6(*literal);
   if (server.find(':') != std::string_view::npos) return Ipv6(server);
   const auto value = Ipv4Value(server);

@@ -60,7 +60,9 @@ std::optional<std::string> MappedDriveTarget(char letter) {
   for (int tries = 0; tries < 3; ++tries) {
     DWORD size = static_cast<DWORD>(buffer.size());
     const DWORD result = getConnection(drive, buffer.data(), &size);
-    if (result == NO_ERROR || result == ERROR_CONNECTION_UNAVAIL) return FromWide(buffer.data(), wcsnlen(buffer.data(), buffer.size()));
+    if (result == NO_ERROR || result == ERROR_CONNECTION_UNAVAIL) {
+      return FromWide(buffer.data(), wcsnlen(buffer.data(), buffer.size()));
+    }
     if (result != ERROR_MORE_DATA) return std::nullopt;
     buffer.assign(size + 1, L'\0');
   }
