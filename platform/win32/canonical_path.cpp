@@ -49,11 +49,11 @@ std::optional<std::string> FinalFolderPath(const std::string& folder) {
 }
 
 // The multiple-provider router is no KnownDLL: it comes from the system folder by its
-// full path.
+// full path, once for the process, as every canonical form asks it.
 std::optional<std::string> MappedDriveTarget(char letter) {
   using GetConnectionFunction = DWORD WINAPI(const wchar_t*, wchar_t*, DWORD*);
-  const SystemLibrary router(L"mpr.dll");
-  auto* getConnection = router.Find<GetConnectionFunction>("WNetGetConnectionW");
+  static const SystemLibrary router(L"mpr.dll");
+  static auto* const getConnection = router.Find<GetConnectionFunction>("WNetGetConnectionW");
   if (!getConnection) return std::nullopt;
   const wchar_t drive[] = {static_cast<wchar_t>(static_cast<unsigned char>(letter)), L':', L'\0'};
   std::wstring buffer(MAX_PATH, L'\0');

@@ -24,14 +24,13 @@ struct TaskMemoryDeleter {
 template <class T>
 using TaskMemory = std::unique_ptr<T, TaskMemoryDeleter>;
 
-void AddPath(std::vector<std::string>& paths, IKnownFolderManager& manager, REFKNOWNFOLDERID id) {
-  ComPtr<IKnownFolder> folder;
-  if (FAILED(manager.GetFolder(id, &folder))) return;
+void AddPath(std::vector<std::string>& paths, REFKNOWNFOLDERID id) {
   wchar_t* raw = nullptr;
-  // Asked not to check the folder: one not made yet is named all the same.
-  if (FAILED(folder->GetPath(KF_FLAG_DONT_VERIFY, &raw)) || !raw) return;
+  // Asked not to check the folder: one not made yet is named all the same. The path
+  // comes back allocated even on failure.
+  const HRESULT result = SHGetKnownFolderPath(id, KF_FLAG_DONT_VERIFY, nullptr, &raw);
   const TaskMemory<wchar_t> path(raw);
-  if (path.get()[0] != L'\0') paths.push_back(FromWide(path.get(), wcslen(path.get())));
+  if (SUCCEEDED(result) && path && path.get()[0] != L'\0') paths.push_back(FromWide(path.get(), wcslen(path.get())));
 }
 
 }  // namespace
@@ -48,7 +47,7 @@ std::vector<std::string> KnownFolderPaths() {
   if (FAILED(manager->GetFolderIds(&rawIds, &count)) || !rawIds) return {};
   const TaskMemory<KNOWNFOLDERID> ids(rawIds);
   std::vector<std::string> paths;
-  for (UINT i = 0; i < count; ++i) AddPath(paths, *manager.Get(), ids.get()[i]);
+  for (UINT i = 0; i < count; ++i) AddPath(paths, ids.get()[i]);
   return paths;
 }
 
