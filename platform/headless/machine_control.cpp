@@ -17,13 +17,13 @@ void ResetMachine() {
   ResetRegistry();
   ResetFileSystem();
   ForgetShortNames();
+  ResetKnownFolders();
+  ResetNetworkIdentity();
   ResetSystemInfo();
   ResetEnvironment();
   ResetProcesses();
   ResetLibraries();
   ResetUi();
-  ResetKnownFolders();
-  ResetNetworkIdentity();
 }
 
 }  // namespace qlx::platform::headless
