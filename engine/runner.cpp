@@ -178,9 +178,9 @@ class ActionRunner {
   // Judged like any removal: a configuration may name any file, in any spelling.
   std::string operator()(const RemoveFile& a) {
     const RemovalJudgement judged = JudgeRemoval(a.path, Protected());
+    if (judged.refusal) return AsFound(judged, a.path, "skipped: " + *judged.refusal);
     const std::string& path = judged.canonical;
     if (!platform::PathExists(path) || platform::IsDirectory(path)) return "nothing there";
-    if (judged.refusal) return AsFound(judged, a.path, "skipped: " + *judged.refusal);
     return AsFound(judged, a.path, platform::DeleteFileAt(path) ? kDone : Ignored(LastErrorText()));
   }
 
