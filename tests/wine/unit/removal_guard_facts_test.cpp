@@ -1,6 +1,6 @@
 // The facts the removal guard reads from Windows itself: the shell's known folders,
-// this computer's network names and addresses, mapped drives; and the guard's verdicts
-// on them in a real prefix.
+// this computer's network names and addresses; and the guard's verdicts on them in a
+// real prefix.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 #include "engine/local_server.h"
 #include "engine/protected_places.h"
 #include "engine/removal_guard.h"
-#include "platform/canonical_path.h"
 #include "platform/file_name_case.h"
 #include "platform/known_folders.h"
 #include "platform/network_identity.h"
@@ -42,7 +41,6 @@ TEST(WineRemovalGuardFacts, ThisComputerByItsNamesAndAddresses) {
     EXPECT_TRUE(engine::IsThisComputer(server)) << server;
   }
   EXPECT_FALSE(engine::IsThisComputer("qlx-some-other-computer"));
-  EXPECT_FALSE(platform::MappedDriveTarget('C'));
 }
 
 // Fonts and the other known folders are refused in any letter case; a folder of ours
