@@ -183,9 +183,13 @@ class ActionRunner {
     return RemovedKey(KeyPlace(a.root, a.path), DeleteKeyChecked(a.root, a.path, a.view));
   }
 
+  // Judged like any removal: a configuration may name any file, in any spelling.
   std::string operator()(const RemoveFile& a) {
-    if (!platform::PathExists(a.path) || platform::IsDirectory(a.path)) return "nothing there";
-    return platform::DeleteFileAt(a.path) ? kDone : Ignored(LastErrorText());
+    const RemovalJudgement judged = JudgeRemoval(a.path, Protected());
+    if (judged.refusal) return AsFound(judged, a.path, "skipped: " + *judged.refusal);
+    const std::string& path = judged.canonical;
+    if (!platform::PathExists(path) || platform::IsDirectory(path)) return "nothing there";
+    return AsFound(judged, a.path, platform::DeleteFileAt(path) ? kDone : Ignored(LastErrorText()));
   }
 
   std::string operator()(const RemoveOwnProgram& a) {
@@ -230,8 +234,8 @@ class ActionRunner {
     return [this] { sink_.Yield(); };
   }
 
-  const std::vector<std::string>& Protected() {
-    if (!protectedPlaces_) protectedPlaces_ = ProtectedPlaces();
+  const ProtectedPlaceSet& Protected() {
+    if (!protectedPlaces_) protectedPlaces_.emplace(ProtectedPlaces());
     return *protectedPlaces_;
   }
 
@@ -352,7 +356,7 @@ class ActionRunner {
 
   ProgressSink& sink_;
   std::vector<std::string>& unfinished_;
-  std::optional<std::vector<std::string>> protectedPlaces_;
+  std::optional<ProtectedPlaceSet> protectedPlaces_;
   std::vector<LogLine> details_;
   bool failed_ = false;
   MountedHives hives_;
