@@ -112,7 +112,7 @@ TEST_F(PreInstallChecksTest, OlderReleaseDeletedOnlyWhenTheGuardAllows) {
   headless::QueueMessageBoxAnswer(MessageAnswer::No);
   StartWizard();
   ExpectOneMessage(kOldReleaseQuestion, "提示", MessageIcon::Question, MessageButtons::YesNoCancel);
-  ExpectEndedWithoutPage();
+  ExpectEndedWithoutPage(platform::kExitOlderRelease);
   EXPECT_TRUE(platform::PathExists("C:\\Windows\\win.ini"));
 }
 
