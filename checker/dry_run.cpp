@@ -64,22 +64,22 @@ engine::Plan InstallPlan(const ConfigFile& file, installer::InstallSession& sess
 // listed: the version list the removal starts from; without a described machine every
 // planned section counts as installed.
 engine::Plan UninstallPlan(const ConfigFile& file, const ProductInfo& product, const PlaceholderMachine& machine,
-                           const std::vector<int>& sections, const std::vector<VersionItem>* listed) {
+                           const std::vector<int>& sections, const DetectionResult* listed) {
   uninstaller::UninstallSession session;
-  machine.FillContext(product, session.Context());
+  machine.FillContext(product, session.State());
   if (listed) {
     session.TakeDetection(*listed);
   } else {
-    std::vector<VersionItem> installed;
-    for (int section : sections) installed.push_back({"", section, true, true});
+    DetectionResult installed;
+    for (int section : sections) installed.items.push_back({"", section, true, true});
     session.TakeDetection(std::move(installed));
   }
   session.SetTicked(sections);
   // The uninstaller runs from the system folder under the name the uninstall entry gives.
-  session.Context().programFolder = machine.systemFolder;
+  session.State().programFolder = machine.systemFolder;
   const std::string programFile = UninstallerFileName(product);
-  session.Context().programStem = programFile.substr(0, programFile.rfind('.'));
-  engine::Plan plan = PlanProcessStops(file.ini(), session.Context().Macros(), AnyRuns);
+  session.State().programStem = programFile.substr(0, programFile.rfind('.'));
+  engine::Plan plan = PlanProcessStops(file.ini(), session.State().Macros(), AnyRuns);
   Append(plan, uninstaller::PlanUninstallation(file.ini(), uninstaller::MakeUninstallRequest(session)));
   Append(plan, uninstaller::PlanFinish(session));
   return plan;
@@ -187,7 +187,7 @@ std::vector<std::string> DryRun(const ConfigFile& file, std::vector<int> section
   }
   if (installing) out.push_back(FolderLine(folder));
   const engine::Plan plan = installing ? InstallPlan(file, installation, folder)
-                                       : UninstallPlan(file, product, machine, sections, described ? &listed : nullptr);
+                                       : UninstallPlan(file, product, machine, sections, described ? &detected : nullptr);
   for (size_t i = 0; i < plan.size(); ++i) {
     out.push_back(std::to_string(i + 1) + ". " + engine::DescribeStep(plan[i]));
     if (described) {

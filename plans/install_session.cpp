@@ -38,7 +38,6 @@ bool InstallSession::LoadConfiguration() {
   state_.product = ReadProductInfo(ini_);
   state_.titleStem = TitleStem(state_.product);
   state_.alreadyInstalled = false;
-  state_.anySelected = false;
   return true;
 }
 
@@ -75,7 +74,6 @@ void InstallSession::SetDefaultFolders() {
 
 void InstallSession::SetTicked(std::vector<int> sections) {
   ticked_ = std::move(sections);
-  state_.anySelected = !ticked_.empty();
   state_.requiredBytes = RequiredBytes(ini_, state_.Macros(), ticked_);
 }
 

@@ -21,7 +21,6 @@ namespace qlx::installer {
 struct InstallerState : ProgramContext {
   std::string windowsSystemFolder;  // as Windows reports it, for the file type verb
   bool alreadyInstalled = false;    // installed for at least one listed version
-  bool anySelected = false;         // at least one version ticked
   // 64 bits so that a payload beyond 2 GB is neither negative nor zero.
   int64_t requiredBytes = 0;
 };
@@ -41,7 +40,8 @@ class InstallSession {
   // the Start menu's Programs folder.
   void SetDefaultFolders();
 
-  // The user's choices. Ticking measures the space the ticked versions need.
+  // The user's choice: platform sections of the ticked versions, in list order.
+  // Ticking measures the space they need.
   void SetTicked(std::vector<int> sections);
   void SetInstallFolder(const std::string& folder);
   // The install folder a text settles to, and what the folder page shows for it.
@@ -61,6 +61,8 @@ class InstallSession {
   const std::vector<VersionItem>& Versions() const { return versions_; }
   // Platform sections of the ticked versions, in list order.
   const std::vector<int>& Ticked() const { return ticked_; }
+  // Some version is ticked.
+  bool HasChoice() const { return !ticked_.empty(); }
   const std::string& UserName() const { return userName_; }
   const std::string& Company() const { return company_; }
   // The run's log, started by the first plan that runs: start-up, the install folder

@@ -15,7 +15,7 @@
 namespace qlx::uninstaller {
 
 // installFolder is "" when no installation is recorded.
-struct UninstallContext : ProgramContext {
+struct UninstallerState : ProgramContext {
   std::string programStem;  // the program's file name without extension
 };
 
@@ -32,11 +32,11 @@ class UninstallSession {
   // One item per complete platform section; only a version the product is installed
   // for is selectable, and those start ticked.
   void Detect();
-  // Detection's items as the list shows them, the selectable ones ticked.
-  void TakeDetection(std::vector<VersionItem> items);
+  // Detection's result as the list shows it, the selectable versions ticked.
+  void TakeDetection(DetectionResult detected);
 
-  // Platform sections of the ticked items, in list order.
-  void SetTicked(const std::vector<int>& sections);
+  // The user's choice: platform sections of the ticked versions, in list order.
+  void SetTicked(std::vector<int> sections);
 
   // Some version is ticked.
   bool HasChoice() const;
@@ -46,11 +46,13 @@ class UninstallSession {
   // Every listed version with its state, in list order.
   std::vector<ListedVersion> Listed() const;
 
-  const UninstallContext& Context() const { return context_; }
-  UninstallContext& Context() { return context_; }
+  const UninstallerState& State() const { return state_; }
+  UninstallerState& State() { return state_; }
   const IniFile& Ini() const { return ini_; }
   IniFile& Ini() { return ini_; }
   const std::vector<VersionItem>& Versions() const { return versions_; }
+  // Platform sections of the ticked versions, in list order.
+  const std::vector<int>& Ticked() const { return ticked_; }
   bool ConfigurationLoaded() const { return configurationLoaded_; }
   // Own folder + "\" + program stem + ".ini".
   std::string ConfigurationPath() const;
@@ -66,11 +68,11 @@ class UninstallSession {
   void LogAt(const std::string& path) { log_.ChoosePath(path); }
 
  private:
-  UninstallContext context_;
+  UninstallerState state_;
   IniFile ini_;
   bool configurationLoaded_ = false;
   std::vector<VersionItem> versions_;
-  std::vector<bool> ticked_;  // one per item
+  std::vector<int> ticked_;
   engine::SessionLog log_;
 };
 

@@ -20,7 +20,7 @@ wizard::Ending RunStartup(UninstallSession& session, wizard::OneCopyAtATime& one
   if (const wizard::Ending end = wizard::RefuseIfAutoCadRunning(running, asker)) return end;
   session.ReadMachineFacts();
   if (!session.LoadConfiguration()) return std::nullopt;
-  const engine::Plan stops = PlanProcessStops(session.Ini(), session.Context().Macros(), RunningIn(running));
+  const engine::Plan stops = PlanProcessStops(session.Ini(), session.State().Macros(), RunningIn(running));
   if (!stops.empty()) wizard::RunPlanWithoutPage(stops, session.Log(), asker);
   session.ReadProductValues();
   session.Detect();

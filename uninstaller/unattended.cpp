@@ -9,7 +9,7 @@
 #include "plans/uninstall_session.h"
 #include "wizard/progress_view.h"
 #include "uninstaller/startup.h"
-#include "uninstaller/uninstall_context.h"
+#include "uninstaller/uninstaller_state.h"
 #include "wizard/startup_checks.h"
 #include "wizard/unattended_run.h"
 
@@ -32,7 +32,7 @@ class Removal {
       Note("卸载配置文件不存在：" + session_.ConfigurationPath() + "，删除卸载记录" + AndTheProgram());
       return Finish(platform::kExitSuccess);
     }
-    Note("无人值守卸载：" + session_.Context().titleStem);
+    Note("无人值守卸载：" + session_.State().titleStem);
     wizard::NoteCommandLine(session_.Log(), options_);
     for (const VersionItem& item : session_.Versions()) {
       Note("版本 " + std::to_string(item.sectionNumber) + "：" + item.text);
@@ -64,14 +64,14 @@ class Removal {
   // The progress window, if any, goes before the finish starts the program's removal
   // of itself.
   int Remove() {
-    const UninstallContext& context = session_.Context();
-    const wizard::UnattendedProgress::Page page{WindowTitle(context),
+    const UninstallerState& state = session_.State();
+    const wizard::UnattendedProgress::Page page{WindowTitle(state.titleStem),
                                                 engine::HeadingText("正在为AutoCAD20XX卸载MyAppName", 63), "正在卸载...",
-                                                context.product.companyWebAddress};
+                                                state.product.companyWebAddress};
     wizard::UnattendedProgress progress(options_.display, page, asker_);
     const engine::Plan plan = PlanUninstallation(session_.Ini(), MakeUninstallRequest(session_));
     return wizard::RunPlanUnattended(plan, progress, session_.Log(), wizard::kUninstallerTexts,
-                                     ProductAndVersion(context.product));
+                                     ProductAndVersion(state.product));
   }
 
   // As the finish page: after a full removal the uninstall entry, the configuration and
