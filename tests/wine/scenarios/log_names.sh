@@ -31,7 +31,7 @@ done
 random_log() { find "$temp" -maxdepth 1 -regextype posix-extended -regex '.*/QlxInstaller-[0-9]{8}-[0-9]{6}-[0-9a-f]{12}\.log' -newer "$1" | head -1; }
 
 touch "$QLX_WINE_DIR/before-1"
-qlx_deploy_run "$installer /VERYSILENT /QUIET"
+qlx_deploy_run "$installer /VERYSILENT /PASSIVE"
 check "a bad command line: exit code 1639" '^1639$' "$run_exit"
 untouched=ok
 for name in "${planted[@]}"; do
@@ -42,13 +42,13 @@ check "every name taken beforehand is left as it was" '^ok$' "$untouched"
 check "the linked file is not written" '^victim$' "$(cat "$victim")"
 log=$(random_log "$QLX_WINE_DIR/before-1")
 check "the log has a name of its own, with a random part" 'QlxInstaller-[0-9]{8}-[0-9]{6}-[0-9a-f]{12}\.log$' "$log"
-check "the log says why the run ended" '无法识别的命令行参数“/QUIET”' "$(cat "$log" 2>/dev/null)"
+check "the log says why the run ended" '无法识别的命令行参数“/PASSIVE”' "$(cat "$log" 2>/dev/null)"
 
 # /LOG naming an earlier log: a new file takes its place, nothing of the old one stays.
 printf 'an earlier run\r\n' >"$QLX_SETUP_DIR/earlier.log"
-qlx_deploy_run "$installer /VERYSILENT /QUIET /LOG=C:\\Setup\\earlier.log"
+qlx_deploy_run "$installer /VERYSILENT /PASSIVE /LOG=C:\\Setup\\earlier.log"
 earlier=$(cat "$QLX_SETUP_DIR/earlier.log" 2>/dev/null)
-check "/LOG: the log is at the chosen path" '无法识别的命令行参数“/QUIET”' "$earlier"
+check "/LOG: the log is at the chosen path" '无法识别的命令行参数“/PASSIVE”' "$earlier"
 check_not "/LOG: the earlier log's lines are gone" 'an earlier run' "$earlier"
 check "/LOG: the new file starts with the byte-order mark" '^efbbbf' "$(head -c 3 "$QLX_SETUP_DIR/earlier.log" | od -An -tx1 | tr -d ' \n')"
 
@@ -57,10 +57,10 @@ second_victim="$WINEPREFIX/drive_c/victim2.txt"
 echo victim >"$second_victim"
 ln -s "$second_victim" "$QLX_SETUP_DIR/linked.log"
 touch "$QLX_WINE_DIR/before-3"
-qlx_deploy_run "$installer /VERYSILENT /QUIET /LOG=C:\\Setup\\linked.log"
+qlx_deploy_run "$installer /VERYSILENT /PASSIVE /LOG=C:\\Setup\\linked.log"
 check "/LOG through a link: exit code 1639" '^1639$' "$run_exit"
 check "/LOG through a link: the linked file is left whole" '^victim$' "$(cat "$second_victim" 2>/dev/null)"
 logged=$(cat "$QLX_SETUP_DIR/linked.log" "$(random_log "$QLX_WINE_DIR/before-3")" 2>/dev/null)
-check "/LOG through a link: the run is still logged" '无法识别的命令行参数“/QUIET”' "$logged"
+check "/LOG through a link: the run is still logged" '无法识别的命令行参数“/PASSIVE”' "$logged"
 
 qlx_checks_summary log_names
