@@ -115,6 +115,13 @@ FolderAnswer InstallSession::TakeFolder(const FolderChoice& choice, const PlanRu
   return {};
 }
 
+void InstallSession::AssumeMachine(const std::string& configurationPath, const ProgramContext& context,
+                                   const std::string& windowsSystemFolder) {
+  ini_.SetPath(configurationPath);
+  static_cast<ProgramContext&>(state_) = context;
+  state_.windowsSystemFolder = windowsSystemFolder;
+}
+
 engine::RunLog& InstallSession::Log() {
   return log_.Open(ProductAndVersion(state_.product));
 }

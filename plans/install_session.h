@@ -54,10 +54,16 @@ class InstallSession {
   FolderAnswer TakeFolder(const FolderChoice& choice, const PlanRun& run);
   void SetUserInfo(const std::string& userName, const std::string& company);
 
+  // What the run page's plan ended with, for the finish page (platform/exit_code.h).
+  void SetFinishExitCode(int exitCode) { state_.finishExitCode = exitCode; }
+  // Start-up on a machine described rather than read, as the checker's dry run plans
+  // it: the configuration file and the program context the machine gives.
+  void AssumeMachine(const std::string& configurationPath, const ProgramContext& context,
+                     const std::string& windowsSystemFolder);
+
+  // The session's state is read here and changed only through the methods above.
   const InstallerState& State() const { return state_; }
-  InstallerState& State() { return state_; }
   const IniFile& Ini() const { return ini_; }
-  IniFile& Ini() { return ini_; }
   const std::vector<VersionItem>& Versions() const { return versions_; }
   // Platform sections of the ticked versions, in list order.
   const std::vector<int>& Ticked() const { return ticked_; }

@@ -14,11 +14,19 @@ namespace qlx::uninstaller {
 
 void UninstallSession::ReadMachineFacts() {
   SetWindows64Flag(Is64BitWindows());
-  const std::string programFile = platform::ProgramFilePath();
+  TakeProgramFile(platform::ProgramFilePath());
+  state_.systemFolder = Wow64SystemFolder(SystemFolder(), Windows64Flag());
+}
+
+void UninstallSession::AssumeMachine(const ProgramContext& context, const std::string& programFile) {
+  static_cast<ProgramContext&>(state_) = context;
+  TakeProgramFile(programFile);
+}
+
+void UninstallSession::TakeProgramFile(const std::string& programFile) {
   state_.programFolder = FolderOf(programFile);
   const std::string fileName = FileNameOf(programFile);
   state_.programStem = fileName.substr(0, fileName.rfind('.'));
-  state_.systemFolder = Wow64SystemFolder(SystemFolder(), Windows64Flag());
 }
 
 std::string UninstallSession::ConfigurationPath() const {

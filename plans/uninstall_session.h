@@ -46,10 +46,15 @@ class UninstallSession {
   // Every listed version with its state, in list order.
   std::vector<ListedVersion> Listed() const;
 
+  // What the run page's plan ended with, for the finish page (platform/exit_code.h).
+  void SetFinishExitCode(int exitCode) { state_.finishExitCode = exitCode; }
+  // Start-up on a machine described rather than read, as the checker's dry run plans
+  // it: the program context the machine gives, and the program's own file.
+  void AssumeMachine(const ProgramContext& context, const std::string& programFile);
+
+  // The session's state is read here and changed only through the methods above.
   const UninstallerState& State() const { return state_; }
-  UninstallerState& State() { return state_; }
   const IniFile& Ini() const { return ini_; }
-  IniFile& Ini() { return ini_; }
   const std::vector<VersionItem>& Versions() const { return versions_; }
   // Platform sections of the ticked versions, in list order.
   const std::vector<int>& Ticked() const { return ticked_; }
@@ -68,6 +73,9 @@ class UninstallSession {
   void LogAt(const std::string& path) { log_.ChoosePath(path); }
 
  private:
+  // Own folder and file name without extension.
+  void TakeProgramFile(const std::string& programFile);
+
   UninstallerState state_;
   IniFile ini_;
   bool configurationLoaded_ = false;
