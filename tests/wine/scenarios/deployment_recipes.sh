@@ -10,7 +10,9 @@
 #    and ends with 0; the uninstall command removes it;
 #  - Ansible: win_package's install command from the copied setup folder, then its
 #    removal by the uninstall entry's QuietUninstallString, also with the module's
-#    arguments appended (the same switch twice).
+#    arguments appended (the same switch twice);
+#  - the switches administrators type for other installers (/S /SUPPRESSMSGBOXES
+#    /NORESTART /SP- and a bare /LOG) install as /VERYSILENT does.
 # Detection is the Group Policy script's query of DisplayVersion in the 32-bit view.
 # Wine has no network share: the Group Policy script's \\server\deploy\QLX4.0 is read as
 # the setup folder C:\Setup, the one change made to a recipe's text.
@@ -168,5 +170,13 @@ removed "Ansible, state absent"
 run_line 'C:\' "$path $arguments"
 run_line 'C:\' "$quiet /VERYSILENT"
 removed "the QuietUninstallString with /VERYSILENT appended"
+
+# What administrators type for other installers of this kind.
+run_line 'C:\Setup' 'QlxInstaller.exe /S /SUPPRESSMSGBOXES /NORESTART /SP- /LOG'
+check "/S /SUPPRESSMSGBOXES /NORESTART /SP- /LOG: exit code 0" '^0$' "$run_exit"
+check "/S /SUPPRESSMSGBOXES /NORESTART /SP- /LOG: detected" '^detected$' "$(detected)"
+check "the accepted switches are logged" '命令行参数“/NORESTART”：本程序无需此项，已接受' "$(tr -d '\r' <"$(newest_log)")"
+run_line 'C:\' "$quiet"
+removed "the QuietUninstallString after /S"
 
 qlx_checks_summary deployment_recipes
