@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "config/autocad_host.h"
 #include "config/product_key.h"
 #include "config/program_configuration.h"
+#include "foundation/process_control.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 #include "foundation/user_profiles.h"
@@ -82,6 +84,13 @@ void UninstallSession::SetTicked(std::vector<int> sections) {
       ticked_.push_back(item.sectionNumber);
     }
   }
+}
+
+TicksVerdict UninstallSession::TakeTicks(std::vector<int> sections) {
+  SetTicked(std::move(sections));
+  if (!HasChoice()) return TicksVerdict::NothingTicked;
+  if (IsProcessRunning(autocad::kProcessName)) return TicksVerdict::AutoCadRunning;
+  return TicksVerdict::Remove;
 }
 
 bool UninstallSession::HasChoice() const { return !ticked_.empty(); }

@@ -19,6 +19,13 @@ struct UninstallerState : ProgramContext {
   std::string programStem;  // the program's file name without extension
 };
 
+// What Next on the ticks comes to, in the order it is checked.
+enum class TicksVerdict {
+  NothingTicked,   // no removal: the finish removes what a full removal removes
+  AutoCadRunning,  // started while the page waited: the removal must not run beneath it
+  Remove,
+};
+
 class UninstallSession {
  public:
   // Own folder and file name, the system folder; the 64-bit flag first.
@@ -37,6 +44,8 @@ class UninstallSession {
 
   // The user's choice: platform sections of the ticked versions, in list order.
   void SetTicked(std::vector<int> sections);
+  // Next on the version page, or the run without pages once /VERSIONS is read.
+  TicksVerdict TakeTicks(std::vector<int> sections);
 
   // Some version is ticked.
   bool HasChoice() const;

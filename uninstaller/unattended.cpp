@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "config/autocad_host.h"
-#include "foundation/process_control.h"
 #include "platform/exit_code.h"
 #include "plans/finish_plan.h"
 #include "plans/uninstall_session.h"
@@ -37,28 +35,27 @@ class Removal {
     for (const VersionItem& item : session_.Versions()) {
       Note("版本 " + std::to_string(item.sectionNumber) + "：" + item.text);
     }
-    if (const Ending end = Choose()) return *end;
-    if (!session_.HasChoice()) {
-      Note("没有已安装的版本，删除卸载记录" + AndTheProgram());
-      return Finish(platform::kExitSuccess);
-    }
-    // AutoCAD may have been started since start-up, as on the version page's Next.
-    if (IsProcessRunning(autocad::kProcessName)) {
-      return *wizard::Refuse(asker_, wizard::kAutoCadRunningText, platform::kExitRetryLater);
-    }
-    const int exitCode = Remove();
-    return exitCode == platform::kExitFatalError ? exitCode : Finish(exitCode);
+    return RemoveTicked();
   }
 
  private:
-  Ending Choose() {
+  // The version page's Next, on the /VERSIONS ticks.
+  int RemoveTicked() {
     const wizard::SectionChoice choice = wizard::ChooseSections(session_.Versions(), options_.versions);
     if (!choice.error.empty()) {
       wizard::WriteMessage(session_.Log(), "错误", "命令行参数 /VERSIONS：" + choice.error);
       return platform::kExitBadCommandLine;
     }
-    session_.SetTicked(choice.sections);
-    return std::nullopt;
+    switch (session_.TakeTicks(choice.sections)) {
+      case TicksVerdict::NothingTicked:
+        Note("没有已安装的版本，删除卸载记录" + AndTheProgram());
+        return Finish(platform::kExitSuccess);
+      case TicksVerdict::AutoCadRunning:
+        return *wizard::Refuse(asker_, wizard::kAutoCadRunningText, platform::kExitRetryLater);
+      case TicksVerdict::Remove: break;
+    }
+    const int exitCode = Remove();
+    return exitCode == platform::kExitFatalError ? exitCode : Finish(exitCode);
   }
 
   // The progress window, if any, goes before the finish starts the program's removal

@@ -1,6 +1,7 @@
 #include "uninstaller/version_page.h"
 
 #include "engine/plan.h"
+#include "platform/ui.h"
 #include "uninstaller/uninstaller_state.h"
 #include "wizard/startup_checks.h"
 #include "wizard/version_page.h"
@@ -9,12 +10,15 @@ namespace qlx::uninstaller {
 
 namespace {
 
-// AutoCAD may have been started while the page waited; the removal must not run
-// beneath it.
 std::optional<wizard::Move> Choose(UninstallSession& session, const std::vector<int>& ticked) {
-  session.SetTicked(ticked);
-  if (!session.HasChoice()) return wizard::Move::Skip;
-  if (wizard::WarnIfAutoCadRunning()) return std::nullopt;
+  switch (session.TakeTicks(ticked)) {
+    case TicksVerdict::NothingTicked: return wizard::Move::Skip;
+    case TicksVerdict::AutoCadRunning:
+      platform::ShowMessageBox(wizard::kAutoCadRunningText, "警告", platform::MessageIcon::None,
+                               platform::MessageButtons::Ok);
+      return std::nullopt;
+    case TicksVerdict::Remove: break;
+  }
   return wizard::Move::Next;
 }
 

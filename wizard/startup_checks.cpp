@@ -9,12 +9,6 @@
 
 namespace qlx::wizard {
 
-bool WarnIfAutoCadRunning() {
-  if (!IsProcessRunning(autocad::kProcessName)) return false;
-  platform::ShowMessageBox(kAutoCadRunningText, "警告", platform::MessageIcon::None, platform::MessageButtons::Ok);
-  return true;
-}
-
 Ending RefuseIfAutoCadRunning(const RunningProcesses& running, Asker& asker) {
   if (running.Include(autocad::kProcessName)) return Refuse(asker, kAutoCadRunningText, platform::kExitRetryLater);
   return std::nullopt;

@@ -13,8 +13,6 @@ namespace qlx::wizard {
 
 inline constexpr const char* kAutoCadRunningText = autocad::kRunningText;
 
-// When AutoCAD runs: tells the user to close it and returns true.
-bool WarnIfAutoCadRunning();
 // When AutoCAD is among the running processes: tells to close it and refuses.
 Ending RefuseIfAutoCadRunning(const RunningProcesses& running, Asker& asker);
 
