@@ -3,12 +3,12 @@
 // at program entry): administrator rights, AutoCAD closed, configured processes
 // stopped, no older release left, the default install folder, and the source files
 // present. A failing check asks or refuses through the asker.
+#include "plans/asker.h"
 #include "plans/install_session.h"
-#include "wizard/asker.h"
 
 namespace qlx::installer {
 
 // nullopt when the installer may go on; sets the session's default folders.
-wizard::Ending RunPreInstallChecks(InstallSession& session, wizard::Asker& asker);
+Ending RunPreInstallChecks(InstallSession& session, Asker& asker);
 
 }  // namespace qlx::installer

@@ -1,20 +1,20 @@
 #include "installer/startup.h"
 
 #include "installer/pre_install_checks.h"
-#include "platform/exit_code.h"
+#include "plans/run_without_page.h"
 #include "plans/startup_plan.h"
-#include "wizard/progress_view.h"
+#include "platform/exit_code.h"
 
 namespace qlx::installer {
 
-wizard::Ending RunStartup(InstallSession& session, wizard::Asker& asker, const std::function<void()>& createPages) {
-  if (const wizard::Ending end = ReadConfigurationAndMachine(session, asker)) return end;
+Ending RunStartup(InstallSession& session, Asker& asker, const std::function<void()>& createPages) {
+  if (const Ending end = ReadConfigurationAndMachine(session, asker)) return end;
   createPages();
   PutButtonControlInPlace(session, asker);
   return RunPreInstallChecks(session, asker);
 }
 
-wizard::Ending ReadConfigurationAndMachine(InstallSession& session, wizard::Asker& asker) {
+Ending ReadConfigurationAndMachine(InstallSession& session, Asker& asker) {
   if (!session.LoadConfiguration()) {
     asker.Tell("错误", "安装配置文件不存在，安装中止！", platform::MessageIcon::Error);
     return platform::kExitNoConfiguration;
@@ -24,9 +24,9 @@ wizard::Ending ReadConfigurationAndMachine(InstallSession& session, wizard::Aske
   return std::nullopt;
 }
 
-void PutButtonControlInPlace(InstallSession& session, wizard::Asker& asker) {
+void PutButtonControlInPlace(InstallSession& session, Asker& asker) {
   const InstallerState& state = session.State();
-  wizard::RunPlanWithoutPage(PlanButtonControl(state.programFolder, state.systemFolder), session.Log(), asker);
+  RunPlanWithoutPage(PlanButtonControl(state.programFolder, state.systemFolder), session.Log(), asker);
 }
 
 }  // namespace qlx::installer

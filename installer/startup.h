@@ -5,8 +5,8 @@
 // refusal ends it.
 #include <functional>
 
+#include "plans/asker.h"
 #include "plans/install_session.h"
-#include "wizard/asker.h"
 
 namespace qlx::installer {
 
@@ -14,13 +14,13 @@ namespace qlx::installer {
 // and detection are read and before the button control and the checks: the hidden
 // pages are built while the list of running processes is still being read, and the
 // checks, which wait for that list, come last.
-wizard::Ending RunStartup(InstallSession& session, wizard::Asker& asker, const std::function<void()>& createPages);
+Ending RunStartup(InstallSession& session, Asker& asker, const std::function<void()>& createPages);
 
 // The configuration (refused when it is missing), detection and the machine facts.
-wizard::Ending ReadConfigurationAndMachine(InstallSession& session, wizard::Asker& asker);
+Ending ReadConfigurationAndMachine(InstallSession& session, Asker& asker);
 
 // The button control's plan, run into the session's log; a control that is not
 // registered gets its notice through the asker, and start-up goes on.
-void PutButtonControlInPlace(InstallSession& session, wizard::Asker& asker);
+void PutButtonControlInPlace(InstallSession& session, Asker& asker);
 
 }  // namespace qlx::installer

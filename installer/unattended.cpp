@@ -8,17 +8,16 @@
 #include "installer/pre_install_checks.h"
 #include "installer/startup.h"
 #include "installer/user_info_page.h"
-#include "platform/exit_code.h"
 #include "plans/install_session.h"
+#include "plans/run_without_page.h"
+#include "plans/startup_checks.h"
 #include "plans/startup_plan.h"
-#include "wizard/startup_checks.h"
+#include "platform/exit_code.h"
 #include "wizard/unattended_run.h"
 
 namespace qlx::installer {
 
 namespace {
-
-using wizard::Ending;
 
 // A repair writes the records again as the installation left them.
 RegisteredUser RecordedUser(const ProductInfo& product) {
@@ -90,13 +89,13 @@ class Installation {
   // the deployment asks, and a tool that runs the installer again must not see a failure.
   Ending NothingToDo() {
     if (options_.repair) {
-      return wizard::Refuse(asker_, "本产品尚未安装，无法修复！", platform::kExitNotInstalled);
+      return Refuse(asker_, "本产品尚未安装，无法修复！", platform::kExitNotInstalled);
     }
     if (session_.State().alreadyInstalled) {
       Note("可以安装的AutoCAD版本均已安装本产品，无需安装");
       return platform::kExitSuccess;
     }
-    return wizard::Refuse(asker_, "没有可以安装的AutoCAD版本，安装中止！", platform::kExitNoAutoCad);
+    return Refuse(asker_, "没有可以安装的AutoCAD版本，安装中止！", platform::kExitNoAutoCad);
   }
 
   // The folder page's rules, on the /DIR folder or the proposed one; an installed
@@ -110,7 +109,7 @@ class Installation {
     }
     Note("安装文件夹：" + choice.folder);
     const FolderAnswer answer = session_.TakeFolder(
-        choice, [this](const engine::Plan& plan) { return wizard::RunPlanWithoutPage(plan, session_.Log(), asker_); });
+        choice, [this](const engine::Plan& plan) { return RunPlanWithoutPage(plan, session_.Log(), asker_); });
     if (answer.verdict == FolderVerdict::Taken) return std::nullopt;
     asker_.Tell(answer.title, answer.text, platform::MessageIcon::None);
     return ExitCodeOf(answer.verdict);
@@ -138,7 +137,7 @@ class Installation {
   const wizard::CommandOptions& options_;
   InstallSession& session_;
   wizard::LoggedAnswers asker_;
-  wizard::OneCopyAtATime oneCopy_;
+  OneCopyAtATime oneCopy_;
 };
 
 }  // namespace

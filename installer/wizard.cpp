@@ -41,12 +41,12 @@ Wizard::Wizard() {
 }
 
 void Wizard::Start() {
-  wizard::MessageBoxAsker boxes;
+  MessageBoxAsker boxes;
   // The version page is built and filled hidden, first, so that its list is ready; then
   // the welcome page, which the button control and the checks belong to; it shows once
   // they let the program go on. A page's window is made when it is first shown, but
   // the welcome page's is made at once: the process list is still being read.
-  wizard::EndProgramIf(RunStartup(session_, boxes, [this] {
+  EndProgramIf(RunStartup(session_, boxes, [this] {
     pages_.Page(kVersions).EnsureLoaded();
     pages_.Page(kWelcome).Window().Prepare();
   }));

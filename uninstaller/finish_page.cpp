@@ -1,7 +1,7 @@
 #include "uninstaller/finish_page.h"
 
 #include "plans/finish_plan.h"
-#include "wizard/progress_view.h"
+#include "plans/run_without_page.h"
 
 namespace qlx::uninstaller {
 
@@ -25,7 +25,7 @@ void FinishPage::Load() {
 void FinishPage::Finish() {
   OpenWebPageIfTicked();
   const engine::Plan plan = PlanFinish(session_);
-  if (!plan.empty()) wizard::RunPlanWithoutPage(plan, session_.Log());
+  if (!plan.empty()) RunPlanWithoutPage(plan, session_.Log());
   platform::EndProgram(session_.State().finishExitCode);
 }
 

@@ -3,12 +3,12 @@
 // rights, AutoCAD closed, the machine facts, then, with the configuration, the
 // configured processes stopped, the product values and detection. Its refusals go to
 // an asker.
+#include "plans/asker.h"
+#include "plans/startup_checks.h"
 #include "plans/uninstall_session.h"
-#include "wizard/asker.h"
-#include "wizard/startup_checks.h"
 
 namespace qlx::uninstaller {
 
-wizard::Ending RunStartup(UninstallSession& session, wizard::OneCopyAtATime& oneCopy, wizard::Asker& asker);
+Ending RunStartup(UninstallSession& session, OneCopyAtATime& oneCopy, Asker& asker);
 
 }  // namespace qlx::uninstaller

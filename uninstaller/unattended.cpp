@@ -2,20 +2,18 @@
 
 #include <exception>
 
-#include "platform/exit_code.h"
 #include "plans/finish_plan.h"
+#include "plans/run_without_page.h"
+#include "plans/startup_checks.h"
 #include "plans/uninstall_session.h"
-#include "wizard/progress_view.h"
+#include "platform/exit_code.h"
 #include "uninstaller/startup.h"
 #include "uninstaller/uninstaller_state.h"
-#include "wizard/startup_checks.h"
 #include "wizard/unattended_run.h"
 
 namespace qlx::uninstaller {
 
 namespace {
-
-using wizard::Ending;
 
 // The uninstaller's session with no page: start-up answered by the log's asker, the
 // version page's ticks taken from /VERSIONS, the removal, then the finish.
@@ -51,7 +49,7 @@ class Removal {
         Note("没有已安装的版本，删除卸载记录" + AndTheProgram());
         return Finish(platform::kExitSuccess);
       case TicksVerdict::AutoCadRunning:
-        return *wizard::Refuse(asker_, wizard::kAutoCadRunningText, platform::kExitRetryLater);
+        return *Refuse(asker_, kAutoCadRunningText, platform::kExitRetryLater);
       case TicksVerdict::Remove: break;
     }
     const int exitCode = Remove();
@@ -76,7 +74,7 @@ class Removal {
   int Finish(int exitCode) {
     const engine::Plan plan = PlanFinish(session_);
     if (plan.empty()) return exitCode;
-    wizard::RunPlanWithoutPage(plan, session_.Log(), asker_);
+    RunPlanWithoutPage(plan, session_.Log(), asker_);
     return exitCode;
   }
 
@@ -87,7 +85,7 @@ class Removal {
   const wizard::CommandOptions& options_;
   UninstallSession& session_;
   wizard::LoggedAnswers asker_;
-  wizard::OneCopyAtATime oneCopy_;
+  OneCopyAtATime oneCopy_;
 };
 
 }  // namespace

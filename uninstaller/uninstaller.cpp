@@ -24,8 +24,8 @@ Uninstaller::Uninstaller() {
 }
 
 void Uninstaller::Start() {
-  wizard::MessageBoxAsker boxes;
-  wizard::EndProgramIf(RunStartup(session_, oneCopy_, boxes));
+  MessageBoxAsker boxes;
+  EndProgramIf(RunStartup(session_, oneCopy_, boxes));
   pages_.Page(kVersions).EnsureLoaded();
   pages_.Page(session_.HasChoice() ? kVersions : kFinish).Show();
 }

@@ -1,9 +1,9 @@
 #include "uninstaller/version_page.h"
 
 #include "engine/plan.h"
+#include "plans/startup_checks.h"
 #include "platform/ui.h"
 #include "uninstaller/uninstaller_state.h"
-#include "wizard/startup_checks.h"
 #include "wizard/version_page.h"
 
 namespace qlx::uninstaller {
@@ -14,7 +14,7 @@ std::optional<wizard::Move> Choose(UninstallSession& session, const std::vector<
   switch (session.TakeTicks(ticked)) {
     case TicksVerdict::NothingTicked: return wizard::Move::Skip;
     case TicksVerdict::AutoCadRunning:
-      platform::ShowMessageBox(wizard::kAutoCadRunningText, "警告", platform::MessageIcon::None,
+      platform::ShowMessageBox(kAutoCadRunningText, "警告", platform::MessageIcon::None,
                                platform::MessageButtons::Ok);
       return std::nullopt;
     case TicksVerdict::Remove: break;

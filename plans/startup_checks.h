@@ -6,10 +6,10 @@
 
 #include "config/autocad_host.h"
 #include "foundation/process_control.h"
+#include "plans/asker.h"
 #include "platform/single_instance.h"
-#include "wizard/asker.h"
 
-namespace qlx::wizard {
+namespace qlx {
 
 inline constexpr const char* kAutoCadRunningText = autocad::kRunningText;
 
@@ -27,4 +27,4 @@ class OneCopyAtATime {
   std::optional<platform::SingleInstance> marker_;
 };
 
-}  // namespace qlx::wizard
+}  // namespace qlx

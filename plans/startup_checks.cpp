@@ -1,4 +1,4 @@
-#include "wizard/startup_checks.h"
+#include "plans/startup_checks.h"
 
 #include "config/autocad_host.h"
 #include "foundation/process_control.h"
@@ -7,7 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/ui.h"
 
-namespace qlx::wizard {
+namespace qlx {
 
 Ending RefuseIfAutoCadRunning(const RunningProcesses& running, Asker& asker) {
   if (running.Include(autocad::kProcessName)) return Refuse(asker, kAutoCadRunningText, platform::kExitRetryLater);
@@ -19,4 +19,4 @@ bool OneCopyAtATime::AnotherCopyRunning() {
   return marker_->AnotherCopyRunning();
 }
 
-}  // namespace qlx::wizard
+}  // namespace qlx
