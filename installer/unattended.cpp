@@ -5,8 +5,6 @@
 #include "config/product_key.h"
 #include "foundation/registry_ops.h"
 #include "installer/installer_state.h"
-#include "installer/pre_install_checks.h"
-#include "installer/startup.h"
 #include "installer/user_info_page.h"
 #include "plans/install_session.h"
 #include "plans/run_without_page.h"
@@ -52,14 +50,14 @@ class Installation {
       wizard::WriteMessage(session_.Log(), "提示", "另一个安装程序正在运行，本次不做任何操作");
       return platform::kExitRetryLater;
     }
-    if (const Ending end = RunPreInstallChecks(session_, asker_)) return *end;
+    if (const Ending end = session_.RunPreInstallChecks(asker_)) return *end;
     if (const Ending end = Choose()) return *end;
     return Apply();
   }
 
  private:
   Ending StartUp() {
-    if (const Ending end = ReadConfigurationAndMachine(session_, asker_)) return end;
+    if (const Ending end = session_.ReadConfigurationAndMachine(asker_)) return end;
     Note((options_.repair ? "无人值守修复：" : "无人值守安装：") + session_.State().titleStem);
     wizard::NoteCommandLine(session_.Log(), options_);
     for (const VersionItem& item : session_.Versions()) {
@@ -118,7 +116,7 @@ class Installation {
   // The button control goes in place as at the wizard's start, but only once every
   // check and choice has passed, so that a refused run leaves the machine as it was.
   int Apply() {
-    PutButtonControlInPlace(session_, asker_);
+    session_.PutButtonControlInPlace(asker_);
     const InstallerState& state = session_.State();
     const wizard::UnattendedProgress::Page page{WindowTitle(state.titleStem),
                                                 engine::HeadingText("正在为AutoCAD20XX安装MyAppName"), "正在安装...",

@@ -13,6 +13,7 @@
 #include "engine/runner.h"
 #include "engine/session_log.h"
 #include "foundation/ini_file.h"
+#include "plans/asker.h"
 #include "plans/folder_choice.h"
 #include "plans/install_plan.h"
 
@@ -27,6 +28,21 @@ struct InstallerState : ProgramContext {
 
 class InstallSession {
  public:
+  // The wizard's start-up, every phase in order: the configuration and the product
+  // identity, detection, the machine facts, then createPages, the button control and
+  // the pre-install checks. The hidden pages are built while the list of running
+  // processes is still being read, and the checks, which wait for that list, come last.
+  // Messages and questions go to the asker; a refusal ends it.
+  Ending StartUp(Asker& asker, const std::function<void()>& createPages);
+  // The configuration (refused when it is missing), detection and the machine facts.
+  Ending ReadConfigurationAndMachine(Asker& asker);
+  // Administrator rights, AutoCAD closed, configured processes stopped, no older
+  // release left, the default install folder, the source files present.
+  Ending RunPreInstallChecks(Asker& asker);
+  // The button control's plan, run into the log; a control that is not registered gets
+  // its notice through the asker, and start-up goes on.
+  void PutButtonControlInPlace(Asker& asker);
+
   // Start-up: the 64-bit flag, the program folder, the configuration file beside the
   // program and the product identity. False, with nothing read, when the file is missing.
   bool LoadConfiguration();

@@ -10,6 +10,8 @@
 #include "config/program_context.h"
 #include "engine/session_log.h"
 #include "foundation/ini_file.h"
+#include "plans/asker.h"
+#include "plans/startup_checks.h"
 #include "plans/uninstall_plan.h"
 
 namespace qlx::uninstaller {
@@ -28,6 +30,10 @@ enum class TicksVerdict {
 
 class UninstallSession {
  public:
+  // Start-up before any page: one copy at a time, administrator rights, AutoCAD closed,
+  // the machine facts, then, with the configuration, the configured processes stopped,
+  // the product values and detection. Refusals go to the asker.
+  Ending StartUp(OneCopyAtATime& oneCopy, Asker& asker);
   // Own folder and file name, the system folder; the 64-bit flag first.
   void ReadMachineFacts();
   // The configuration file beside the program. False when it is missing: nothing can

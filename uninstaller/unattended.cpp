@@ -7,7 +7,6 @@
 #include "plans/startup_checks.h"
 #include "plans/uninstall_session.h"
 #include "platform/exit_code.h"
-#include "uninstaller/startup.h"
 #include "uninstaller/uninstaller_state.h"
 #include "wizard/unattended_run.h"
 
@@ -23,7 +22,7 @@ class Removal {
       : options_(options), session_(session), asker_([&session]() -> engine::RunLog& { return session.Log(); }) {}
 
   int Run() {
-    if (const Ending end = RunStartup(session_, oneCopy_, asker_)) return *end;
+    if (const Ending end = session_.StartUp(oneCopy_, asker_)) return *end;
     if (!session_.ConfigurationLoaded()) {
       Note("卸载配置文件不存在：" + session_.ConfigurationPath() + "，删除卸载记录" + AndTheProgram());
       return Finish(platform::kExitSuccess);

@@ -1,9 +1,12 @@
-#include "installer/pre_install_checks.h"
-
+// The installer session's checks before the welcome page (one copy at a time is made
+// sure of at program entry): administrator rights, AutoCAD closed, configured processes
+// stopped, no older release left, the default install folder, and the source files
+// present. A failing check asks or refuses through the asker.
 #include "config/config_lists.h"
 #include "foundation/process_control.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
+#include "plans/install_session.h"
 #include "plans/run_without_page.h"
 #include "plans/startup_checks.h"
 #include "plans/startup_plan.h"
@@ -61,15 +64,15 @@ Ending SourceMissing(const IniFile& ini, const InstallerState& state, Asker& ask
 
 }  // namespace
 
-Ending RunPreInstallChecks(InstallSession& session, Asker& asker) {
+Ending InstallSession::RunPreInstallChecks(Asker& asker) {
   if (const Ending end = AdministratorOrAccepted(asker)) return end;
   const RunningProcesses running;
   if (const Ending end = RefuseIfAutoCadRunning(running, asker)) return end;
-  const engine::Plan stops = PlanProcessStops(session.Ini(), session.State().Macros(), RunningIn(running));
-  if (!stops.empty()) RunPlanWithoutPage(stops, session.Log(), asker);
-  if (const Ending end = OlderReleaseLeft(session, asker)) return end;
-  session.SetDefaultFolders();
-  return SourceMissing(session.Ini(), session.State(), asker);
+  const engine::Plan stops = PlanProcessStops(ini_, state_.Macros(), RunningIn(running));
+  if (!stops.empty()) RunPlanWithoutPage(stops, Log(), asker);
+  if (const Ending end = OlderReleaseLeft(*this, asker)) return end;
+  SetDefaultFolders();
+  return SourceMissing(ini_, state_, asker);
 }
 
 }  // namespace qlx::installer

@@ -1,15 +1,15 @@
-#include "uninstaller/startup.h"
-
+// The uninstaller session's start-up, before any page.
 #include "foundation/process_control.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 #include "plans/run_without_page.h"
 #include "plans/startup_plan.h"
+#include "plans/uninstall_session.h"
 #include "platform/exit_code.h"
 
 namespace qlx::uninstaller {
 
-Ending RunStartup(UninstallSession& session, OneCopyAtATime& oneCopy, Asker& asker) {
+Ending UninstallSession::StartUp(OneCopyAtATime& oneCopy, Asker& asker) {
   SetWindows64Flag(Is64BitWindows());
   // A second copy says nothing: the first one is already talking to the user.
   if (oneCopy.AnotherCopyRunning()) return platform::kExitRetryLater;
@@ -18,12 +18,12 @@ Ending RunStartup(UninstallSession& session, OneCopyAtATime& oneCopy, Asker& ask
   }
   const RunningProcesses running;
   if (const Ending end = RefuseIfAutoCadRunning(running, asker)) return end;
-  session.ReadMachineFacts();
-  if (!session.LoadConfiguration()) return std::nullopt;
-  const engine::Plan stops = PlanProcessStops(session.Ini(), session.State().Macros(), RunningIn(running));
-  if (!stops.empty()) RunPlanWithoutPage(stops, session.Log(), asker);
-  session.ReadProductValues();
-  session.Detect();
+  ReadMachineFacts();
+  if (!LoadConfiguration()) return std::nullopt;
+  const engine::Plan stops = PlanProcessStops(ini_, state_.Macros(), RunningIn(running));
+  if (!stops.empty()) RunPlanWithoutPage(stops, Log(), asker);
+  ReadProductValues();
+  Detect();
   return std::nullopt;
 }
 
