@@ -12,7 +12,8 @@
 # keyboard chords a user presses: the installer with every version it can install, then
 # the installed uninstaller twice (AutoCAD 2010 first, then the rest). Then a deployment
 # tool's run: QlxInstaller.exe /VERYSILENT and the uninstall entry's QuietUninstallString,
-# without any window. Every page's
+# without any window. Last, the vendor's way to ship it: qlxpack packs the setup folder
+# into one package signed with a test certificate, which installs as the folder did. Every page's
 # screenshot and one contact sheet of them all land in artifacts/demo/ (or $QLX_ARTIFACTS),
 # with both programs' logs. The exit status is 1 when any step failed.
 set -uo pipefail
@@ -41,6 +42,8 @@ fi
 if [ $build = 1 ]; then
   echo "== building the Windows programs (win64 preset)"
   { cmake --preset win64 && cmake --build --preset win64; } >/dev/null || { echo "build failed"; exit 1; }
+  echo "== building qlxpack (host preset)"
+  { cmake --preset host && cmake --build --preset host --target qlxpack; } >/dev/null || { echo "build failed"; exit 1; }
 fi
 
 export QLX_BUILD_DIR="${QLX_BUILD_DIR:-$root/build/win64}" QLX_SOURCE_DIR="$root"
@@ -176,6 +179,29 @@ qlx_machine_state "$state.5" || abort "no snapshot"
 check "unattended removal: nothing of the product is left but what stays by design" '^$' \
   "$(qlx_walk_kept_by_design "$state.0" "$state.5" | grep -vE '\.log$')"
 echo "exit code $run_exit; the uninstaller removed itself; the machine is as after the wizards"
+
+step "one signed file: qlxpack packs C:\\Setup, signs it; the package installs and the entry removes"
+qlxpack="${QLX_HOST_BUILD_DIR:-$root/build/host}/packer/qlxpack"
+certificate="$QLX_ARTIFACTS/vendor"
+openssl req -x509 -newkey rsa:2048 -nodes -subj "/CN=QLX Demo Vendor" -days 2 -keyout "$certificate.key" \
+  -out "$certificate.pem" 2>/dev/null
+openssl pkcs12 -export -inkey "$certificate.key" -in "$certificate.pem" -out "$certificate.pfx" -passout pass:demo
+echo demo >"$certificate.password"
+"$qlxpack" --stub "$QLX_BUILD_DIR/packer/qlxstub.exe" "$QLX_SETUP_DIR" "$WINEPREFIX/drive_c/QlxSetup.exe" \
+  --sign "$certificate.pfx" --password-file "$certificate.password" | grep -E '^(packed|signed)' | sed 's/^/  /'
+check "the package is signed" '^verified$' \
+  "$(osslsigncode verify -in "$WINEPREFIX/drive_c/QlxSetup.exe" -CAfile "$certificate.pem" >/dev/null 2>&1 && echo verified)"
+qlx_deploy_run 'C:\QlxSetup.exe /VERYSILENT'
+check "the package /VERYSILENT: exit code 0" '^0$' "$run_exit"
+qlx_machine_state "$state.6" || abort "no snapshot"
+check "the package installed what the folder did" '^$' \
+  "$(qlx_machine_state_diff "$state.4" "$state.6" | grep -E '^[-+]reg' | grep -v '\.log' | grep -v "${tab}ModifyPath$tab")"
+check "a repair starts the package again, not its removed extraction folder" '"C:\\QlxSetup\.exe" /REPAIR$' \
+  "$(grep "${tab}ModifyPath$tab" "$state.6")"
+check "the package left no extraction folder" '^$' "$(find "$WINEPREFIX/drive_c/windows/temp" -maxdepth 1 -name 'qlx-*')"
+qlx_deploy_run "$(qlx_quiet_uninstall_string)"
+check "removal after the package: exit code 0" '^0$' "$run_exit"
+echo "signed, verified; installed from the one file (exit code 0), the same records as from the folder; removed"
 
 step "pictures and logs"
 for log in $(qlx_walk_logs); do

@@ -5,6 +5,9 @@
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 #include "platform/environment.h"
+#include "platform/file_name_case.h"
+#include "platform/known_folders.h"
+#include "platform/text.h"
 
 namespace qlx::engine {
 
@@ -46,26 +49,108 @@ constexpr const char* kProtectedVariables[] = {
     "CommonProgramFiles(x86)", "ProgramData", "ALLUSERSPROFILE", "SystemRoot", "windir", "PUBLIC",
 };
 
+// A user's shell folders as the user's hive names them: the names Windows has kept since
+// before known folders, and the known folders' own identifiers for the later ones
+// (downloads, saved games, contacts, searches, links, AppData\LocalLow, 3D objects
+// and the local documents, downloads, music, pictures and videos).
+constexpr const char* kShellFolderKeys[] = {
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+};
+constexpr const char* kShellFolderNames[] = {
+    "AppData", "Cache", "CD Burning", "Cookies", "Desktop", "Favorites", "Fonts", "History", "Local AppData",
+    "My Music", "My Pictures", "My Video", "NetHood", "Personal", "PrintHood", "Programs", "Recent", "SendTo",
+    "Start Menu", "Startup", "Templates", "Administrative Tools",
+    "{374DE290-123F-4565-9164-39C4925E467B}", "{4C5C32FF-BB9D-43B0-B5B4-2D72E54EAAA4}",
+    "{56784854-C6CB-462B-8169-88E350ACB882}", "{7D1D3A04-DEBB-4115-95CF-2F29DA2920DA}",
+    "{BFB9D5E0-C6A9-404C-B2B2-AE6DB6AF4968}", "{A520A1A4-1780-4FF6-BD18-167343C5AF16}",
+    "{31C0DD25-9439-4F12-BF41-7FF4EDA38722}", "{F42EE2D3-909F-4907-8871-4C22FC0BF756}",
+    "{7D83EE9B-2244-4E70-B1F5-5393042AF1E4}", "{A0C69A99-21C8-4671-8703-7934162FCF1D}",
+    "{0DDD015D-B06C-45D5-8C4C-F59713854639}", "{35286A68-3C57-41A1-BBB1-0EAE73D76C95}",
+};
+
 void AddPlace(std::vector<std::string>& places, const std::string& place) {
   if (!place.empty()) places.push_back(place);
 }
 
+struct Profile {
+  std::string sid;
+  std::string folder;
+};
+
+std::string ProfileValue(const std::string& key, const std::string& name) {
+  return platform::ExpandEnvironmentText(GetStringValue(RegRoot::LocalMachine, key, name, kNativeView));
+}
+
+// Every profile Windows lists, logged in or not, also one kept elsewhere.
+std::vector<Profile> ListedProfiles() {
+  std::vector<std::string> sids;
+  EnumSubKeys(RegRoot::LocalMachine, kProfileList, sids, kNativeView);
+  std::vector<Profile> profiles;
+  for (const auto& sid : sids) {
+    const std::string folder = ProfileValue(std::string(kProfileList) + "\\" + sid, "ProfileImagePath");
+    if (!folder.empty()) profiles.push_back({sid, folder});
+  }
+  return profiles;
+}
+
+// The part of path below folder ("Documents" of "C:\Users\Admin\Documents" below
+// "C:\Users\Admin"); "" when path does not lie inside folder.
+std::string PartBelow(const std::string& path, const std::string& folder) {
+  if (folder.empty() || path.size() <= folder.size() + 1 || path[folder.size()] != '\\') return "";
+  if (!platform::SameFileName(std::string_view(path).substr(0, folder.size()), folder)) return "";
+  return path.substr(folder.size() + 1);
+}
+
+// %USERPROFILE% is the profile of the hive's own user, not of the one running this
+// program; a variable that stays unexpanded names no place that can be told.
+std::string ExpandedForUser(std::string text, const std::string& profileFolder) {
+  constexpr std::string_view kProfileVariable = "%USERPROFILE%";
+  for (size_t at = 0; (at = platform::AsciiUpper(text).find(kProfileVariable, at)) != std::string::npos;) {
+    text.replace(at, kProfileVariable.size(), profileFolder);
+    at += profileFolder.size();
+  }
+  text = platform::ExpandEnvironmentText(text);
+  return text.find('%') == std::string::npos ? text : "";
+}
+
+// The shell folders a loaded hive names for its user, wherever they were redirected.
+void AddShellFoldersOfHive(std::vector<std::string>& places, const Profile& profile) {
+  for (const char* key : kShellFolderKeys) {
+    const std::string path = profile.sid + "\\" + key;
+    for (const char* name : kShellFolderNames) {
+      const std::string text = GetStringValue(RegRoot::Users, path, name, platform::RegView::Default);
+      AddPlace(places, ExpandedForUser(text, profile.folder));
+    }
+  }
+}
+
+// Each user's known folders: those the hive names, and in every profile the ones the
+// running user has in the same place inside their own (a user not logged in has no
+// hive to ask).
+void AddUsersKnownFolders(std::vector<std::string>& places, const std::vector<std::string>& knownFolders) {
+  const std::string ownProfile = SpecialFolder(40);
+  std::vector<std::string> insideProfile;
+  for (const auto& folder : knownFolders) {
+    if (std::string part = PartBelow(folder, ownProfile); !part.empty()) insideProfile.push_back(std::move(part));
+  }
+  for (const Profile& profile : ListedProfiles()) {
+    for (const auto& part : insideProfile) places.push_back(profile.folder + "\\" + part);
+    AddShellFoldersOfHive(places, profile);
+  }
+}
+
 // The profiles folder and every folder in it, Public and Default among them, and each
-// profile Windows lists, logged in or not, also one kept elsewhere.
+// profile Windows lists.
 void AddProfiles(std::vector<std::string>& places) {
-  const auto read = [](const std::string& key, const std::string& name) {
-    return platform::ExpandEnvironmentText(GetStringValue(RegRoot::LocalMachine, key, name, kNativeView));
-  };
-  const std::string profilesFolder = read(kProfileList, "ProfilesDirectory");
+  const std::string profilesFolder = ProfileValue(kProfileList, "ProfilesDirectory");
   // The folder above the user's own profile, should the list not say.
   const std::string aboveOwnProfile = FolderOf(SpecialFolder(40));
   for (const std::string& folder : {profilesFolder, aboveOwnProfile}) {
     if (!folder.empty()) places.push_back(folder + kEveryFolderInside);
   }
-  for (const char* name : {"Default", "Public", "ProgramData"}) AddPlace(places, read(kProfileList, name));
-  std::vector<std::string> profiles;
-  EnumSubKeys(RegRoot::LocalMachine, kProfileList, profiles, kNativeView);
-  for (const auto& sid : profiles) AddPlace(places, read(std::string(kProfileList) + "\\" + sid, "ProfileImagePath"));
+  for (const char* name : {"Default", "Public", "ProgramData"}) AddPlace(places, ProfileValue(kProfileList, name));
+  for (const Profile& profile : ListedProfiles()) places.push_back(profile.folder);
 }
 
 }  // namespace
@@ -83,6 +168,9 @@ std::vector<std::string> ProtectedPlaces() {
     for (const char* folder : {"", "\\System32", "\\SysWOW64", "\\Sysnative"}) AddPlace(places, windows + folder);
   }
   AddProfiles(places);
+  const std::vector<std::string> knownFolders = platform::KnownFolderPaths();
+  for (const auto& folder : knownFolders) AddPlace(places, folder);
+  AddUsersKnownFolders(places, knownFolders);
   return places;
 }
 

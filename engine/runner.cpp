@@ -66,10 +66,10 @@ class ActionRunner {
   }
 
   std::string operator()(const CopyFile& a) {
-    if (platform::CopyFileOver(a.source, a.destination)) return kDone;
-    const std::string reason = LastErrorText();
+    const std::optional<TreeFailure> failure = CopyOneFile(a.source, a.destination);
+    if (!failure) return kDone;
     Unfinished(a.destination);
-    return Ignored(reason);
+    return Ignored(FailureReason(*failure));
   }
 
   std::string operator()(const CopyFileIfMissing& a) {
@@ -183,9 +183,13 @@ class ActionRunner {
     return RemovedKey(KeyPlace(a.root, a.path), DeleteKeyChecked(a.root, a.path, a.view));
   }
 
+  // Judged like any removal: a configuration may name any file, in any spelling.
   std::string operator()(const RemoveFile& a) {
-    if (!platform::PathExists(a.path) || platform::IsDirectory(a.path)) return "nothing there";
-    return platform::DeleteFileAt(a.path) ? kDone : Ignored(LastErrorText());
+    const RemovalJudgement judged = JudgeRemoval(a.path, Protected());
+    if (judged.refusal) return AsFound(judged, a.path, "skipped: " + *judged.refusal);
+    const std::string& path = judged.canonical;
+    if (!platform::PathExists(path) || platform::IsDirectory(path)) return "nothing there";
+    return AsFound(judged, a.path, platform::DeleteFileAt(path) ? kDone : Ignored(LastErrorText()));
   }
 
   std::string operator()(const RemoveOwnProgram& a) {
@@ -230,8 +234,8 @@ class ActionRunner {
     return [this] { sink_.Yield(); };
   }
 
-  const std::vector<std::string>& Protected() {
-    if (!protectedPlaces_) protectedPlaces_ = ProtectedPlaces();
+  const ProtectedPlaceSet& Protected() {
+    if (!protectedPlaces_) protectedPlaces_.emplace(ProtectedPlaces());
     return *protectedPlaces_;
   }
 
@@ -318,11 +322,17 @@ class ActionRunner {
     std::string result = kDone;
     if (!platform::IsDirectory(path)) {
       if (!DeleteFileForGood(path)) result = Ignored(LastErrorText());
-    } else if (const auto left = DeleteFolderTree(path, YieldPerFile()); !left.empty()) {
+    } else if (const auto left = DeleteFolderTree(path, YieldPerFile(), OpenedAs(path)); !left.empty()) {
       return Unhandled("left", left);
     }
     if (platform::PathExists(path)) Unfinished(given);
     return result;
+  }
+
+  // The folder a removal opens must be the judged place itself, not one that a link
+  // made in its way since leads to.
+  static OpenedPlaceCheck OpenedAs(const std::string& canonical) {
+    return [canonical](const std::string& opened) { return platform::EqualsIgnoreCase(opened, canonical); };
   }
 
   // Letter case and trailing backslashes alone are no other spelling worth a mention.
@@ -346,7 +356,7 @@ class ActionRunner {
 
   ProgressSink& sink_;
   std::vector<std::string>& unfinished_;
-  std::optional<std::vector<std::string>> protectedPlaces_;
+  std::optional<ProtectedPlaceSet> protectedPlaces_;
   std::vector<LogLine> details_;
   bool failed_ = false;
   MountedHives hives_;

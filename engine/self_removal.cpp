@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/file_system.h"
+#include "platform/new_file.h"
 #include "platform/process.h"
 
 namespace qlx::engine {
@@ -57,9 +58,21 @@ std::optional<std::string> SelfRemovalBatch(const std::string& programFileName) 
   return text;
 }
 
+namespace {
+
+// An earlier run's plain batch goes first; a link or folder someone put at the name
+// stays, and no new file is then made, so nothing is written through it.
+bool WriteBatch(const std::string& path, const std::string& bytes) {
+  platform::DeletePlainFile(path);
+  std::optional<platform::NewFile> file = platform::NewFile::Create(path);
+  return file && file->Append(bytes);
+}
+
+}  // namespace
+
 bool StartSelfRemoval(const std::string& ownFolder, const std::string& programStem) {
   const std::optional<std::string> batch = SelfRemovalBatch(programStem + ".exe");
-  if (!batch || !platform::WriteFileBytes(SelfRemovalBatchPath(ownFolder), *batch)) return false;
+  if (!batch || !WriteBatch(SelfRemovalBatchPath(ownFolder), *batch)) return false;
   return platform::StartBatchHidden(WithTrailingBackslash(ownFolder), kSelfRemovalBatchName);
 }
 

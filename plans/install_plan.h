@@ -20,7 +20,7 @@ struct InstallRequest {
   MacroValues macros;
   std::string windowsSystemFolder;   // as Windows reports it, for the file type verb
   std::string commonProgramsFolder;  // all-users Start menu Programs
-  std::string installerPath;         // the running installer: the uninstall entry's repair starts it
+  std::string installerPath;         // what the uninstall entry's repair starts: this installer, or its package
   bool alreadyInstalled = false;     // the common steps were done by an earlier run
   std::vector<int> tickedSections;   // platform sections of the ticked items, list order
   std::string userName;

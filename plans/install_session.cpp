@@ -3,11 +3,13 @@
 #include "config/autocad_host.h"
 #include "config/product_info.h"
 #include "config/product_key.h"
+#include "config/setup_package.h"
 #include "config/program_configuration.h"
 #include "foundation/process_control.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 #include "foundation/user_profiles.h"
+#include "platform/environment.h"
 #include "platform/file_system.h"
 #include "plans/disk_space.h"
 #include "plans/folder_path.h"
@@ -131,6 +133,17 @@ void InstallSession::SetUserInfo(const std::string& userName, const std::string&
   company_ = company;
 }
 
+namespace {
+
+// The program a repair starts: the running installer, or the package it came out of.
+std::string RepairProgramPath() {
+  const std::optional<std::string> package = platform::EnvironmentValue(kSetupPackageVariable);
+  if (package && IsFullLocalPath(*package) && platform::PathExists(*package)) return *package;
+  return platform::ProgramFilePath();
+}
+
+}  // namespace
+
 InstallRequest MakeInstallRequest(const InstallSession& session) {
   const InstallerState& state = session.State();
   InstallRequest request;
@@ -138,7 +151,7 @@ InstallRequest MakeInstallRequest(const InstallSession& session) {
   request.macros = state.Macros();
   request.windowsSystemFolder = state.windowsSystemFolder;
   request.commonProgramsFolder = state.commonProgramsFolder;
-  request.installerPath = platform::ProgramFilePath();
+  request.installerPath = RepairProgramPath();
   request.alreadyInstalled = state.alreadyInstalled;
   request.tickedSections = session.Ticked();
   request.userName = session.UserName();

@@ -9,7 +9,7 @@
 #include "config/profile_sync_records.h"
 #include "config/product_key.h"
 #include "foundation/registry_ops.h"
-#include "platform/text.h"
+#include "platform/file_name_case.h"
 
 namespace qlx::uninstaller {
 
@@ -22,20 +22,19 @@ using engine::ShowStep;
 using engine::Step;
 using platform::RegRoot;
 
-std::string ComparablePath(const std::string& path) {
-  std::string text = platform::AsciiUpper(path);
-  while (!text.empty() && text.back() == '\\') text.pop_back();
-  return text;
+std::string WithoutTrailingBackslashes(std::string path) {
+  while (!path.empty() && path.back() == '\\') path.pop_back();
+  return path;
 }
 
-// Ignoring case and trailing backslashes, at a backslash boundary: C:\A holds C:\A\B,
-// not C:\AB. An empty path is no folder.
+// Ignoring case as the file system does and trailing backslashes, at a backslash
+// boundary: C:\A holds C:\A\B, not C:\AB. An empty path is no folder.
 bool IsSameOrInside(const std::string& path, const std::string& folder) {
-  const std::string inner = ComparablePath(path);
-  const std::string outer = ComparablePath(folder);
-  if (inner.empty() || outer.empty()) return false;
-  return inner == outer || (inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
-                            inner[outer.size()] == '\\');
+  const std::string inner = WithoutTrailingBackslashes(path);
+  const std::string outer = WithoutTrailingBackslashes(folder);
+  if (inner.empty() || outer.empty() || inner.size() < outer.size()) return false;
+  if (inner.size() > outer.size() && inner[outer.size()] != '\\') return false;
+  return platform::SameFileName(std::string_view(inner).substr(0, outer.size()), outer);
 }
 
 bool OneHoldsTheOther(const std::string& a, const std::string& b) {

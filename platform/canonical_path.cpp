@@ -106,10 +106,19 @@ std::string LongAsFarAsItExists(const std::string& full, size_t rootLength) {
   return full;
 }
 
+// A mapped drive names a share, maybe one of this very machine: the path is judged and
+// acted on there.
+std::string ThroughMappedDrive(const std::string& text) {
+  if (FullPathRootLength(text) != 3) return text;
+  const auto share = MappedDriveTarget(text[0]);
+  if (!share || FullPathRootLength(*share) == 0) return text;
+  return WithoutTrailingBackslash(*share) + text.substr(2);
+}
+
 }  // namespace
 
 std::optional<std::string> CanonicalPath(const std::string& path) {
-  const std::string text = WithoutPathPrefix(path);
+  const std::string text = ThroughMappedDrive(WithoutPathPrefix(path));
   if (FullPathRootLength(text) == 0) return std::nullopt;
   const auto full = FullPathName(text);
   if (!full) return std::nullopt;

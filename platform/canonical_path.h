@@ -8,13 +8,15 @@
 namespace qlx::platform {
 
 // The full, long form of path: the prefixes "\\?\", "\\?\UNC\" and "\\.\" taken off,
-// "/" read as "\", "." and ".." levels and the trailing dots and blanks Windows drops
-// resolved as Windows resolves them, and short (8.3) names made long as far down as
-// the path exists, the rest appended as written. The folders above the last level are
-// taken where they really are (a junction such as "C:\Documents and Settings", a subst
-// or network drive), the last level is not: a link is removed as the link itself. No trailing backslash but on a root
-// ("C:\"); letter case as Windows gives it, so compare without it. nullopt when the
-// path is not full: neither "X:\..." nor "\\server\share...".
+// a mapped drive letter replaced by the share it maps, "/" read as "\", "." and ".."
+// levels and the trailing dots and blanks Windows drops resolved as Windows resolves
+// them, and short (8.3) names made long as far down as the path exists, the rest
+// appended as written. The folders above the last level are taken where they really
+// are (a junction such as "C:\Documents and Settings", a subst or network drive), the
+// last level is not: a link is removed as the link itself. No trailing backslash but on
+// a root ("C:\"); letter case as Windows gives it, so compare names with
+// platform/file_name_case.h. nullopt when the path is not full: neither "X:\..." nor
+// "\\server\share...".
 std::optional<std::string> CanonicalPath(const std::string& path);
 
 // path with "/" read as "\" and the device and long-path prefixes ("\\?\", "\\?\UNC\",
@@ -34,5 +36,8 @@ std::optional<std::string> LongPathName(const std::string& path);
 // Where an existing folder really is, links, subst and network drives followed, as
 // GetFinalPathNameByHandleW gives it without its prefix; nullopt when it cannot be told.
 std::optional<std::string> FinalFolderPath(const std::string& folder);
+// The share a drive letter is mapped to ("\\server\share"), as WNetGetConnectionW tells
+// it, a remembered mapping not connected now too; nullopt for any other drive.
+std::optional<std::string> MappedDriveTarget(char letter);
 
 }  // namespace qlx::platform

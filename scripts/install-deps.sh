@@ -7,6 +7,7 @@ packages=(
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine wine64 xvfb xauth x11-utils imagemagick fonts-wqy-microhei fonts-arphic-uming locales
   python3 python3-pefile
+  zlib1g-dev libz-mingw-w64-dev osslsigncode openssl cabextract
 )
 
 missing=()

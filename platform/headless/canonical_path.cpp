@@ -1,5 +1,6 @@
-// The headless machine's answers to GetFullPathNameW and GetLongPathNameW, by the rules
-// Windows applies to the text and on the in-memory file system with its short names.
+// The headless machine's answers to GetFullPathNameW, GetLongPathNameW and
+// WNetGetConnectionW, by the rules Windows applies to the text and on the in-memory file
+// system with its short names and mapped drives.
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -14,13 +15,14 @@ namespace qlx::platform {
 
 namespace {
 
-struct ShortNames {
+struct PathFacts {
   std::mutex mutex;
   std::map<std::string, std::string> longNames;  // upper-case folder + "\" + short name -> long name
+  std::map<char, std::string> mappedDrives;      // upper-case letter -> "\\server\share"
 };
 
-ShortNames& TheShortNames() {
-  static ShortNames names;
+PathFacts& ThePathFacts() {
+  static PathFacts names;
   return names;
 }
 
@@ -30,7 +32,7 @@ std::string ShortNameKey(std::string folder, const std::string& shortName) {
 }
 
 std::optional<std::string> LongNameOf(const std::string& folder, const std::string& shortName) {
-  auto& names = TheShortNames();
+  auto& names = ThePathFacts();
   std::lock_guard lock(names.mutex);
   const auto found = names.longNames.find(ShortNameKey(folder, shortName));
   if (found == names.longNames.end()) return std::nullopt;
@@ -103,20 +105,35 @@ std::optional<std::string> LongPathName(const std::string& path) {
   return longPath;
 }
 
+std::optional<std::string> MappedDriveTarget(char letter) {
+  auto& names = ThePathFacts();
+  std::lock_guard lock(names.mutex);
+  const auto found = names.mappedDrives.find(AsciiUpper(std::string(1, letter))[0]);
+  if (found == names.mappedDrives.end()) return std::nullopt;
+  return found->second;
+}
+
 namespace headless {
+
+void SetMappedDrive(char letter, const std::string& share) {
+  auto& names = ThePathFacts();
+  std::lock_guard lock(names.mutex);
+  names.mappedDrives[AsciiUpper(std::string(1, letter))[0]] = share;
+}
 
 void SetShortName(const std::string& longPath, const std::string& shortName) {
   const size_t backslash = longPath.find_last_of('\\');
   if (backslash == std::string::npos) return;
-  auto& names = TheShortNames();
+  auto& names = ThePathFacts();
   std::lock_guard lock(names.mutex);
   names.longNames[ShortNameKey(longPath.substr(0, backslash), shortName)] = longPath.substr(backslash + 1);
 }
 
 void ForgetShortNames() {
-  auto& names = TheShortNames();
+  auto& names = ThePathFacts();
   std::lock_guard lock(names.mutex);
   names.longNames.clear();
+  names.mappedDrives.clear();
 }
 
 }  // namespace headless

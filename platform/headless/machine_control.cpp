@@ -4,7 +4,9 @@
 #include "platform/headless/desktop_control.h"
 #include "platform/headless/environment_control.h"
 #include "platform/headless/file_system_control.h"
+#include "platform/headless/known_folders_control.h"
 #include "platform/headless/library_control.h"
+#include "platform/headless/network_identity_control.h"
 #include "platform/headless/process_control.h"
 #include "platform/headless/random_control.h"
 #include "platform/headless/registry_control.h"
@@ -17,6 +19,8 @@ void ResetMachine() {
   ResetRegistry();
   ResetFileSystem();
   ForgetShortNames();
+  ResetKnownFolders();
+  ResetNetworkIdentity();
   ResetSystemInfo();
   ResetEnvironment();
   ResetProcesses();

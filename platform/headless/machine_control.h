@@ -3,8 +3,9 @@
 // machine whatever the one before it changed.
 namespace qlx::platform::headless {
 
-// Resets the registry, file system and its short names, machine facts, environment,
-// process list, libraries and user interface, as each part's own Reset does.
+// Resets the registry, file system and its short names and mapped drives, machine
+// facts, environment, process list, libraries, user interface, known folders and
+// network identity, as each part's own Reset does.
 void ResetMachine();
 
 }  // namespace qlx::platform::headless

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/wide_text.h"
 
@@ -45,6 +46,27 @@ std::optional<std::string> FinalFolderPath(const std::string& folder) {
   });
   if (!final) return std::nullopt;
   return WithoutPathPrefix(*final);
+}
+
+// The multiple-provider router is no KnownDLL: it comes from the system folder by its
+// full path, once for the process, as every canonical form asks it.
+std::optional<std::string> MappedDriveTarget(char letter) {
+  using GetConnectionFunction = DWORD WINAPI(const wchar_t*, wchar_t*, DWORD*);
+  static const SystemLibrary router(L"mpr.dll");
+  static auto* const getConnection = router.Find<GetConnectionFunction>("WNetGetConnectionW");
+  if (!getConnection) return std::nullopt;
+  const wchar_t drive[] = {static_cast<wchar_t>(static_cast<unsigned char>(letter)), L':', L'\0'};
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (int tries = 0; tries < 3; ++tries) {
+    DWORD size = static_cast<DWORD>(buffer.size());
+    const DWORD result = getConnection(drive, buffer.data(), &size);
+    if (result == NO_ERROR || result == ERROR_CONNECTION_UNAVAIL) {
+      return FromWide(buffer.data(), wcsnlen(buffer.data(), buffer.size()));
+    }
+    if (result != ERROR_MORE_DATA) return std::nullopt;
+    buffer.assign(size + 1, L'\0');
+  }
+  return std::nullopt;
 }
 
 }  // namespace qlx::platform

@@ -56,3 +56,6 @@ TEST_F(CanonicalPathConformance, ResolvesSpellingsAsWindowsDoes) {
   }
   for (const char* path : {"C:", "C:Windows", "\\Windows", "Windows"}) EXPECT_FALSE(CanonicalPath(path)) << path;
 }
+
+// A local drive maps no share, so its paths stay on it.
+TEST_F(CanonicalPathConformance, LocalDriveMapsNoShare) { EXPECT_FALSE(MappedDriveTarget('C')); }

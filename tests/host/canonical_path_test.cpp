@@ -18,13 +18,14 @@ class CanonicalPathTest : public qlx::testing::HeadlessMachineTest {
     headless::SetShortName("C:\\Program Files (x86)", "PROGRA~2");
     headless::SetShortName("C:\\Users\\张工", "5F20~1");
     headless::SetShortName("C:\\Users\\张工\\Documents", "DOCUME~1");
+    headless::SetMappedDrive('Y', "\\\\fileserver\\cad\\");
   }
 };
 
 }  // namespace
 
-// Each spelling Windows reads as another place comes out as that place; what does not
-// exist keeps its text below the longest part that does.
+// Each spelling Windows reads as another place comes out as that place, a mapped drive
+// as its share; what does not exist keeps its text below the longest part that does.
 TEST_F(CanonicalPathTest, SpellsEachPlaceOneWay) {
   const struct {
     const char* path;
@@ -55,6 +56,8 @@ TEST_F(CanonicalPathTest, SpellsEachPlaceOneWay) {
       {"C:\\Users\\5F20~1\\DOCUME~1\\图纸.", "C:\\Users\\张工\\Documents\\图纸"},
       {"C:\\Users\\5F20~1\\PROGRA~2", "C:\\Users\\张工\\PROGRA~2"},  // a short name of another folder
       {"D:\\PROGRA~2", "D:\\PROGRA~2"},                                  // no drive D
+      {"y:\\QLX\\..\\图纸.", "\\\\fileserver\\cad\\图纸"},                  // a mapped drive's share
+      {"\\\\?\\Y:\\", "\\\\fileserver\\cad"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CanonicalPath(c.path).value_or("(none)"), c.canonical) << c.path;

@@ -104,6 +104,18 @@ TEST_P(OlderReleaseTest, HandledAndInstallerEnds) {
 INSTANTIATE_TEST_SUITE_P(Answers, OlderReleaseTest,
                          ::testing::Values(MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel));
 
+// No deletes only what the removal guard lets go: an uninstaller named through a ".."
+// level is another file, here one of Windows', and is left.
+TEST_F(PreInstallChecksTest, OlderReleaseDeletedOnlyWhenTheGuardAllows) {
+  ConfigureList("卸载旧版", "旧版-0=QLX3.0|$(SysDirPth)\\..\\win.ini\n");
+  headless::PutFile("C:\\Windows\\win.ini", "[fonts]");
+  headless::QueueMessageBoxAnswer(MessageAnswer::No);
+  StartWizard();
+  ExpectOneMessage(kOldReleaseQuestion, "提示", MessageIcon::Question, MessageButtons::YesNoCancel);
+  ExpectEndedWithoutPage(platform::kExitOlderRelease);
+  EXPECT_TRUE(platform::PathExists("C:\\Windows\\win.ini"));
+}
+
 // Without the product key the default folder is under Program Files; the shared folder
 // and the Start menu folder follow.
 TEST_F(PreInstallChecksTest, DefaultFolders) {

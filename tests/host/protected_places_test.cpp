@@ -4,6 +4,7 @@
 #include "engine/removal_guard.h"
 #include "guarded_machine_fixture.h"
 #include "platform/headless/environment_control.h"
+#include "platform/headless/known_folders_control.h"
 #include "platform/headless/registry_control.h"
 #include "platform/headless/system_info_control.h"
 
@@ -57,4 +58,29 @@ TEST_F(ProtectedPlacesTest, FallsBackToTheFolderAboveTheOwnProfile) {
   EXPECT_TRUE(RemovalRefusal("C:\\Users\\张工", places));
   EXPECT_TRUE(RemovalRefusal("C:\\Users\\Public", places));
   EXPECT_FALSE(RemovalRefusal("D:\\Profiles\\李工", places)) << "known from the profile list only";
+}
+
+// Every known folder of the machine and of each user is kept with the folders above it:
+// the running user's from the shell, the same folders inside every other profile, and
+// what a loaded hive names for its user (redirected, %USERPROFILE% read as that user's),
+// in any letter case of any alphabet. A folder of ours inside one, or a file, may go.
+TEST_F(ProtectedPlacesTest, KeepsEveryKnownFolderOfEveryUser) {
+  const std::string shellFolders =
+      "S-1-5-21-7-7-7-1002\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+  qlx::CreateKey(qlx::RegRoot::Users, shellFolders, "");
+  qlx::SetTypedStringValue(qlx::RegRoot::Users, shellFolders, "Personal", {"C:\\Документы", qlx::platform::kRegSz}, "");
+  qlx::SetTypedStringValue(qlx::RegRoot::Users, shellFolders, "{374DE290-123F-4565-9164-39C4925E467B}",
+                      {"%USERPROFILE%\\下载", qlx::platform::kRegExpandSz}, "");
+  const auto places = ProtectedPlaces();
+  for (const char* path : {"C:\\windows\\Fonts", "C:\\WINDOWS\\resources\\", "C:\\Users\\Public\\Desktop",
+                           "C:\\Users\\Admin\\Downloads", "C:\\Users\\Admin\\AppData\\Roaming\\Microsoft",
+                           "C:\\Users\\Admin\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup",
+                           "D:\\Profiles\\李工\\Documents", "D:\\Profiles\\李工\\music\\", "C:\\документы",
+                           "D:\\Profiles\\李工\\下载"}) {
+    EXPECT_TRUE(RemovalRefusal(path, places)) << path;
+  }
+  for (const char* path : {"C:\\Windows\\QLX", "C:\\Windows\\Fonts\\QLX.ttf", "C:\\Users\\Admin\\AppData\\Roaming\\QLX",
+                           "D:\\Profiles\\李工\\Documents\\QLX", "C:\\Документы\\QLX"}) {
+    EXPECT_FALSE(RemovalRefusal(path, places)) << path;
+  }
 }

@@ -6,6 +6,7 @@
 #include "engine/protected_places.h"
 #include "engine/removal_guard.h"
 #include "guarded_machine_fixture.h"
+#include "platform/headless/canonical_path_control.h"
 
 using qlx::engine::RemovalRefusal;
 
@@ -13,13 +14,15 @@ namespace {
 
 const std::vector<std::string> kProtected = {"C:\\Windows", "C:\\Windows\\SysWOW64", "C:\\Program Files (x86)",
                                              "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs",
-                                             "C:\\Users\\Admin\\Desktop\\"};
+                                             "C:\\Users\\Admin\\Desktop\\", "C:\\Документы"};
 
 }  // namespace
 
 // Refused: empty, relative, macro left, "." or "..", roots, a protected folder in any
-// letter case or with trailing backslashes, and any folder above one; the product's own
-// folders below them may go.
+// letter case of any alphabet or with trailing backslashes, any folder above one, a
+// stream or the folder itself named by one, and a share of this very computer by any of
+// its names or addresses; the product's own folders below them, and shares of other
+// machines, may go.
 TEST(RemovalGuardTest, RefusesSystemPlacesAndAllowsProductFolders) {
   const struct {
     const char* path;
@@ -45,6 +48,30 @@ TEST(RemovalGuardTest, RefusesSystemPlacesAndAllowsProductFolders) {
       {"C:\\Users\\Admin", true},
       {"C:\\Users", true},
       {"C:\\ProgramData\\Microsoft", true},
+      {"C:\\документы", true},
+      {"c:\\ДОКУМЕНТЫ\\", true},
+      {"C:\\Windows::$INDEX_ALLOCATION", true},
+      {"C:\\Windows:$I30:$INDEX_ALLOCATION", true},
+      {"\\\\?\\C:\\Windows::$INDEX_ALLOCATION\\", true},
+      {"C:\\Qlx\\Qlx.dll:Zone.Identifier", true},
+      {"\\\\localhost\\Users\\Public", true},
+      {"\\\\LocalHost.\\share\\Qlx", true},
+      {"\\\\?\\UNC\\localhost\\share\\Qlx", true},
+      {"\\\\127.0.0.1\\Users\\Public", true},
+      {"\\\\127.8.9.10\\share\\Qlx", true},
+      {"\\\\127.1\\share\\Qlx", true},
+      {"\\\\2130706433\\share\\Qlx", true},
+      {"\\\\0x7f.0.0.1\\share\\Qlx", true},
+      {"\\\\0177.0.0.1\\share\\Qlx", true},
+      {"\\\\0.0.0.0\\share\\Qlx", true},
+      {"\\\\[::1]\\share\\Qlx", true},
+      {"\\\\0--1.ipv6-literal.net\\share\\Qlx", true},
+      {"\\\\0-0-0-0-0-0-0-1.IPV6-LITERAL.NET\\share\\Qlx", true},
+      {"\\\\--ffff-7f00-1.ipv6-literal.net\\share\\Qlx", true},
+      {"\\\\qlx-pc\\share\\Qlx", true},
+      {"\\\\QLX-PC.corp.example.\\share\\Qlx", true},
+      {"\\\\192.168.1.20\\share\\Qlx", true},
+      {"\\\\fe80--20c-29ff-fe12-3456s11.ipv6-literal.net\\share\\Qlx", true},
       {"C:\\Windows\\SysWOW64\\QLXUninstall.exe", false},
       {"C:\\Program Files (x86)\\QLX\\QLX4.0", false},
       {"C:\\Program Files (x86)\\QLX\\", false},
@@ -53,6 +80,11 @@ TEST(RemovalGuardTest, RefusesSystemPlacesAndAllowsProductFolders) {
       {"C:\\Program Files (x86)Qlx", false},
       {"\\\\server\\share\\Qlx", false},
       {"D:\\QLX\\软件", false},
+      {"C:\\Документы\\Qlx", false},
+      {"\\\\192.168.1.21\\share\\Qlx", false},
+      {"\\\\128.0.0.1\\share\\Qlx", false},
+      {"\\\\qlx-pc2\\share\\Qlx", false},
+      {"\\\\1--1.ipv6-literal.net\\share\\Qlx", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RemovalRefusal(c.path, kProtected).has_value(), c.refused) << c.path;
@@ -149,4 +181,20 @@ TEST_F(RemovalGuardSpellingTest, RefusesProtectedPlacesInEverySpelling) {
     EXPECT_FALSE(judged.refusal) << c.path << ": " << judged.refusal.value_or("");
     EXPECT_EQ(judged.canonical, c.canonical);
   }
+}
+
+// A mapped drive is judged as the share it maps: one of this computer's is refused
+// whatever its share, one of another machine's is judged and removed there.
+TEST_F(RemovalGuardSpellingTest, JudgesAMappedDriveByItsShare) {
+  namespace headless = qlx::platform::headless;
+  headless::SetMappedDrive('Z', "\\\\localhost\\Users");
+  headless::SetMappedDrive('X', "\\\\QLX-PC\\Tools");
+  headless::SetMappedDrive('Y', "\\\\fileserver\\cad");
+  const auto places = qlx::engine::ProtectedPlaces();
+  for (const char* path : {"Z:\\Public", "z:\\Admin\\Desktop\\Qlx", "X:\\QLX"}) {
+    EXPECT_TRUE(JudgeRemoval(path, places).refusal) << path;
+  }
+  const auto judged = JudgeRemoval("y:\\QLX\\", places);
+  EXPECT_FALSE(judged.refusal) << judged.refusal.value_or("");
+  EXPECT_EQ(judged.canonical, "\\\\fileserver\\cad\\QLX");
 }

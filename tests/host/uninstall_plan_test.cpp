@@ -162,6 +162,10 @@ TEST_F(UninstallPlanTest, WhatEachVersionRemoves) {
            Section(2, "AutoCAD2018", at("$(IstDirPth)\\ab\\x")) + Section(3, "AutoCAD2021", at("$(IstDirPth)\\c")),
        {{0, true, true}, {1, true, true}, {2, true, false}, {3, true, true}},
        {kInstallFolder + "\\A", kInstallFolder + "\\c"}, 3, 12},
+      {"containment ignores case in every alphabet",
+       kProduct + Section(0, "AutoCAD2010", at("$(IstDirPth)\\Чертежи")) +
+           Section(1, "AutoCAD2014", at("$(IstDirPth)\\чертежи\\x")),
+       {{0, true, true}, {1, true, false}}, {}, 1, 4},
       {"a bad hive ends its list; a start-up entry of four fields is skipped",
        kProduct + Section(0, "AutoCAD2021", badHive) + Section(1, "AutoCAD2022"), {{0, true, true}, {1, true, false}},
        {kInstallFolder + "\\AutoCAD2021"}, 1, 5},

@@ -3,6 +3,7 @@
 #include "engine/self_removal.h"
 #include "headless_machine_fixture.h"
 #include "platform/file_system.h"
+#include "platform/headless/file_system_control.h"
 #include "platform/headless/process_control.h"
 #include "platform/headless/system_info_control.h"
 
@@ -73,5 +74,22 @@ TEST_F(SelfRemovalTest, RunsBatchInTheProgramFolderThroughSystemCmd) {
   ASSERT_TRUE(platform::CreateDirectoryOne("C:\\Tools"));
   EXPECT_FALSE(StartSelfRemoval("C:\\Tools", "青龙Uninstall"));
   EXPECT_FALSE(platform::PathExists("C:\\Tools\\DelMe.bat"));
+  EXPECT_TRUE(platform::headless::StartedPrograms().empty());
+}
+
+// The batch is made anew: an earlier one is replaced, while a link put at its name by
+// someone who can write in the folder is never written through and nothing is started.
+TEST_F(SelfRemovalTest, BatchIsNeverWrittenThroughALink) {
+  platform::headless::SetSystemDirectory("C:\\Windows\\system32");
+  platform::headless::PutFile("C:\\QLX\\DelMe.bat", "old");
+  EXPECT_TRUE(StartSelfRemoval("C:\\QLX", "QLX4.0Uninstall"));
+  EXPECT_EQ(platform::ReadFileBytes("C:\\QLX\\DelMe.bat"), Expected("\"QLX4.0Uninstall.exe\""));
+
+  platform::headless::ResetProcesses();
+  platform::headless::PutFile("C:\\Windows\\win.ini", "[fonts]");
+  ASSERT_TRUE(platform::headless::MakeLink("C:\\Tools\\DelMe.bat", "C:\\Windows\\win.ini",
+                                           platform::headless::LinkKind::File));
+  EXPECT_FALSE(StartSelfRemoval("C:\\Tools", "QLX4.0Uninstall"));
+  EXPECT_EQ(platform::ReadFileBytes("C:\\Windows\\win.ini"), "[fonts]");
   EXPECT_TRUE(platform::headless::StartedPrograms().empty());
 }

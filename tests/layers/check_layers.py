@@ -2,12 +2,13 @@
 """Fails when an #include breaks the layering of the sources.
 
 Layers, lowest first: platform <- foundation <- config <- engine <- plans <- wizard <- installer,
-uninstaller, profilesync <- checker. A file may include its own layer and the layers below it; layers
-of the same height (installer and uninstaller) never include each other,
+uninstaller, profilesync <- checker <- packer. A file may include its own layer and the layers below it; layers
+of the same height (installer, uninstaller, profilesync) never include each other,
 and no layer includes code outside the layers (tests, samples, icons, bench).
 
 Windows' own headers, and platform/win32/ which includes them, are allowed only in
-platform/win32/, samples/ and the Windows-only test programs under tests/wine/.
+platform/win32/, samples/, package/ (the package program, which links no layer) and the
+Windows-only test programs under tests/wine/.
 Resource scripts are not C++ and are not read.
 
 Usage: check_layers.py <source root>
@@ -28,8 +29,9 @@ LAYER_HEIGHT = {
     "uninstaller": 6,
     "profilesync": 6,
     "checker": 7,
+    "packer": 8,
 }
-WINDOWS_ALLOWED = ("platform/win32/", "samples/", "tests/wine/")
+WINDOWS_ALLOWED = ("platform/win32/", "samples/", "package/", "tests/wine/")
 SOURCE_SUFFIXES = {".h", ".hpp", ".c", ".cc", ".cpp"}
 SKIPPED_FOLDERS = {"build", ".git"}
 
