@@ -1,7 +1,8 @@
 #pragma once
 // One run of the installer: the configuration, the program context, detection's result
-// and the user's choices, with the phases that need no page. The pages are views of it:
-// they read it and push their choice on Next; an unattended run drives it alone.
+// and the user's choices, with start-up and every rule a choice is settled by. The pages
+// are views of it: they read it and hand it their choice on Next, and it says what the
+// choice comes to; the run without pages and the checker's dry run ask it the same way.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -1,7 +1,8 @@
 #pragma once
 // One run of the uninstaller: the configuration, the program context, detection's
-// result and the user's ticks, with the phases that need no page. The pages are views
-// of it; an unattended run drives it alone.
+// result and the user's ticks, with start-up and the rule the ticks are settled by. The
+// pages are views of it; the run without pages and the checker's dry run ask it the
+// same way.
 #include <optional>
 #include <string>
 #include <vector>
