@@ -43,16 +43,16 @@ std::string Expanded(const std::string& text, const MacroValues& macros) {
 
 void CheckProductFolder(const ConfigFile& install, const ConfigFile& uninstall, int number, Findings& findings) {
   const std::string section = std::to_string(number);
-  const std::vector<std::string> fields = SplitFields(install.Value(section, "产品路径"));
+  const std::optional<ProductFolders> folders = SplitProductFolders(install.Value(section, "产品路径"));
   const std::string folder = uninstall.Value(section, "产品路径");
-  if (fields.size() != 2 || folder.empty()) return;
+  if (!folders || folder.empty()) return;
   MacroValues installMacros = SectionMacros(install, number).macros;
   installMacros.registryKeyText.clear();
   MacroValues uninstallMacros = SectionMacros(uninstall, number).macros;
   uninstallMacros.registryKeyText.clear();
-  if (Expanded(fields[1], installMacros) == Expanded(folder, uninstallMacros)) return;
+  if (Expanded(folders->destination, installMacros) == Expanded(folder, uninstallMacros)) return;
   findings.push_back({uninstall.LineOf(section, "产品路径"), Severity::Error,
-                      "\"产品路径\" " + Quoted(folder) + " is not the installer's destination " + Quoted(fields[1]) +
+                      "\"产品路径\" " + Quoted(folder) + " is not the installer's destination " + Quoted(folders->destination) +
                           ": the installed folder stays"});
 }
 
@@ -61,26 +61,37 @@ struct Entry {
   std::string text;  // expanded fields joined by "|", upper case
 };
 
+// The lines of the list's entries that are read: those of the right field count, in
+// number order.
+std::vector<int> LinesOfEntries(const ConfigFile& file, const ListSpec& list) {
+  std::vector<int> lines;
+  for (int n = 0; n <= list.lastNumber; ++n) {
+    const std::string key = list.keyPrefix + std::to_string(n);
+    if (SplitFields(file.Value(list.section, key)).size() == list.fieldCount) lines.push_back(file.LineOf(list.section, key));
+  }
+  return lines;
+}
+
+// Each read entry as text, with the line it was read from.
+std::vector<Entry> WithLines(const ConfigFile& file, const ListSpec& list, std::vector<std::string> texts) {
+  const std::vector<int> lines = LinesOfEntries(file, list);
+  std::vector<Entry> entries;
+  for (size_t i = 0; i < texts.size(); ++i) entries.push_back({i < lines.size() ? lines[i] : 0, std::move(texts[i])});
+  return entries;
+}
+
 std::vector<Entry> Entries(const ConfigFile& file, const ListSpec& list, int number) {
   const MacroValues macros = SectionMacros(file, number).macros;
-  std::vector<Entry> entries;
+  std::vector<std::string> texts;
   for (const ListEntry& fields : ReadNumberedList(file.ini(), list, macros)) {
     std::string text;
     for (const std::string& field : fields) {
       if (!text.empty()) text += "|";
       text += platform::AsciiUpper(field);
     }
-    entries.push_back({0, text});
+    texts.push_back(std::move(text));
   }
-  // The entries read are those of the right field count, in number order.
-  size_t index = 0;
-  for (int n = 0; index < entries.size() && n <= list.lastNumber; ++n) {
-    const std::string key = list.keyPrefix + std::to_string(n);
-    if (SplitFields(file.Value(list.section, key)).size() == list.fieldCount) {
-      entries[index++].line = file.LineOf(list.section, key);
-    }
-  }
-  return entries;
+  return WithLines(file, list, std::move(texts));
 }
 
 bool Contains(const std::vector<Entry>& entries, const std::string& text) {
@@ -103,17 +114,41 @@ void Compare(const std::vector<Entry>& added, const std::vector<Entry>& removed,
   }
 }
 
-// The key each start-up entry of the installer leaves: the key itself, or the four keys
+// A start-up key as both files name it: hive, key in upper case, view.
+std::string StartupKeyText(platform::RegRoot hive, const std::string& key, platform::RegView view) {
+  const char* hiveName = hive == platform::RegRoot::Users ? autocad::kHiveUsers : autocad::kHiveLocalMachine;
+  return std::string(hiveName) + "|" + platform::AsciiUpper(key) + "|" + std::to_string(static_cast<int>(view));
+}
+
+// The keys each start-up entry of the installer leaves: the key itself, or the four keys
 // of the 2000i form, deepest first.
-std::vector<std::string> StartupKeysOf(const std::string& installEntry, bool for200i, const std::string& product) {
-  const std::vector<std::string> f = SplitFields(installEntry);
-  if (!for200i) return {f[0] + "|" + f[1] + "|" + f[3]};
-  const autocad::Startup2000iKeys keys = autocad::Startup2000iKeysFor(f[1], product);
-  std::vector<std::string> out;
-  for (const std::string& key : {keys.loaderKey, keys.nameKey, keys.appKey, keys.applicationKey}) {
-    out.push_back(f[0] + "|" + platform::AsciiUpper(key) + "|" + f[3]);
+std::vector<Entry> StartupKeysLeft(const ConfigFile& install, int number, bool for200i, const std::string& product) {
+  const ListSpec list = lists::StartupModules(number);
+  const std::vector<int> lines = LinesOfEntries(install, list);
+  std::vector<Entry> keys;
+  size_t index = 0;
+  for (const lists::StartupModuleEntry& e :
+       lists::ReadStartupModules(install.ini(), number, SectionMacros(install, number).macros)) {
+    const int line = index < lines.size() ? lines[index++] : 0;
+    if (!for200i) {
+      keys.push_back({line, StartupKeyText(e.hive, e.key, e.view)});
+      continue;
+    }
+    const autocad::Startup2000iKeys form = autocad::Startup2000iKeysFor(e.key, product);
+    for (const std::string& key : {form.loaderKey, form.nameKey, form.appKey, form.applicationKey}) {
+      keys.push_back({line, StartupKeyText(e.hive, key, e.view)});
+    }
   }
-  return out;
+  return keys;
+}
+
+std::vector<Entry> StartupKeysRemoved(const ConfigFile& uninstall, int number) {
+  std::vector<std::string> texts;
+  for (const lists::StartupKeyEntry& e :
+       lists::ReadStartupKeysToDelete(uninstall.ini(), number, SectionMacros(uninstall, number).macros)) {
+    texts.push_back(StartupKeyText(e.hive, e.key, e.view));
+  }
+  return WithLines(uninstall, lists::StartupKeysToDelete(number), std::move(texts));
 }
 
 void CheckProfiles(const ConfigFile& install, const ConfigFile& uninstall, int number, PairFindings& findings) {
@@ -123,13 +158,8 @@ void CheckProfiles(const ConfigFile& install, const ConfigFile& uninstall, int n
           "REG_信任路径-", findings);
   const PlatformEntry entry = ReadPlatformEntry(install.ini(), number);
   const std::string product = platform::AsciiUpper(ReadProductInfo(install.ini()).productEnglishName);
-  std::vector<Entry> leftKeys;
-  for (const Entry& e : Entries(install, lists::StartupModules(number), number)) {
-    for (const std::string& key : StartupKeysOf(e.text, autocad::Is2000iPlatform(entry.platformName), product)) {
-      leftKeys.push_back({e.line, key});
-    }
-  }
-  Compare(leftKeys, Entries(uninstall, lists::StartupKeysToDelete(number), number), "REG_启动路径-", findings);
+  Compare(StartupKeysLeft(install, number, autocad::Is2000iPlatform(entry.platformName), product),
+          StartupKeysRemoved(uninstall, number), "REG_启动路径-", findings);
 }
 
 void CheckUninstallerCopied(const ConfigFile& install, Findings& findings) {

@@ -31,11 +31,18 @@ PlatformSection ReadPlatformSection(const IniFile& ini, int number, const MacroV
   macros.platformSystem = entry.platformSystem;
   macros.registryKeyText.clear();
   section.productFolder = ExpandMacros(entry.productPath, macros);
-  const std::vector<std::string> fields = SplitFields(entry.productPath);
-  if (fields.size() == 2) section.productFolders = ProductFolders{ExpandMacros(fields[0], macros), ExpandMacros(fields[1], macros)};
+  if (const auto written = SplitProductFolders(entry.productPath)) {
+    section.productFolders = ProductFolders{ExpandMacros(written->source, macros), ExpandMacros(written->destination, macros)};
+  }
   macros.registryKeyText = entry.registryKeyText;
   section.cadLocation = ParseCadLocationEntry(entry.cadLocationEntry, macros);
   return section;
+}
+
+std::optional<ProductFolders> SplitProductFolders(const std::string& productPath) {
+  const std::vector<std::string> fields = SplitFields(productPath);
+  if (fields.size() != 2) return std::nullopt;
+  return ProductFolders{fields[0], fields[1]};
 }
 
 bool PlatformSection::Is2000i() const { return autocad::Is2000iPlatform(entry.platformName); }

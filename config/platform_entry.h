@@ -32,6 +32,8 @@ struct ProductFolders {
   std::string source;
   std::string destination;
 };
+// The two fields as written, macros unexpanded; nullopt for another count.
+std::optional<ProductFolders> SplitProductFolders(const std::string& productPath);
 
 // A section's keys with what each stage takes from them, expanded as the keys are read
 // in order: a key's macros know the platform values of the keys before it and none

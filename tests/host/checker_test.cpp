@@ -193,6 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "it is never removed"},
         FindingCase{"NeverAdded", kInstall, kUninstall + "REG_支持路径-1=HKEY_USERS|k|ACAD|$(SrdDirPth)|Win32\n",
                     "Uninstall.ini:14: warning: this \"REG_支持路径-\" entry removes what the installer never adds"},
+        FindingCase{"StartupNeverRemoved", kInstall + "REG_启动路径-1=HKEY_LOCAL_MACHINE|SOFTWARE\\Other|m|Win64\n", kUninstall,
+                    "QlxInstaller.ini:17: warning: this \"REG_启动路径-\" entry has no counterpart in the uninstaller: "
+                    "it is never removed"},
         FindingCase{"StartupShape", kInstall,
                     kProduct + kUninstallSection0 + "REG_启动路径-1=HKEY_LOCAL_MACHINE|k|m|Win32\n",
                     "Uninstall.ini:14: error: \"REG_启动路径-1\" has 4 fields, 3 expected: the entry is skipped"},
