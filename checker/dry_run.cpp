@@ -29,11 +29,12 @@ void Append(engine::Plan& plan, engine::Plan more) {
 // The session as the installer's start-up leaves it on this machine, the versions
 // ticked and the space they need measured.
 void PrepareInstallSession(installer::InstallSession& session, const ConfigFile& file, const ProductInfo& product,
-                           const PlaceholderMachine& machine, const std::vector<int>& sections, bool alreadyInstalled) {
-  session.Ini().SetPath(file.ini().Path());
-  machine.FillContext(product, session.State());
-  session.State().windowsSystemFolder = machine.windowsSystemFolder;
-  session.State().alreadyInstalled = alreadyInstalled;
+                           const PlaceholderMachine& machine, const std::vector<int>& sections,
+                           const DetectionResult& detected) {
+  ProgramContext context;
+  machine.FillContext(product, context);
+  session.AssumeMachine(file.ini().Path(), context, machine.windowsSystemFolder);
+  session.TakeDetection(detected);
   session.SetTicked(sections);
 }
 
@@ -64,22 +65,21 @@ engine::Plan InstallPlan(const ConfigFile& file, installer::InstallSession& sess
 // listed: the version list the removal starts from; without a described machine every
 // planned section counts as installed.
 engine::Plan UninstallPlan(const ConfigFile& file, const ProductInfo& product, const PlaceholderMachine& machine,
-                           const std::vector<int>& sections, const std::vector<VersionItem>* listed) {
+                           const std::vector<int>& sections, const DetectionResult* listed) {
   uninstaller::UninstallSession session;
-  machine.FillContext(product, session.Context());
+  ProgramContext context;
+  machine.FillContext(product, context);
+  // The uninstaller runs from the system folder under the name the uninstall entry gives.
+  session.AssumeMachine(context, machine.systemFolder + "\\" + UninstallerFileName(product));
   if (listed) {
     session.TakeDetection(*listed);
   } else {
-    std::vector<VersionItem> installed;
-    for (int section : sections) installed.push_back({"", section, true, true});
+    DetectionResult installed;
+    for (int section : sections) installed.items.push_back({"", section, true, true});
     session.TakeDetection(std::move(installed));
   }
   session.SetTicked(sections);
-  // The uninstaller runs from the system folder under the name the uninstall entry gives.
-  session.Context().programFolder = machine.systemFolder;
-  const std::string programFile = UninstallerFileName(product);
-  session.Context().programStem = programFile.substr(0, programFile.rfind('.'));
-  engine::Plan plan = PlanProcessStops(file.ini(), session.Context().Macros(), AnyRuns);
+  engine::Plan plan = PlanProcessStops(file.ini(), session.State().Macros(), AnyRuns);
   Append(plan, uninstaller::PlanUninstallation(file.ini(), uninstaller::MakeUninstallRequest(session)));
   Append(plan, uninstaller::PlanFinish(session));
   return plan;
@@ -175,7 +175,7 @@ std::vector<std::string> DryRun(const ConfigFile& file, std::vector<int> section
   installer::InstallSession installation;
   installer::FolderChoice folder;
   if (installing) {
-    PrepareInstallSession(installation, file, product, machine, sections, detected.alreadyInstalled);
+    PrepareInstallSession(installation, file, product, machine, sections, detected);
     folder = installation.ChooseFolder(installation.State().installFolder);
     machine.installFolder = folder.folder;
   }
@@ -187,7 +187,7 @@ std::vector<std::string> DryRun(const ConfigFile& file, std::vector<int> section
   }
   if (installing) out.push_back(FolderLine(folder));
   const engine::Plan plan = installing ? InstallPlan(file, installation, folder)
-                                       : UninstallPlan(file, product, machine, sections, described ? &listed : nullptr);
+                                       : UninstallPlan(file, product, machine, sections, described ? &detected : nullptr);
   for (size_t i = 0; i < plan.size(); ++i) {
     out.push_back(std::to_string(i + 1) + ". " + engine::DescribeStep(plan[i]));
     if (described) {

@@ -2,8 +2,8 @@
 
 #include "engine/plan.h"
 #include "plans/folder_path.h"
+#include "plans/run_without_page.h"
 #include "plans/shown_number.h"
-#include "wizard/progress_view.h"
 
 namespace qlx::installer {
 
@@ -90,7 +90,7 @@ void FolderPage::Browse() {
 
 void FolderPage::Next() {
   const FolderAnswer answer = session_.TakeFolder(
-      choice_, [this](const engine::Plan& plan) { return wizard::RunPlanWithoutPage(plan, session_.Log()); });
+      choice_, [this](const engine::Plan& plan) { return RunPlanWithoutPage(plan, session_.Log()); });
   if (answer.verdict != FolderVerdict::Taken) {
     platform::ShowMessageBox(answer.text, answer.title, MessageIcon::None, MessageButtons::Ok);
     return;

@@ -5,20 +5,17 @@
 #include "config/product_key.h"
 #include "foundation/registry_ops.h"
 #include "installer/installer_state.h"
-#include "installer/pre_install_checks.h"
-#include "installer/startup.h"
 #include "installer/user_info_page.h"
-#include "platform/exit_code.h"
 #include "plans/install_session.h"
+#include "plans/run_without_page.h"
+#include "plans/startup_checks.h"
 #include "plans/startup_plan.h"
-#include "wizard/startup_checks.h"
+#include "platform/exit_code.h"
 #include "wizard/unattended_run.h"
 
 namespace qlx::installer {
 
 namespace {
-
-using wizard::Ending;
 
 // A repair writes the records again as the installation left them.
 RegisteredUser RecordedUser(const ProductInfo& product) {
@@ -53,14 +50,14 @@ class Installation {
       wizard::WriteMessage(session_.Log(), "提示", "另一个安装程序正在运行，本次不做任何操作");
       return platform::kExitRetryLater;
     }
-    if (const Ending end = RunPreInstallChecks(session_, asker_)) return *end;
+    if (const Ending end = session_.RunPreInstallChecks(asker_)) return *end;
     if (const Ending end = Choose()) return *end;
     return Apply();
   }
 
  private:
   Ending StartUp() {
-    if (const Ending end = ReadConfigurationAndMachine(session_, asker_)) return end;
+    if (const Ending end = session_.ReadConfigurationAndMachine(asker_)) return end;
     Note((options_.repair ? "无人值守修复：" : "无人值守安装：") + session_.State().titleStem);
     wizard::NoteCommandLine(session_.Log(), options_);
     for (const VersionItem& item : session_.Versions()) {
@@ -90,13 +87,13 @@ class Installation {
   // the deployment asks, and a tool that runs the installer again must not see a failure.
   Ending NothingToDo() {
     if (options_.repair) {
-      return wizard::Refuse(asker_, "本产品尚未安装，无法修复！", platform::kExitNotInstalled);
+      return Refuse(asker_, "本产品尚未安装，无法修复！", platform::kExitNotInstalled);
     }
     if (session_.State().alreadyInstalled) {
       Note("可以安装的AutoCAD版本均已安装本产品，无需安装");
       return platform::kExitSuccess;
     }
-    return wizard::Refuse(asker_, "没有可以安装的AutoCAD版本，安装中止！", platform::kExitNoAutoCad);
+    return Refuse(asker_, "没有可以安装的AutoCAD版本，安装中止！", platform::kExitNoAutoCad);
   }
 
   // The folder page's rules, on the /DIR folder or the proposed one; an installed
@@ -110,7 +107,7 @@ class Installation {
     }
     Note("安装文件夹：" + choice.folder);
     const FolderAnswer answer = session_.TakeFolder(
-        choice, [this](const engine::Plan& plan) { return wizard::RunPlanWithoutPage(plan, session_.Log(), asker_); });
+        choice, [this](const engine::Plan& plan) { return RunPlanWithoutPage(plan, session_.Log(), asker_); });
     if (answer.verdict == FolderVerdict::Taken) return std::nullopt;
     asker_.Tell(answer.title, answer.text, platform::MessageIcon::None);
     return ExitCodeOf(answer.verdict);
@@ -119,7 +116,7 @@ class Installation {
   // The button control goes in place as at the wizard's start, but only once every
   // check and choice has passed, so that a refused run leaves the machine as it was.
   int Apply() {
-    PutButtonControlInPlace(session_, asker_);
+    session_.PutButtonControlInPlace(asker_);
     const InstallerState& state = session_.State();
     const wizard::UnattendedProgress::Page page{WindowTitle(state.titleStem),
                                                 engine::HeadingText("正在为AutoCAD20XX安装MyAppName"), "正在安装...",
@@ -138,7 +135,7 @@ class Installation {
   const wizard::CommandOptions& options_;
   InstallSession& session_;
   wizard::LoggedAnswers asker_;
-  wizard::OneCopyAtATime oneCopy_;
+  OneCopyAtATime oneCopy_;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ std::unique_ptr<wizard::WizardPage> MakeVersionPage(InstallSession& session, wiz
       "   请选择您要安装的版本。");
   setup.choose = [&session](const std::vector<int>& ticked) {
     session.SetTicked(ticked);
-    return std::optional(session.State().anySelected ? wizard::Move::Next : wizard::Move::Skip);
+    return std::optional(session.HasChoice() ? wizard::Move::Next : wizard::Move::Skip);
   };
   return std::make_unique<wizard::VersionPage>(std::move(setup), moves);
 }

@@ -4,7 +4,6 @@
 #include "installer/folder_page.h"
 #include "installer/licence_page.h"
 #include "installer/progress_page.h"
-#include "installer/startup.h"
 #include "installer/user_info_page.h"
 #include "installer/version_page.h"
 #include "installer/welcome_page.h"
@@ -41,12 +40,12 @@ Wizard::Wizard() {
 }
 
 void Wizard::Start() {
-  wizard::MessageBoxAsker boxes;
+  MessageBoxAsker boxes;
   // The version page is built and filled hidden, first, so that its list is ready; then
   // the welcome page, which the button control and the checks belong to; it shows once
   // they let the program go on. A page's window is made when it is first shown, but
   // the welcome page's is made at once: the process list is still being read.
-  wizard::EndProgramIf(RunStartup(session_, boxes, [this] {
+  EndProgramIf(session_.StartUp(boxes, [this] {
     pages_.Page(kVersions).EnsureLoaded();
     pages_.Page(kWelcome).Window().Prepare();
   }));

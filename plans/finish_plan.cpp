@@ -7,19 +7,19 @@ namespace qlx::uninstaller {
 namespace {
 
 engine::Action RemoveOrKeepOwnProgram(const UninstallSession& session) {
-  const UninstallContext& context = session.Context();
-  if (session.IsInstalledCopy()) return engine::RemoveOwnProgram{context.programFolder, context.programStem};
-  return engine::KeepOwnProgram{context.programFolder + "\\" + context.programStem + ".exe", session.ConfigurationPath(),
-                                UninstallerFileName(context.product)};
+  const UninstallerState& state = session.State();
+  if (session.IsInstalledCopy()) return engine::RemoveOwnProgram{state.programFolder, state.programStem};
+  return engine::KeepOwnProgram{state.programFolder + "\\" + state.programStem + ".exe", session.ConfigurationPath(),
+                                UninstallerFileName(state.product)};
 }
 
 }  // namespace
 
 engine::Plan PlanFinish(const UninstallSession& session) {
   if (!session.FullRemoval()) return {};
-  const UninstallContext& context = session.Context();
+  const UninstallerState& state = session.State();
   engine::Plan plan{engine::ActionStep(engine::DeleteKey{platform::RegRoot::LocalMachine,
-                                                         UninstallEntryPath(context.product), kRecordsView})};
+                                                         UninstallEntryPath(state.product), kRecordsView})};
   if (session.IsInstalledCopy()) plan.push_back(engine::ActionStep(engine::RemoveFile{session.ConfigurationPath()}));
   plan.push_back(engine::ActionStep(RemoveOrKeepOwnProgram(session)));
   return plan;

@@ -40,7 +40,6 @@ bool InstallSession::LoadConfiguration() {
   state_.product = ReadProductInfo(ini_);
   state_.titleStem = TitleStem(state_.product);
   state_.alreadyInstalled = false;
-  state_.anySelected = false;
   return true;
 }
 
@@ -77,7 +76,6 @@ void InstallSession::SetDefaultFolders() {
 
 void InstallSession::SetTicked(std::vector<int> sections) {
   ticked_ = std::move(sections);
-  state_.anySelected = !ticked_.empty();
   state_.requiredBytes = RequiredBytes(ini_, state_.Macros(), ticked_);
 }
 
@@ -117,6 +115,13 @@ FolderAnswer InstallSession::TakeFolder(const FolderChoice& choice, const PlanRu
   }
   SetInstallFolder(choice.folder);
   return {};
+}
+
+void InstallSession::AssumeMachine(const std::string& configurationPath, const ProgramContext& context,
+                                   const std::string& windowsSystemFolder) {
+  ini_.SetPath(configurationPath);
+  static_cast<ProgramContext&>(state_) = context;
+  state_.windowsSystemFolder = windowsSystemFolder;
 }
 
 engine::RunLog& InstallSession::Log() {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "config/autocad_host.h"
 #include "config/product_key.h"
 #include "config/program_configuration.h"
+#include "foundation/process_control.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
 #include "foundation/user_profiles.h"
@@ -14,24 +16,32 @@ namespace qlx::uninstaller {
 
 void UninstallSession::ReadMachineFacts() {
   SetWindows64Flag(Is64BitWindows());
-  const std::string programFile = platform::ProgramFilePath();
-  context_.programFolder = FolderOf(programFile);
+  TakeProgramFile(platform::ProgramFilePath());
+  state_.systemFolder = Wow64SystemFolder(SystemFolder(), Windows64Flag());
+}
+
+void UninstallSession::AssumeMachine(const ProgramContext& context, const std::string& programFile) {
+  static_cast<ProgramContext&>(state_) = context;
+  TakeProgramFile(programFile);
+}
+
+void UninstallSession::TakeProgramFile(const std::string& programFile) {
+  state_.programFolder = FolderOf(programFile);
   const std::string fileName = FileNameOf(programFile);
-  context_.programStem = fileName.substr(0, fileName.rfind('.'));
-  context_.systemFolder = Wow64SystemFolder(SystemFolder(), Windows64Flag());
+  state_.programStem = fileName.substr(0, fileName.rfind('.'));
 }
 
 std::string UninstallSession::ConfigurationPath() const {
-  return context_.programFolder + "\\" + context_.programStem + ".ini";
+  return state_.programFolder + "\\" + state_.programStem + ".ini";
 }
 
 bool UninstallSession::IsInstalledCopy() const {
-  return !context_.product.productEnglishName.empty() &&
-         platform::EqualsIgnoreCase(context_.programStem + ".exe", UninstallerFileName(context_.product));
+  return !state_.product.productEnglishName.empty() &&
+         platform::EqualsIgnoreCase(state_.programStem + ".exe", UninstallerFileName(state_.product));
 }
 
 engine::RunLog& UninstallSession::Log() {
-  return log_.Open(ProductAndVersion(context_.product));
+  return log_.Open(ProductAndVersion(state_.product));
 }
 
 bool UninstallSession::LoadConfiguration() {
@@ -42,52 +52,66 @@ bool UninstallSession::LoadConfiguration() {
 }
 
 void UninstallSession::ReadProductValues() {
-  context_.product = ReadProductInfo(ini_);
-  context_.titleStem = TitleStem(context_.product);
-  context_.commonProgramsFolder = SpecialFolder(kCsidlCommonPrograms);
-  context_.installFolder = RecordedInstallFolder(context_.product);
-  context_.sharedFolder = SharedFolderOf(context_.installFolder, context_.product);
+  state_.product = ReadProductInfo(ini_);
+  state_.titleStem = TitleStem(state_.product);
+  state_.commonProgramsFolder = SpecialFolder(kCsidlCommonPrograms);
+  state_.installFolder = RecordedInstallFolder(state_.product);
+  state_.sharedFolder = SharedFolderOf(state_.installFolder, state_.product);
 }
 
 void UninstallSession::Detect() {
   DetectionInputs inputs;
-  inputs.programValues = context_.Macros();
-  inputs.productKeyPath = ProductKeyPath(context_.product);
+  inputs.programValues = state_.Macros();
+  inputs.productKeyPath = ProductKeyPath(state_.product);
   inputs.variant = kUninstallerDetection;
-  TakeDetection(DetectPlatforms(ini_, inputs).items);
+  TakeDetection(DetectPlatforms(ini_, inputs));
 }
 
-void UninstallSession::TakeDetection(std::vector<VersionItem> items) {
+void UninstallSession::TakeDetection(DetectionResult detected) {
   configurationLoaded_ = true;
-  versions_ = std::move(items);
+  versions_ = std::move(detected.items);
   ticked_.clear();
-  for (const VersionItem& item : versions_) ticked_.push_back(item.selectable);
-}
-
-void UninstallSession::SetTicked(const std::vector<int>& sections) {
-  for (size_t i = 0; i < versions_.size(); ++i) {
-    ticked_[i] = std::find(sections.begin(), sections.end(), versions_[i].sectionNumber) != sections.end();
+  for (const VersionItem& item : versions_) {
+    if (item.selectable) ticked_.push_back(item.sectionNumber);
   }
 }
 
-bool UninstallSession::HasChoice() const { return std::find(ticked_.begin(), ticked_.end(), true) != ticked_.end(); }
+void UninstallSession::SetTicked(std::vector<int> sections) {
+  // Only listed versions can be ticked.
+  ticked_.clear();
+  for (const VersionItem& item : versions_) {
+    if (std::find(sections.begin(), sections.end(), item.sectionNumber) != sections.end()) {
+      ticked_.push_back(item.sectionNumber);
+    }
+  }
+}
+
+TicksVerdict UninstallSession::TakeTicks(std::vector<int> sections) {
+  SetTicked(std::move(sections));
+  if (!HasChoice()) return TicksVerdict::NothingTicked;
+  if (IsProcessRunning(autocad::kProcessName)) return TicksVerdict::AutoCadRunning;
+  return TicksVerdict::Remove;
+}
+
+bool UninstallSession::HasChoice() const { return !ticked_.empty(); }
 
 bool UninstallSession::FullRemoval() const { return !configurationLoaded_ || IsFullRemoval(Listed()); }
 
 std::vector<ListedVersion> UninstallSession::Listed() const {
   std::vector<ListedVersion> listed;
-  for (size_t i = 0; i < versions_.size(); ++i) {
-    listed.push_back({versions_[i].sectionNumber, versions_[i].selectable, ticked_[i]});
+  for (const VersionItem& item : versions_) {
+    const bool ticked = std::find(ticked_.begin(), ticked_.end(), item.sectionNumber) != ticked_.end();
+    listed.push_back({item.sectionNumber, item.selectable, ticked});
   }
   return listed;
 }
 
 UninstallRequest MakeUninstallRequest(const UninstallSession& session) {
-  const UninstallContext& context = session.Context();
+  const UninstallerState& state = session.State();
   UninstallRequest request;
-  request.product = context.product;
-  request.macros = context.Macros();
-  request.commonProgramsFolder = context.commonProgramsFolder;
+  request.product = state.product;
+  request.macros = state.Macros();
+  request.commonProgramsFolder = state.commonProgramsFolder;
   request.versions = session.Listed();
   request.offlineUsers = OfflineUsers();
   return request;

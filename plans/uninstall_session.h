@@ -1,7 +1,8 @@
 #pragma once
 // One run of the uninstaller: the configuration, the program context, detection's
-// result and the user's ticks, with the phases that need no page. The pages are views
-// of it; an unattended run drives it alone.
+// result and the user's ticks, with start-up and the rule the ticks are settled by. The
+// pages are views of it; the run without pages and the checker's dry run ask it the
+// same way.
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,17 +11,30 @@
 #include "config/program_context.h"
 #include "engine/session_log.h"
 #include "foundation/ini_file.h"
+#include "plans/asker.h"
+#include "plans/startup_checks.h"
 #include "plans/uninstall_plan.h"
 
 namespace qlx::uninstaller {
 
 // installFolder is "" when no installation is recorded.
-struct UninstallContext : ProgramContext {
+struct UninstallerState : ProgramContext {
   std::string programStem;  // the program's file name without extension
+};
+
+// What Next on the ticks comes to, in the order it is checked.
+enum class TicksVerdict {
+  NothingTicked,   // no removal: the finish removes what a full removal removes
+  AutoCadRunning,  // started while the page waited: the removal must not run beneath it
+  Remove,
 };
 
 class UninstallSession {
  public:
+  // Start-up before any page: one copy at a time, administrator rights, AutoCAD closed,
+  // the machine facts, then, with the configuration, the configured processes stopped,
+  // the product values and detection. Refusals go to the asker.
+  Ending StartUp(OneCopyAtATime& oneCopy, Asker& asker);
   // Own folder and file name, the system folder; the 64-bit flag first.
   void ReadMachineFacts();
   // The configuration file beside the program. False when it is missing: nothing can
@@ -32,11 +46,13 @@ class UninstallSession {
   // One item per complete platform section; only a version the product is installed
   // for is selectable, and those start ticked.
   void Detect();
-  // Detection's items as the list shows them, the selectable ones ticked.
-  void TakeDetection(std::vector<VersionItem> items);
+  // Detection's result as the list shows it, the selectable versions ticked.
+  void TakeDetection(DetectionResult detected);
 
-  // Platform sections of the ticked items, in list order.
-  void SetTicked(const std::vector<int>& sections);
+  // The user's choice: platform sections of the ticked versions, in list order.
+  void SetTicked(std::vector<int> sections);
+  // Next on the version page, or the run without pages once /VERSIONS is read.
+  TicksVerdict TakeTicks(std::vector<int> sections);
 
   // Some version is ticked.
   bool HasChoice() const;
@@ -46,11 +62,18 @@ class UninstallSession {
   // Every listed version with its state, in list order.
   std::vector<ListedVersion> Listed() const;
 
-  const UninstallContext& Context() const { return context_; }
-  UninstallContext& Context() { return context_; }
+  // What the run page's plan ended with, for the finish page (platform/exit_code.h).
+  void SetFinishExitCode(int exitCode) { state_.finishExitCode = exitCode; }
+  // Start-up on a machine described rather than read, as the checker's dry run plans
+  // it: the program context the machine gives, and the program's own file.
+  void AssumeMachine(const ProgramContext& context, const std::string& programFile);
+
+  // The session's state is read here and changed only through the methods above.
+  const UninstallerState& State() const { return state_; }
   const IniFile& Ini() const { return ini_; }
-  IniFile& Ini() { return ini_; }
   const std::vector<VersionItem>& Versions() const { return versions_; }
+  // Platform sections of the ticked versions, in list order.
+  const std::vector<int>& Ticked() const { return ticked_; }
   bool ConfigurationLoaded() const { return configurationLoaded_; }
   // Own folder + "\" + program stem + ".ini".
   std::string ConfigurationPath() const;
@@ -66,11 +89,14 @@ class UninstallSession {
   void LogAt(const std::string& path) { log_.ChoosePath(path); }
 
  private:
-  UninstallContext context_;
+  // Own folder and file name without extension.
+  void TakeProgramFile(const std::string& programFile);
+
+  UninstallerState state_;
   IniFile ini_;
   bool configurationLoaded_ = false;
   std::vector<VersionItem> versions_;
-  std::vector<bool> ticked_;  // one per item
+  std::vector<int> ticked_;
   engine::SessionLog log_;
 };
 

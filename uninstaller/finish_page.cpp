@@ -1,7 +1,7 @@
 #include "uninstaller/finish_page.h"
 
 #include "plans/finish_plan.h"
-#include "wizard/progress_view.h"
+#include "plans/run_without_page.h"
 
 namespace qlx::uninstaller {
 
@@ -11,22 +11,22 @@ constexpr wizard::FinishPageTexts kTexts{"Form8",  "卸载成功", "Label6", "My
 }  // namespace
 
 FinishPage::FinishPage(UninstallSession& session, wizard::PageMoves& /*moves*/)
-    : wizard::FinishPage(kTexts, wizard::kUninstallerTexts, session.Context().product.companyWebAddress),
+    : wizard::FinishPage(kTexts, wizard::kUninstallerTexts, session.State().product.companyWebAddress),
       session_(session) {
   MarkDisabledButtonsAlwaysDisabled();
 }
 
 void FinishPage::Load() {
-  const UninstallContext& context = session_.Context();
-  ShowProduct(WindowTitle(context), context.product);
+  const UninstallerState& state = session_.State();
+  ShowProduct(WindowTitle(state.titleStem), state.product);
   StartPoll();
 }
 
 void FinishPage::Finish() {
   OpenWebPageIfTicked();
   const engine::Plan plan = PlanFinish(session_);
-  if (!plan.empty()) wizard::RunPlanWithoutPage(plan, session_.Log());
-  platform::EndProgram(session_.Context().finishExitCode);
+  if (!plan.empty()) RunPlanWithoutPage(plan, session_.Log());
+  platform::EndProgram(session_.State().finishExitCode);
 }
 
 }  // namespace qlx::uninstaller

@@ -4,7 +4,7 @@
 // entry, the configuration file and the program itself.
 #include "wizard/finish_page.h"
 
-#include "uninstaller/uninstall_context.h"
+#include "uninstaller/uninstaller_state.h"
 #include "wizard/page_table.h"
 
 namespace qlx::uninstaller {

@@ -2,22 +2,17 @@
 
 #include <exception>
 
-#include "config/autocad_host.h"
-#include "foundation/process_control.h"
-#include "platform/exit_code.h"
 #include "plans/finish_plan.h"
+#include "plans/run_without_page.h"
+#include "plans/startup_checks.h"
 #include "plans/uninstall_session.h"
-#include "wizard/progress_view.h"
-#include "uninstaller/startup.h"
-#include "uninstaller/uninstall_context.h"
-#include "wizard/startup_checks.h"
+#include "platform/exit_code.h"
+#include "uninstaller/uninstaller_state.h"
 #include "wizard/unattended_run.h"
 
 namespace qlx::uninstaller {
 
 namespace {
-
-using wizard::Ending;
 
 // The uninstaller's session with no page: start-up answered by the log's asker, the
 // version page's ticks taken from /VERSIONS, the removal, then the finish.
@@ -27,51 +22,50 @@ class Removal {
       : options_(options), session_(session), asker_([&session]() -> engine::RunLog& { return session.Log(); }) {}
 
   int Run() {
-    if (const Ending end = RunStartup(session_, oneCopy_, asker_)) return *end;
+    if (const Ending end = session_.StartUp(oneCopy_, asker_)) return *end;
     if (!session_.ConfigurationLoaded()) {
       Note("卸载配置文件不存在：" + session_.ConfigurationPath() + "，删除卸载记录" + AndTheProgram());
       return Finish(platform::kExitSuccess);
     }
-    Note("无人值守卸载：" + session_.Context().titleStem);
+    Note("无人值守卸载：" + session_.State().titleStem);
     wizard::NoteCommandLine(session_.Log(), options_);
     for (const VersionItem& item : session_.Versions()) {
       Note("版本 " + std::to_string(item.sectionNumber) + "：" + item.text);
     }
-    if (const Ending end = Choose()) return *end;
-    if (!session_.HasChoice()) {
-      Note("没有已安装的版本，删除卸载记录" + AndTheProgram());
-      return Finish(platform::kExitSuccess);
-    }
-    // AutoCAD may have been started since start-up, as on the version page's Next.
-    if (IsProcessRunning(autocad::kProcessName)) {
-      return *wizard::Refuse(asker_, wizard::kAutoCadRunningText, platform::kExitRetryLater);
-    }
-    const int exitCode = Remove();
-    return exitCode == platform::kExitFatalError ? exitCode : Finish(exitCode);
+    return RemoveTicked();
   }
 
  private:
-  Ending Choose() {
+  // The version page's Next, on the /VERSIONS ticks.
+  int RemoveTicked() {
     const wizard::SectionChoice choice = wizard::ChooseSections(session_.Versions(), options_.versions);
     if (!choice.error.empty()) {
       wizard::WriteMessage(session_.Log(), "错误", "命令行参数 /VERSIONS：" + choice.error);
       return platform::kExitBadCommandLine;
     }
-    session_.SetTicked(choice.sections);
-    return std::nullopt;
+    switch (session_.TakeTicks(choice.sections)) {
+      case TicksVerdict::NothingTicked:
+        Note("没有已安装的版本，删除卸载记录" + AndTheProgram());
+        return Finish(platform::kExitSuccess);
+      case TicksVerdict::AutoCadRunning:
+        return *Refuse(asker_, kAutoCadRunningText, platform::kExitRetryLater);
+      case TicksVerdict::Remove: break;
+    }
+    const int exitCode = Remove();
+    return exitCode == platform::kExitFatalError ? exitCode : Finish(exitCode);
   }
 
   // The progress window, if any, goes before the finish starts the program's removal
   // of itself.
   int Remove() {
-    const UninstallContext& context = session_.Context();
-    const wizard::UnattendedProgress::Page page{WindowTitle(context),
+    const UninstallerState& state = session_.State();
+    const wizard::UnattendedProgress::Page page{WindowTitle(state.titleStem),
                                                 engine::HeadingText("正在为AutoCAD20XX卸载MyAppName", 63), "正在卸载...",
-                                                context.product.companyWebAddress};
+                                                state.product.companyWebAddress};
     wizard::UnattendedProgress progress(options_.display, page, asker_);
     const engine::Plan plan = PlanUninstallation(session_.Ini(), MakeUninstallRequest(session_));
     return wizard::RunPlanUnattended(plan, progress, session_.Log(), wizard::kUninstallerTexts,
-                                     ProductAndVersion(context.product));
+                                     ProductAndVersion(state.product));
   }
 
   // As the finish page: after a full removal the uninstall entry, the configuration and
@@ -79,7 +73,7 @@ class Removal {
   int Finish(int exitCode) {
     const engine::Plan plan = PlanFinish(session_);
     if (plan.empty()) return exitCode;
-    wizard::RunPlanWithoutPage(plan, session_.Log(), asker_);
+    RunPlanWithoutPage(plan, session_.Log(), asker_);
     return exitCode;
   }
 
@@ -90,7 +84,7 @@ class Removal {
   const wizard::CommandOptions& options_;
   UninstallSession& session_;
   wizard::LoggedAnswers asker_;
-  wizard::OneCopyAtATime oneCopy_;
+  OneCopyAtATime oneCopy_;
 };
 
 }  // namespace

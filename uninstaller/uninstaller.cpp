@@ -2,7 +2,6 @@
 
 #include "uninstaller/finish_page.h"
 #include "uninstaller/progress_page.h"
-#include "uninstaller/startup.h"
 #include "uninstaller/version_page.h"
 
 namespace qlx::uninstaller {
@@ -24,8 +23,8 @@ Uninstaller::Uninstaller() {
 }
 
 void Uninstaller::Start() {
-  wizard::MessageBoxAsker boxes;
-  wizard::EndProgramIf(RunStartup(session_, oneCopy_, boxes));
+  MessageBoxAsker boxes;
+  EndProgramIf(session_.StartUp(oneCopy_, boxes));
   pages_.Page(kVersions).EnsureLoaded();
   pages_.Page(session_.HasChoice() ? kVersions : kFinish).Show();
 }

@@ -2,9 +2,9 @@
 // The uninstaller: its session and its three pages, as a table of moves. Start runs
 // start-up on the session, then shows the version page or, with nothing to choose,
 // the finish page.
+#include "plans/startup_checks.h"
 #include "plans/uninstall_session.h"
 #include "wizard/session_wizard.h"
-#include "wizard/startup_checks.h"
 
 namespace qlx::uninstaller {
 
@@ -15,7 +15,7 @@ class Uninstaller : public wizard::SessionWizard<UninstallSession> {
   void Start();
 
  private:
-  wizard::OneCopyAtATime oneCopy_;
+  OneCopyAtATime oneCopy_;
 };
 
 }  // namespace qlx::uninstaller

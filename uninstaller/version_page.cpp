@@ -1,20 +1,24 @@
 #include "uninstaller/version_page.h"
 
 #include "engine/plan.h"
-#include "uninstaller/uninstall_context.h"
-#include "wizard/startup_checks.h"
+#include "plans/startup_checks.h"
+#include "platform/ui.h"
+#include "uninstaller/uninstaller_state.h"
 #include "wizard/version_page.h"
 
 namespace qlx::uninstaller {
 
 namespace {
 
-// AutoCAD may have been started while the page waited; the removal must not run
-// beneath it.
 std::optional<wizard::Move> Choose(UninstallSession& session, const std::vector<int>& ticked) {
-  session.SetTicked(ticked);
-  if (!session.HasChoice()) return wizard::Move::Skip;
-  if (wizard::WarnIfAutoCadRunning()) return std::nullopt;
+  switch (session.TakeTicks(ticked)) {
+    case TicksVerdict::NothingTicked: return wizard::Move::Skip;
+    case TicksVerdict::AutoCadRunning:
+      platform::ShowMessageBox(kAutoCadRunningText, "警告", platform::MessageIcon::None,
+                               platform::MessageButtons::Ok);
+      return std::nullopt;
+    case TicksVerdict::Remove: break;
+  }
   return wizard::Move::Next;
 }
 
@@ -24,11 +28,11 @@ std::optional<wizard::Move> Choose(UninstallSession& session, const std::vector<
 // stays the placeholder.
 std::unique_ptr<wizard::WizardPage> MakeVersionPage(UninstallSession& session, wizard::PageMoves& moves) {
   wizard::VersionPageSetup setup =
-      wizard::VersionPageSetupOf(session, session.Context(), "Form7", wizard::kUninstallerTexts,
+      wizard::VersionPageSetupOf(session, session.State(), "Form7", wizard::kUninstallerTexts,
                                 engine::HeadingText("选择卸载"), "   请选择您要卸载的版本。");
   setup.backLeadsBack = false;
   setup.titleBeforeLoad = "UnInstallCaption";
-  setup.title = [&session] { return session.ConfigurationLoaded() ? WindowTitle(session.Context()) : std::string(); };
+  setup.title = [&session] { return session.ConfigurationLoaded() ? WindowTitle(session.State().titleStem) : std::string(); };
   setup.choose = [&session](const std::vector<int>& ticked) { return Choose(session, ticked); };
   return std::make_unique<wizard::VersionPage>(std::move(setup), moves);
 }

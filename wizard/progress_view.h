@@ -10,7 +10,6 @@
 #include "engine/run_log.h"
 #include "engine/runner.h"
 #include "platform/ui.h"
-#include "wizard/asker.h"
 #include "wizard/program_texts.h"
 
 namespace qlx::wizard {
@@ -49,13 +48,6 @@ class ProgressView : public engine::ProgressSink {
 // exit code the finish page ends with: kExitSuccess or kExitUnfinished.
 int RunPlanOnPage(const engine::Plan& plan, ProgressView& view, const ProgramTexts& texts,
                   const std::string& productAndVersion, engine::RunLog& log);
-
-// Runs a plan that shows nothing, as start-up's and the finish page's; its notices go
-// to the asker: the user, or the log of a run without pages. What could not be copied
-// or removed is left to the caller.
-engine::RunOutcome RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log, Asker& asker);
-// The same with the notices in message boxes, for the pages.
-engine::RunOutcome RunPlanWithoutPage(const engine::Plan& plan, engine::RunLog& log);
 
 // description + "，" + product and version + the program's failure suffix.
 std::string FailureText(const engine::RunOutcome& outcome, const ProgramTexts& texts,

@@ -29,12 +29,12 @@ struct RunPageSetup {
 
 // The setup of a program's run page over its session, which keeps the run's log.
 template <class Session>
-RunPageSetup RunPageSetupOf(Session& session, ProgramContext& program, const char* formName,
+RunPageSetup RunPageSetupOf(Session& session, const ProgramContext& program, const char* formName,
                           const ProgramTexts& texts, std::string heading, const char* status,
                           std::function<engine::Plan()> plan) {
   return {formName, &texts, std::move(heading), status, &program, std::move(plan),
           [&session]() -> engine::RunLog& { return session.Log(); },
-          [&program](int exitCode) { program.finishExitCode = exitCode; }};
+          [&session](int exitCode) { session.SetFinishExitCode(exitCode); }};
 }
 
 class RunPage : public WizardPage {

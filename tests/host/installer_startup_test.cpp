@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "config/program_configuration.h"
-#include "installer/startup.h"
 #include "installer_wizard_fixture.h"
 #include "platform/exit_code.h"
 

@@ -76,7 +76,7 @@ TEST_F(VersionPageTest, NothingTickedLeadsToFinish) {
   const std::string before = headless::DumpFileSystem() + headless::DumpRegistry();
   Click("Form4", "command2");
   EXPECT_EQ(VisibleName(), "Form6");
-  EXPECT_FALSE(wizard->Session().State().anySelected);
+  EXPECT_FALSE(wizard->Session().HasChoice());
   EXPECT_EQ(headless::FindWindowNamed("Form7"), nullptr);
   EXPECT_EQ(headless::DumpFileSystem() + headless::DumpRegistry(), before);
   Click("Form6", "command2");

@@ -10,14 +10,19 @@
 
 #include "config/product_key.h"
 #include "engine/profile_sync.h"
-#include "foundation/user_profiles.h"
 #include "foundation/registry_ops.h"
+#include "foundation/user_profiles.h"
 #include "headless_machine_fixture.h"
 #include "installer/unattended.h"
 #include "installer/wizard.h"
+#include "plans/finish_plan.h"
+#include "plans/install_session.h"
+#include "plans/run_without_page.h"
+#include "plans/startup_plan.h"
+#include "plans/uninstall_session.h"
 #include "platform/command_line.h"
+#include "platform/exit_code.h"
 #include "platform/file_system.h"
-#include "platform/registry_hive.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/library_control.h"
 #include "platform/headless/process_control.h"
@@ -25,18 +30,13 @@
 #include "platform/headless/registry_control.h"
 #include "platform/headless/system_info_control.h"
 #include "platform/headless/ui_control.h"
-#include "platform/text.h"
-#include "plans/finish_plan.h"
-#include "plans/install_session.h"
-#include "plans/startup_plan.h"
-#include "plans/uninstall_session.h"
+#include "platform/registry_hive.h"
 #include "platform/single_instance.h"
+#include "platform/text.h"
 #include "registry_fixture.h"
-#include "platform/exit_code.h"
 #include "uninstaller/unattended.h"
 #include "uninstaller/uninstaller.h"
 #include "wizard/command_options.h"
-#include "wizard/progress_view.h"
 
 using namespace qlx;
 namespace headless = qlx::platform::headless;
@@ -257,13 +257,13 @@ class RoundTripTest : public qlx::testing::HeadlessMachineTest {
     session.Detect();
     session.ReadMachineFacts();
     const installer::InstallerState& state = session.State();
-    wizard::RunPlanWithoutPage(PlanButtonControl(state.programFolder, state.systemFolder), session.Log());
+    RunPlanWithoutPage(PlanButtonControl(state.programFolder, state.systemFolder), session.Log());
     session.SetDefaultFolders();
     session.SetTicked(session.Ticked());
     session.SetUserInfo(userName, company);
     for (const engine::Plan& plan : {PlanInstallFolder(state.installFolder),
                                      installer::PlanInstallation(session.Ini(), installer::MakeInstallRequest(session))}) {
-      ASSERT_TRUE(wizard::RunPlanWithoutPage(plan, session.Log()).completed);
+      ASSERT_TRUE(RunPlanWithoutPage(plan, session.Log()).completed);
     }
   }
 
@@ -277,7 +277,7 @@ class RoundTripTest : public qlx::testing::HeadlessMachineTest {
     session.Detect();
     for (const engine::Plan& plan : {uninstaller::PlanUninstallation(session.Ini(), uninstaller::MakeUninstallRequest(session)),
                                      uninstaller::PlanFinish(session)}) {
-      ASSERT_TRUE(wizard::RunPlanWithoutPage(plan, session.Log()).completed);
+      ASSERT_TRUE(RunPlanWithoutPage(plan, session.Log()).completed);
     }
   }
 

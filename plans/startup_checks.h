@@ -6,15 +6,13 @@
 
 #include "config/autocad_host.h"
 #include "foundation/process_control.h"
+#include "plans/asker.h"
 #include "platform/single_instance.h"
-#include "wizard/asker.h"
 
-namespace qlx::wizard {
+namespace qlx {
 
 inline constexpr const char* kAutoCadRunningText = autocad::kRunningText;
 
-// When AutoCAD runs: tells the user to close it and returns true.
-bool WarnIfAutoCadRunning();
 // When AutoCAD is among the running processes: tells to close it and refuses.
 Ending RefuseIfAutoCadRunning(const RunningProcesses& running, Asker& asker);
 
@@ -29,4 +27,4 @@ class OneCopyAtATime {
   std::optional<platform::SingleInstance> marker_;
 };
 
-}  // namespace qlx::wizard
+}  // namespace qlx

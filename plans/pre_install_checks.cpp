@@ -1,15 +1,18 @@
-#include "installer/pre_install_checks.h"
-
+// The installer session's checks before the welcome page (one copy at a time is made
+// sure of at program entry): administrator rights, AutoCAD closed, configured processes
+// stopped, no older release left, the default install folder, and the source files
+// present. A failing check asks or refuses through the asker.
 #include "config/config_lists.h"
 #include "foundation/process_control.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
+#include "plans/install_session.h"
+#include "plans/run_without_page.h"
+#include "plans/startup_checks.h"
+#include "plans/startup_plan.h"
 #include "platform/exit_code.h"
 #include "platform/file_system.h"
 #include "platform/ui.h"
-#include "plans/startup_plan.h"
-#include "wizard/progress_view.h"
-#include "wizard/startup_checks.h"
 
 namespace qlx::installer {
 
@@ -18,12 +21,12 @@ namespace {
 using platform::MessageAnswer;
 using platform::MessageButtons;
 
-wizard::Ending AdministratorOrAccepted(wizard::Asker& asker) {
+Ending AdministratorOrAccepted(Asker& asker) {
   if (IsAdministrator()) return std::nullopt;
   const MessageAnswer answer = asker.Ask(
       {"您不具备当前计算机管理员身份，安装可能受限，是否继续安装？", MessageButtons::YesNo, MessageAnswer::No});
   if (answer == MessageAnswer::Yes) return std::nullopt;
-  return wizard::DeclinedExitCode(asker, platform::kExitNotAdministrator);
+  return DeclinedExitCode(asker, platform::kExitNotAdministrator);
 }
 
 bool IsExistingFile(const std::string& path) {
@@ -33,7 +36,7 @@ bool IsExistingFile(const std::string& path) {
 // The first listed older release whose uninstaller file exists is dealt with as the
 // answer says, and the installer ends whatever the answer: it runs again once the older
 // release is gone. Without a user it is left alone: its removal is a deployment of its own.
-wizard::Ending OlderReleaseLeft(InstallSession& session, wizard::Asker& asker) {
+Ending OlderReleaseLeft(InstallSession& session, Asker& asker) {
   for (const auto& [name, uninstaller] : lists::ReadOldVersions(session.Ini(), session.State().Macros())) {
     if (!IsExistingFile(uninstaller)) continue;
     const MessageAnswer answer =
@@ -43,16 +46,16 @@ wizard::Ending OlderReleaseLeft(InstallSession& session, wizard::Asker& asker) {
                                 : answer == MessageAnswer::No ? OlderRelease::DeleteItsUninstaller
                                                               : OlderRelease::Leave;
     const engine::Plan plan = PlanOlderRelease(uninstaller, choice);
-    if (!plan.empty()) wizard::RunPlanWithoutPage(plan, session.Log(), asker);
+    if (!plan.empty()) RunPlanWithoutPage(plan, session.Log(), asker);
     return platform::kExitOlderRelease;
   }
   return std::nullopt;
 }
 
-wizard::Ending SourceMissing(const IniFile& ini, const InstallerState& state, wizard::Asker& asker) {
+Ending SourceMissing(const IniFile& ini, const InstallerState& state, Asker& asker) {
   for (const std::string& source : lists::ReadSourceChecks(ini, state.Macros())) {
     if (!platform::PathExists(source)) {
-      return wizard::Refuse(asker, "安装源文件‘" + source + "’可能被非法移动或删除，安装被迫中止！",
+      return Refuse(asker, "安装源文件‘" + source + "’可能被非法移动或删除，安装被迫中止！",
                             platform::kExitSourceMissing);
     }
   }
@@ -61,15 +64,15 @@ wizard::Ending SourceMissing(const IniFile& ini, const InstallerState& state, wi
 
 }  // namespace
 
-wizard::Ending RunPreInstallChecks(InstallSession& session, wizard::Asker& asker) {
-  if (const wizard::Ending end = AdministratorOrAccepted(asker)) return end;
+Ending InstallSession::RunPreInstallChecks(Asker& asker) {
+  if (const Ending end = AdministratorOrAccepted(asker)) return end;
   const RunningProcesses running;
-  if (const wizard::Ending end = wizard::RefuseIfAutoCadRunning(running, asker)) return end;
-  const engine::Plan stops = PlanProcessStops(session.Ini(), session.State().Macros(), RunningIn(running));
-  if (!stops.empty()) wizard::RunPlanWithoutPage(stops, session.Log(), asker);
-  if (const wizard::Ending end = OlderReleaseLeft(session, asker)) return end;
-  session.SetDefaultFolders();
-  return SourceMissing(session.Ini(), session.State(), asker);
+  if (const Ending end = RefuseIfAutoCadRunning(running, asker)) return end;
+  const engine::Plan stops = PlanProcessStops(ini_, state_.Macros(), RunningIn(running));
+  if (!stops.empty()) RunPlanWithoutPage(stops, Log(), asker);
+  if (const Ending end = OlderReleaseLeft(*this, asker)) return end;
+  SetDefaultFolders();
+  return SourceMissing(ini_, state_, asker);
 }
 
 }  // namespace qlx::installer

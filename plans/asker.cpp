@@ -1,8 +1,8 @@
-#include "wizard/asker.h"
+#include "plans/asker.h"
 
 #include "platform/exit_code.h"
 
-namespace qlx::wizard {
+namespace qlx {
 
 void MessageBoxAsker::Tell(const std::string& title, const std::string& text, platform::MessageIcon icon) {
   platform::ShowMessageBox(text, title, icon, platform::MessageButtons::Ok);
@@ -25,4 +25,4 @@ void EndProgramIf(const Ending& ending) {
   if (ending) platform::EndProgram(*ending);
 }
 
-}  // namespace qlx::wizard
+}  // namespace qlx

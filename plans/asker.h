@@ -8,7 +8,7 @@
 
 #include "platform/ui.h"
 
-namespace qlx::wizard {
+namespace qlx {
 
 // What a check concluded: nullopt to go on, else the exit code the program ends with
 // (platform/exit_code.h).
@@ -49,4 +49,4 @@ int DeclinedExitCode(const Asker& asker, int refusalCode);
 // The wizard's end of start-up: the program ends with the ending's code, if any.
 void EndProgramIf(const Ending& ending);
 
-}  // namespace qlx::wizard
+}  // namespace qlx

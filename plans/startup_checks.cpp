@@ -1,4 +1,4 @@
-#include "wizard/startup_checks.h"
+#include "plans/startup_checks.h"
 
 #include "config/autocad_host.h"
 #include "foundation/process_control.h"
@@ -7,13 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/ui.h"
 
-namespace qlx::wizard {
-
-bool WarnIfAutoCadRunning() {
-  if (!IsProcessRunning(autocad::kProcessName)) return false;
-  platform::ShowMessageBox(kAutoCadRunningText, "警告", platform::MessageIcon::None, platform::MessageButtons::Ok);
-  return true;
-}
+namespace qlx {
 
 Ending RefuseIfAutoCadRunning(const RunningProcesses& running, Asker& asker) {
   if (running.Include(autocad::kProcessName)) return Refuse(asker, kAutoCadRunningText, platform::kExitRetryLater);
@@ -25,4 +19,4 @@ bool OneCopyAtATime::AnotherCopyRunning() {
   return marker_->AnotherCopyRunning();
 }
 
-}  // namespace qlx::wizard
+}  // namespace qlx
