@@ -139,8 +139,8 @@ void CheckUninstallerCopied(const ConfigFile& install, Findings& findings) {
   const std::string ini = exe.substr(0, exe.size() - 4) + ".ini";
   for (const std::string& wanted : {exe, ini}) {
     bool copied = false;
-    for (const ListEntry& e : ReadNumberedList(install.ini(), lists::CommonFiles(), macros)) {
-      copied = copied || platform::EqualsIgnoreCase(e[1], wanted);
+    for (const lists::FileCopyEntry& file : lists::ReadCommonFiles(install.ini(), macros)) {
+      copied = copied || platform::EqualsIgnoreCase(file.destination, wanted);
     }
     if (copied) continue;
     findings.push_back({install.LineOf("公共文件"), Severity::Error,

@@ -19,8 +19,6 @@ std::string ViewText(platform::RegView view) {
   return " (default view)";
 }
 
-std::string KeyText(RegRoot root, const std::string& path) { return RootName(root) + "\\" + path; }
-
 std::string ValueName(const std::string& name) { return "[" + (name.empty() ? std::string("(default)") : name) + "]"; }
 
 // The profile keys a "REG_" entry reaches: every first-level key of the hive, every
@@ -47,12 +45,12 @@ struct Describer {
     return "register file type " + a.extension + " -> " + a.typeName + " " + Quoted(a.description) + ", icon " +
            Quoted(a.icon) + ", verb " + Quoted(a.verbCaption) + ", Notepad from " + a.windowsSystemFolder;
   }
-  std::string operator()(const CreateKey& a) const { return "create key " + KeyText(a.root, a.path) + ViewText(a.view); }
+  std::string operator()(const CreateKey& a) const { return "create key " + KeyPlace(a.root, a.path) + ViewText(a.view); }
   std::string operator()(const WriteString& a) const {
-    return "write " + KeyText(a.root, a.path) + ValueName(a.name) + " = " + Quoted(a.data) + ViewText(a.view);
+    return "write " + KeyPlace(a.root, a.path) + ValueName(a.name) + " = " + Quoted(a.data) + ViewText(a.view);
   }
   std::string operator()(const WriteDword& a) const {
-    return "write " + KeyText(a.root, a.path) + ValueName(a.name) + " = dword " + std::to_string(a.data) +
+    return "write " + KeyPlace(a.root, a.path) + ValueName(a.name) + " = dword " + std::to_string(a.data) +
            ViewText(a.view);
   }
   std::string operator()(const CreateFolder& a) const { return "create folder " + a.path; }
@@ -65,7 +63,7 @@ struct Describer {
            ProfileKeys(a.hive, a.key, LeafOf(a.list)) + ValueName(a.valueName) + ViewText(a.view);
   }
   std::string operator()(const AddStartup& a) const {
-    return "register start-up module " + Quoted(a.module) + " under " + KeyText(a.hive, a.key) +
+    return "register start-up module " + Quoted(a.module) + " under " + KeyPlace(a.hive, a.key) +
            (a.for200i ? " (2000i form, product " + a.productEnglishName + ")" : "") + ViewText(a.view);
   }
   std::string operator()(const RemovePath& a) const { return "remove " + a.path; }
@@ -78,13 +76,13 @@ struct Describer {
            ValueName(a.valuePrefix + "*") + ViewText(a.view);
   }
   std::string operator()(const RemoveStartupKey& a) const {
-    return "remove start-up key " + KeyText(a.hive, a.key) + " if it has no subkeys" + ViewText(a.view);
+    return "remove start-up key " + KeyPlace(a.hive, a.key) + " if it has no subkeys" + ViewText(a.view);
   }
   std::string operator()(const DeleteValue& a) const {
-    return "delete value " + KeyText(a.root, a.path) + ValueName(a.name) + ViewText(a.view);
+    return "delete value " + KeyPlace(a.root, a.path) + ValueName(a.name) + ViewText(a.view);
   }
   std::string operator()(const DeleteKey& a) const {
-    return "delete key " + KeyText(a.root, a.path) + " if it has no subkeys" + ViewText(a.view);
+    return "delete key " + KeyPlace(a.root, a.path) + " if it has no subkeys" + ViewText(a.view);
   }
   std::string operator()(const RemoveFile& a) const { return "delete file " + a.path; }
   std::string operator()(const RemoveOwnProgram& a) const {
@@ -94,7 +92,7 @@ struct Describer {
   std::string operator()(const StopProcess& a) const { return "stop every process " + a.imageName + " (taskkill /f /im)"; }
   std::string operator()(const StartProgram& a) const { return "start " + a.path; }
   std::string operator()(const RemoveSeriesLeftovers& a) const {
-    return "when " + KeyText(RegRoot::LocalMachine, a.seriesKeyPath) +
+    return "when " + KeyPlace(RegRoot::LocalMachine, a.seriesKeyPath) +
            " (Win32) has no subkeys: remove " + a.seriesProgramsFolder + " and " + a.seriesFolder +
            " if they hold no file, then the key";
   }
@@ -121,6 +119,12 @@ std::string RootName(RegRoot root) {
     case RegRoot::Users: return "HKEY_USERS";
   }
   return "";
+}
+
+std::string KeyPlace(RegRoot root, const std::string& path) { return RootName(root) + "\\" + path; }
+
+std::string ValuePlace(RegRoot root, const std::string& path, const std::string& name) {
+  return KeyPlace(root, path) + ValueName(name);
 }
 
 std::string DescribeAction(const Action& action) { return std::visit(Describer{}, action); }

@@ -16,4 +16,9 @@ std::string DescribeStep(const Step& step);
 // "HKEY_LOCAL_MACHINE" and the other root names as the registry editor shows them.
 std::string RootName(RegRoot root);
 
+// A registry place as the log and the notice name it: "HKEY_USERS\S-1-5-...\Key",
+// a value with its name in brackets after the key ("...\QLX[Version]").
+std::string KeyPlace(RegRoot root, const std::string& path);
+std::string ValuePlace(RegRoot root, const std::string& path, const std::string& name);
+
 }  // namespace qlx::engine

@@ -4,7 +4,6 @@
 
 #include "config/autocad_host.h"
 #include "config/folder_list.h"
-#include "engine/profile_walk.h"
 #include "foundation/registry_ops.h"
 #include "platform/text.h"
 
@@ -13,15 +12,18 @@ namespace qlx::engine {
 namespace {
 
 // Every profile of every user is cleaned; a list keeps its stored type.
-bool RemoveFolderFromProfiles(RegRoot root, const std::string& profilesKey, const std::string& leaf,
-                              const std::string& listName, const std::string& folder, platform::RegView view) {
-  return WalkProfiles(root, profilesKey, leaf, view, [&](const std::string& leafKey) {
+WalkOutcome RemoveFolderFromProfiles(RegRoot root, const std::string& profilesKey, const std::string& leaf,
+                                     const std::string& listName, const std::string& folder, platform::RegView view) {
+  return ChangeProfiles(root, profilesKey, leaf, view, [&](const std::string& leafKey) {
     TypedString list = GetTypedStringValue(root, leafKey, listName, view);
     list.text = GetTrueStr(list.text);
-    if (list.text.empty()) return true;
+    if (list.text.empty()) return RegChange{RegChange::NothingThere};
+    const bool held = autocad::FolderListHolds(list.text, folder);
     list.text = autocad::RemoveFromFolderList(list.text, folder);
-    SetTypedStringValue(root, leafKey, listName, list, view);
-    return true;
+    const RegChange written = SetTypedStringValueChecked(root, leafKey, listName, list, view);
+    // A list without the folder is rewritten all the same, tidied, yet nothing left it.
+    if (written.kind == RegChange::Made && !held) return RegChange{RegChange::AlreadySo};
+    return written;
   });
 }
 
@@ -40,46 +42,70 @@ std::vector<std::string> ReadMenuGroups(RegRoot root, const std::string& menusKe
 }
 
 // Entry `number` goes and the later ones move up one place, numbered without a gap.
-void TakeOutMenuGroup(RegRoot root, const std::string& menusKey, const std::string& prefix,
-                      const std::vector<std::string>& groups, int number, platform::RegView view) {
+// The first change that fails is what the profile's change came to.
+RegChange TakeOutMenuGroup(RegRoot root, const std::string& menusKey, const std::string& prefix,
+                           const std::vector<std::string>& groups, int number, platform::RegView view) {
   const int count = static_cast<int>(groups.size());
-  for (int l = number; l <= count; ++l) qlx::DeleteValue(root, menusKey, MenuGroupValueName(prefix, l), view);
+  RegChange result{RegChange::Made};
+  const auto keep = [&](const RegChange& change) {
+    if (result.kind != RegChange::Failed && change.kind == RegChange::Failed) result = change;
+  };
+  for (int l = number; l <= count; ++l) keep(DeleteValueChecked(root, menusKey, MenuGroupValueName(prefix, l), view));
   for (int l = number; l < count; ++l) {
-    SetStringValue(root, menusKey, MenuGroupValueName(prefix, l), groups[static_cast<size_t>(l)], view);
+    keep(SetStringValueChecked(root, menusKey, MenuGroupValueName(prefix, l), groups[static_cast<size_t>(l)], view));
   }
+  return result;
 }
 
 }  // namespace
 
-bool DeleteSupportPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
-                       const std::string& psSptPth, platform::RegView psSys) {
+WalkOutcome DeleteSupportPathReported(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                                      const std::string& psSptPth, platform::RegView psSys) {
   return RemoveFolderFromProfiles(plKey, psKey, autocad::kSupportPathLeaf, psSubKey, psSptPth, psSys);
 }
 
-bool DeleteTrustPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
-                     const std::string& psTstPth, platform::RegView psSys) {
+WalkOutcome DeleteTrustPathReported(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                                    const std::string& psTstPth, platform::RegView psSys) {
   return RemoveFolderFromProfiles(plKey, psKey, autocad::kTrustedPathLeaf, psSubKey, psTstPth, psSys);
 }
 
 // A profile without any menu group is passed over, never the end of the walk: every
 // user's AutoCAD would otherwise keep looking for a menu that is gone.
-bool DeleteMenuGroup(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
-                     const std::string& MnuGrpStr, platform::RegView psSys) {
-  return WalkProfiles(plKey, psKey, autocad::kMenuGroupLeaf, psSys, [&](const std::string& menusKey) {
-    if (MnuGrpStr.empty()) return true;
+WalkOutcome DeleteMenuGroupReported(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                                    const std::string& MnuGrpStr, platform::RegView psSys) {
+  return ChangeProfiles(plKey, psKey, autocad::kMenuGroupLeaf, psSys, [&](const std::string& menusKey) {
+    if (MnuGrpStr.empty()) return RegChange{RegChange::NothingThere};
     const std::vector<std::string> groups = ReadMenuGroups(plKey, menusKey, psSubKey, psSys);
     for (size_t i = 0; i < groups.size(); ++i) {
       if (platform::EqualsIgnoreCase(groups[i], MnuGrpStr)) {
-        TakeOutMenuGroup(plKey, menusKey, psSubKey, groups, static_cast<int>(i) + 1, psSys);
-        break;
+        return TakeOutMenuGroup(plKey, menusKey, psSubKey, groups, static_cast<int>(i) + 1, psSys);
       }
     }
-    return true;
+    return RegChange{RegChange::NothingThere};
   });
 }
 
+RegChange DeleteStartupPathReported(RegRoot plKey, const std::string& psKey, platform::RegView psSys) {
+  return DeleteKeyChecked(plKey, psKey, psSys);
+}
+
+bool DeleteSupportPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                       const std::string& psSptPth, platform::RegView psSys) {
+  return DeleteSupportPathReported(plKey, psKey, psSubKey, psSptPth, psSys).RootListed();
+}
+
+bool DeleteTrustPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                     const std::string& psTstPth, platform::RegView psSys) {
+  return DeleteTrustPathReported(plKey, psKey, psSubKey, psTstPth, psSys).RootListed();
+}
+
+bool DeleteMenuGroup(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                     const std::string& MnuGrpStr, platform::RegView psSys) {
+  return DeleteMenuGroupReported(plKey, psKey, psSubKey, MnuGrpStr, psSys).RootListed();
+}
+
 bool DeleteStartupPath(RegRoot plKey, const std::string& psKey, platform::RegView psSys) {
-  qlx::DeleteKey(plKey, psKey, psSys);
+  DeleteStartupPathReported(plKey, psKey, psSys);
   return false;
 }
 

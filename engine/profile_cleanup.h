@@ -3,11 +3,16 @@
 // engine/profile_registration.h, plus the product's menu group in every profile.
 #include <string>
 
+#include "engine/profile_walk.h"
 #include "platform/registry.h"
 
 namespace qlx::engine {
 
 using platform::RegRoot;
+
+// The parameter names as in engine/profile_registration.h; MnuGrpStr is the menu group
+// string to take out, and GetTrueStr gives a read value's "true string", the text
+// before its first NUL.
 
 // False when the root cannot be listed.
 bool DeleteSupportPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
@@ -20,6 +25,17 @@ bool DeleteMenuGroup(RegRoot plKey, const std::string& psKey, const std::string&
                      const std::string& MnuGrpStr, platform::RegView psSys);
 // The key alone, and only when it has no subkeys; always false.
 bool DeleteStartupPath(RegRoot plKey, const std::string& psKey, platform::RegView psSys);
+
+// The same work, saying what came of each profile, for the run's log. A profile whose
+// list is empty, or without the group, is nothing there; a list without the folder is
+// already so.
+WalkOutcome DeleteSupportPathReported(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                                      const std::string& psSptPth, platform::RegView psSys);
+WalkOutcome DeleteTrustPathReported(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                                    const std::string& psTstPth, platform::RegView psSys);
+WalkOutcome DeleteMenuGroupReported(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
+                                    const std::string& MnuGrpStr, platform::RegView psSys);
+RegChange DeleteStartupPathReported(RegRoot plKey, const std::string& psKey, platform::RegView psSys);
 
 // The text before its first NUL character.
 std::string GetTrueStr(const std::string& text);

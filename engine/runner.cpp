@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "config/autocad_host.h"
 #include "engine/describe.h"
 #include "engine/profile_cleanup.h"
 #include "engine/profile_registration.h"
@@ -37,8 +38,6 @@ class RunFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::string Ignored(const std::string& what) { return "failed, ignored: " + what; }
-
 std::string LastErrorText() { return platform::SystemErrorText(platform::LastErrorCode()); }
 
 struct LogLine {
@@ -55,6 +54,8 @@ class ActionRunner {
 
   // The lines that belong below the last step's line.
   std::vector<LogLine> TakeDetails() { return std::exchange(details_, {}); }
+  // Whether the last step failed in a way the run goes on from.
+  bool TakeFailed() { return std::exchange(failed_, false); }
 
   std::string operator()(const CopyCommonItem& a) {
     if (platform::IsDirectory(a.source)) return (*this)(engine::CopyFolderContents{a.source, a.destination});
@@ -65,7 +66,7 @@ class ActionRunner {
   std::string operator()(const CopyFile& a) {
     if (platform::CopyFileOver(a.source, a.destination)) return kDone;
     const std::string reason = LastErrorText();
-    unfinished_.push_back(a.destination);
+    Unfinished(a.destination);
     return Ignored(reason);
   }
 
@@ -86,28 +87,36 @@ class ActionRunner {
     server.SetFileName(a.path);  // raises ComError for an empty name, which ends the run
     const int32_t result = server.Register();
     if (result == kRegistered) return kDone;
+    failed_ = true;
     sink_.ShowNotice("控件：" + FileNameOf(a.path) + "注册失败，可能影响程序运行，请手动注册！");
     return "not registered (result " + std::to_string(result) + "), notice shown";
   }
 
   std::string operator()(const RegisterFileType& a) {
-    qlx::RegisterFileType(a.windowsSystemFolder, {a.extension, a.typeName, a.description, a.icon, a.verbCaption});
-    const bool written = GetStringValue(RegRoot::ClassesRoot, a.extension, "", "") == a.typeName;
-    return written ? kDone : Ignored("the extension key was not written");
+    RegChanges changes;
+    for (const FileTypeWrite& write :
+         RegisterFileTypeReported(a.windowsSystemFolder, {a.extension, a.typeName, a.description, a.icon, a.verbCaption})) {
+      changes.CountWrite(ValuePlace(RegRoot::ClassesRoot, write.keyPath, ""), write.change);
+    }
+    return Changes(changes, kWritten);
   }
 
   std::string operator()(const CreateKey& a) {
-    return qlx::CreateKey(a.root, a.path, a.view) ? kDone : Ignored("the key could not be created");
+    RegChanges changes;
+    changes.CountWrite(KeyPlace(a.root, a.path), CreateKeyChecked(a.root, a.path, a.view));
+    return Changes(changes, kCreated);
   }
 
   std::string operator()(const WriteString& a) {
-    SetStringValue(a.root, a.path, a.name, a.data, a.view);
-    return GetStringValue(a.root, a.path, a.name, a.view) == a.data ? kDone : Ignored("the value was not written");
+    RegChanges changes;
+    changes.CountWrite(ValuePlace(a.root, a.path, a.name), SetStringValueChecked(a.root, a.path, a.name, a.data, a.view));
+    return Changes(changes, kWritten);
   }
 
   std::string operator()(const WriteDword& a) {
-    SetDwordValue(a.root, a.path, a.name, a.data, a.view);
-    return kDone;
+    RegChanges changes;
+    changes.CountWrite(ValuePlace(a.root, a.path, a.name), SetDwordValueChecked(a.root, a.path, a.name, a.data, a.view));
+    return Changes(changes, kWritten);
   }
 
   std::string operator()(const CreateFolder& a) {
@@ -121,22 +130,19 @@ class ActionRunner {
     return kDone;
   }
 
+  // A folder that reached no profile is not registered with AutoCAD at all.
   std::string operator()(const AddProfileFolder& a) {
-    if (a.list == FolderList::SupportPath) {
-      AddSupportPath(a.hive, a.key, a.valueName, a.folder, a.view);
-    } else {
-      AddTrustPath(a.hive, a.key, a.valueName, a.folder, a.view);
-    }
-    return kDone;
+    const WalkOutcome outcome = a.list == FolderList::SupportPath
+                                    ? AddSupportPathReported(a.hive, a.key, a.valueName, a.folder, a.view)
+                                    : AddTrustPathReported(a.hive, a.key, a.valueName, a.folder, a.view);
+    return Walked(outcome, kAdded, ProfilesOf(a));
   }
 
   std::string operator()(const AddStartup& a) {
-    if (a.for200i) {
-      AddStartupPathFor200i(a.hive, a.key, a.module, a.view, a.productEnglishName);
-    } else {
-      AddStartupPath(a.hive, a.key, a.module, a.view);
-    }
-    return kDone;
+    const RegChanges changes = a.for200i
+                                   ? AddStartupPathFor200iReported(a.hive, a.key, a.module, a.view, a.productEnglishName)
+                                   : AddStartupPathReported(a.hive, a.key, a.module, a.view);
+    return Changes(changes, kWritten);
   }
 
   // The notice names the place as given; the log says what inside it stayed and why,
@@ -147,32 +153,29 @@ class ActionRunner {
   }
 
   std::string operator()(const RemoveProfileFolder& a) {
-    if (a.list == FolderList::SupportPath) {
-      DeleteSupportPath(a.hive, a.key, a.valueName, a.folder, a.view);
-    } else {
-      DeleteTrustPath(a.hive, a.key, a.valueName, a.folder, a.view);
-    }
-    return kDone;
+    const WalkOutcome outcome = a.list == FolderList::SupportPath
+                                    ? DeleteSupportPathReported(a.hive, a.key, a.valueName, a.folder, a.view)
+                                    : DeleteTrustPathReported(a.hive, a.key, a.valueName, a.folder, a.view);
+    return Walked(outcome, kRemoved, ProfilesOf(a));
   }
 
   std::string operator()(const RemoveMenuGroup& a) {
-    DeleteMenuGroup(a.hive, a.key, a.valuePrefix, a.group, a.view);
-    return kDone;
+    const WalkOutcome outcome = DeleteMenuGroupReported(a.hive, a.key, a.valuePrefix, a.group, a.view);
+    return Walked(outcome, kRemoved, KeyPlace(a.hive, "*\\" + a.key + "\\*\\" + autocad::kMenuGroupLeaf));
   }
 
   std::string operator()(const RemoveStartupKey& a) {
-    DeleteStartupPath(a.hive, a.key, a.view);
-    return kDone;
+    return RemovedKey(KeyPlace(a.hive, a.key), DeleteStartupPathReported(a.hive, a.key, a.view));
   }
 
   std::string operator()(const DeleteValue& a) {
-    qlx::DeleteValue(a.root, a.path, a.name, a.view);
-    return kDone;
+    RegChanges changes;
+    changes.Count(ValuePlace(a.root, a.path, a.name), DeleteValueChecked(a.root, a.path, a.name, a.view));
+    return Changes(changes, kRemoved);
   }
 
   std::string operator()(const DeleteKey& a) {
-    qlx::DeleteKey(a.root, a.path, a.view);
-    return kDone;
+    return RemovedKey(KeyPlace(a.root, a.path), DeleteKeyChecked(a.root, a.path, a.view));
   }
 
   std::string operator()(const RemoveFile& a) {
@@ -197,11 +200,22 @@ class ActionRunner {
     if (CountSubKeys(RegRoot::LocalMachine, a.seriesKeyPath, kSeriesView) >= 1) return "kept: other products remain";
     const std::string programs = RemoveIfNoFile(a.seriesProgramsFolder);
     const std::string series = RemoveIfNoFile(a.seriesFolder);
-    qlx::DeleteKey(RegRoot::LocalMachine, a.seriesKeyPath, kSeriesView);
-    return "Programs folder " + programs + "; series folder " + series + "; key removed";
+    const std::string key =
+        RemovedKey(KeyPlace(RegRoot::LocalMachine, a.seriesKeyPath), DeleteKeyChecked(RegRoot::LocalMachine, a.seriesKeyPath, kSeriesView));
+    return "Programs folder " + programs + "; series folder " + series + "; key " + key;
   }
 
  private:
+  std::string Ignored(const std::string& what) {
+    failed_ = true;
+    return "failed, ignored: " + what;
+  }
+
+  void Unfinished(const std::string& place) {
+    failed_ = true;
+    unfinished_.push_back(place);
+  }
+
   AfterEachFile YieldPerFile() {
     return [this] { sink_.Yield(); };
   }
@@ -215,10 +229,51 @@ class ActionRunner {
   // one log line of its own, after the step's line.
   std::string Unhandled(const std::string& what, const std::vector<TreeFailure>& failures) {
     for (const auto& failure : failures) {
-      unfinished_.push_back(failure.path);
+      Unfinished(failure.path);
       details_.push_back({"  " + what + " " + failure.path, FailureReason(failure)});
     }
     return Ignored(std::to_string(failures.size()) + " " + what);
+  }
+
+  // A failed change names its place for the notice; each failure of several also gets
+  // a line of its own.
+  std::string Changes(const RegChanges& changes, const ChangeWords& words) {
+    for (const RegFailure& failure : changes.failures) Unfinished(failure.place);
+    if (changes.Total() == 1 && changes.failures.size() == 1) return Ignored(FailureText(changes.failures[0]));
+    return Detailed(changes, Tally(changes, words));
+  }
+
+  std::string Detailed(const RegChanges& changes, const std::string& tally) {
+    if (changes.failures.empty()) return tally;
+    for (const RegFailure& failure : changes.failures) details_.push_back({"  not changed " + failure.place, FailureText(failure)});
+    return Ignored(tally);
+  }
+
+  std::string RemovedKey(const std::string& place, const RegChange& change) {
+    if (change.kind == RegChange::HasSubkeys) return "kept: it has subkeys";
+    RegChanges changes;
+    changes.Count(place, change);
+    return Changes(changes, kRemoved);
+  }
+
+  // A walk's line says how far it reached: "2 profiles of 2 users: 1 added, 1 there
+  // already". A walk that reached no profile is its own result and no failure: AutoCAD
+  // makes a user's profile at its first start, which on a freshly deployed machine has
+  // not happened yet, and the logon sync brings such profiles up to date later.
+  std::string Walked(const WalkOutcome& outcome, const ChangeWords& words, const std::string& profiles) {
+    if (outcome.unlistedRoot) {
+      Unfinished(profiles);
+      return Ignored("the root could not be listed: " + platform::SystemErrorText(*outcome.unlistedRoot));
+    }
+    if (outcome.NoProfile()) return "no profile found";
+    for (const RegFailure& failure : outcome.changes.failures) Unfinished(failure.place);
+    return Detailed(outcome.changes, Reach(outcome.profiles, outcome.users) + ": " + Counts(outcome.changes, words));
+  }
+
+  template <typename ProfileAction>
+  static std::string ProfilesOf(const ProfileAction& a) {
+    const char* leaf = a.list == FolderList::SupportPath ? autocad::kSupportPathLeaf : autocad::kTrustedPathLeaf;
+    return ValuePlace(a.hive, "*\\" + a.key + "\\*\\" + leaf, a.valueName);
   }
 
   std::string CopyResult(const std::vector<TreeFailure>& failures) {
@@ -230,7 +285,7 @@ class ActionRunner {
     const std::string& path = judged.canonical;
     if (!platform::PathExists(path)) return judged.refusal ? "skipped: " + *judged.refusal : "nothing there";
     if (judged.refusal) {
-      unfinished_.push_back(given);
+      Unfinished(given);
       return "skipped: " + *judged.refusal;
     }
     std::string result = kDone;
@@ -239,7 +294,7 @@ class ActionRunner {
     } else if (const auto left = DeleteFolderTree(path, YieldPerFile()); !left.empty()) {
       return Unhandled("left", left);
     }
-    if (platform::PathExists(path)) unfinished_.push_back(given);
+    if (platform::PathExists(path)) Unfinished(given);
     return result;
   }
 
@@ -266,6 +321,7 @@ class ActionRunner {
   std::vector<std::string>& unfinished_;
   std::optional<std::vector<std::string>> protectedPlaces_;
   std::vector<LogLine> details_;
+  bool failed_ = false;
 };
 
 void ShowOnPage(const Step& step, ProgressSink& sink) {
@@ -290,6 +346,7 @@ RunOutcome RunPlan(const Plan& plan, ProgressSink& sink, RunLog* log) {
     try {
       Log(log, description, std::visit(runner, step.action));
       for (const LogLine& line : runner.TakeDetails()) Log(log, line.description, line.result);
+      if (runner.TakeFailed()) outcome.failedSteps.push_back(static_cast<size_t>(&step - plan.data()));
     } catch (const std::exception& failure) {  // RunFailure, ComError or the unforeseen
       outcome.completed = false;
       outcome.failure = failure.what();

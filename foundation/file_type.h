@@ -2,6 +2,9 @@
 // A file type under HKEY_CLASSES_ROOT: the extension points at the type, whose verb
 // "read" opens the file in Notepad.
 #include <string>
+#include <vector>
+
+#include "foundation/registry_ops.h"
 
 namespace qlx {
 
@@ -17,6 +20,14 @@ struct FileTypeEntry {
 // flag: file types are shared by both views on Windows, while Wine would hide a
 // 32-bit-view write from the 64-bit shell.
 void RegisterFileType(const std::string& windowsSystemFolder, const FileTypeEntry& entry);
+
+// The same six writes, each saying what came of it (a key that could not be made is
+// that write's failure), for the run's log.
+struct FileTypeWrite {
+  std::string keyPath;  // below HKEY_CLASSES_ROOT; the default value is written
+  RegChange change;
+};
+std::vector<FileTypeWrite> RegisterFileTypeReported(const std::string& windowsSystemFolder, const FileTypeEntry& entry);
 
 // The command of the verb "read": Notepad from the Windows system folder.
 std::string NotepadCommand(const std::string& windowsSystemFolder);

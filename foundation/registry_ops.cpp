@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/system_error.h"
 #include "platform/text.h"
 
 namespace qlx {
@@ -65,6 +66,33 @@ void SetValue(RegRoot root, const std::string& keyPath, const std::string& value
   ForgetReadKeys();
   RegKey key = OpenExisting(root, keyPath, view);
   if (key) platform::SetRegValue(key, valueName, value);
+}
+
+constexpr uint32_t kNotFound = 2;  // ERROR_FILE_NOT_FOUND: no such key or value
+constexpr uint32_t kBadPath = 161;  // ERROR_BAD_PATHNAME: the empty key path
+
+RegChange FailedChange() { return {RegChange::Failed, platform::LastErrorCode()}; }
+
+// A key that cannot be opened because it is not there is nothing to act on.
+RegChange UnopenedKey() {
+  const uint32_t error = platform::LastErrorCode();
+  return error == kNotFound ? RegChange{RegChange::NothingThere} : RegChange{RegChange::Failed, error};
+}
+
+bool SameValue(const std::optional<RegValue>& stored, const RegValue& value) {
+  return stored && stored->type == value.type && stored->data == value.data;
+}
+
+RegChange SetValueChecked(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                          const RegValue& value, RegView view) {
+  if (keyPath.empty()) return {RegChange::Failed, kBadPath};
+  ForgetReadKeys();
+  RegKey key = OpenExisting(root, keyPath, view);
+  if (!key) return UnopenedKey();
+  const bool heldAlready = SameValue(platform::QueryRegValue(key, valueName), value);
+  if (!platform::SetRegValue(key, valueName, value)) return FailedChange();
+  if (!SameValue(platform::QueryRegValue(key, valueName), value)) return {RegChange::Failed, 0};
+  return {heldAlready ? RegChange::AlreadySo : RegChange::Made};
 }
 
 }  // namespace
@@ -133,15 +161,9 @@ platform::RegKey CreateKey(RegRoot root, const std::string& keyPath, RegView vie
 
 bool EnumSubKeys(RegRoot root, const std::string& keyPath, std::vector<std::string>& names,
                  RegView view) {
-  names.clear();
-  RegKey key = OpenExisting(root, keyPath, view);
-  if (!key) return false;
-  for (uint32_t index = 0;; ++index) {
-    auto name = platform::EnumRegSubKey(key, index);
-    if (!name) break;
-    names.push_back(TrimAtNul(*name));
-  }
-  return true;
+  SubKeyList list = ListSubKeys(root, keyPath, view);
+  names = std::move(list.names);
+  return list.opened;
 }
 
 // Opening the key first keeps the view rule's access check: in an explicit view a key
@@ -174,5 +196,68 @@ int16_t CountSubKeys(RegRoot root, const std::string& keyPath, RegView view) {
 }
 
 std::string TrimAtNul(const std::string& text) { return text.substr(0, text.find('\0')); }
+
+}  // namespace qlx
+
+namespace qlx {
+
+RegChange SetStringValueChecked(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                                const std::string& text, RegView view) {
+  return SetValueChecked(root, keyPath, valueName, StringValue(text, platform::kRegSz), view);
+}
+
+RegChange SetTypedStringValueChecked(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                                     const TypedString& value, RegView view) {
+  return SetValueChecked(root, keyPath, valueName, StringValue(value.text, value.type), view);
+}
+
+RegChange SetDwordValueChecked(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                               int32_t value, RegView view) {
+  return SetValueChecked(root, keyPath, valueName, DwordValue(value), view);
+}
+
+RegChange CreateKeyChecked(RegRoot root, const std::string& keyPath, RegView view) {
+  if (keyPath.empty()) return {RegChange::Failed, kBadPath};
+  ForgetReadKeys();
+  if (OpenExisting(root, keyPath, view)) return {RegChange::AlreadySo};
+  if (!platform::CreateRegKey(root, keyPath, ViewFor(root, view))) return FailedChange();
+  return {RegChange::Made};
+}
+
+RegChange DeleteKeyChecked(RegRoot root, const std::string& keyPath, RegView view) {
+  if (keyPath.empty()) return {RegChange::Failed, kBadPath};
+  ForgetReadKeys();
+  const RegKey key = OpenExisting(root, keyPath, view);
+  if (!key) return UnopenedKey();
+  if (platform::EnumRegSubKey(key, 0)) return {RegChange::HasSubkeys};
+  if (!platform::DeleteRegKey(root, keyPath, ViewFor(root, view))) return FailedChange();
+  return {RegChange::Made};
+}
+
+RegChange DeleteValueChecked(RegRoot root, const std::string& keyPath, const std::string& valueName, RegView view) {
+  if (keyPath.empty()) return {RegChange::Failed, kBadPath};
+  ForgetReadKeys();
+  const RegKey key = OpenExisting(root, keyPath, view);
+  if (!key) return UnopenedKey();
+  if (!platform::QueryRegValue(key, valueName)) return {RegChange::NothingThere};
+  if (!platform::DeleteRegValue(key, valueName)) return FailedChange();
+  return {RegChange::Made};
+}
+
+SubKeyList ListSubKeys(RegRoot root, const std::string& keyPath, RegView view) {
+  SubKeyList list;
+  const RegKey key = OpenExisting(root, keyPath, view);
+  if (!key) {
+    list.error = platform::LastErrorCode();
+    return list;
+  }
+  list.opened = true;
+  for (uint32_t index = 0;; ++index) {
+    auto name = platform::EnumRegSubKey(key, index);
+    if (!name) break;
+    list.names.push_back(TrimAtNul(*name));
+  }
+  return list;
+}
 
 }  // namespace qlx

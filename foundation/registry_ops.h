@@ -94,6 +94,43 @@ inline int16_t CountSubKeys(RegRoot root, const std::string& keyPath, const std:
 
 std::string TrimAtNul(const std::string& text);
 
+// The same changes, saying what came of them. The operations above keep their silent
+// results; the runner, whose log and notice must not pass an unchecked change as made,
+// calls these beside them. Each follows its twin's view rule and its rule for keys.
+struct RegChange {
+  enum Kind {
+    Made,          // written, created or removed, and read back so
+    AlreadySo,     // the value held that data already, or the key was there
+    NothingThere,  // a key or value to remove, or a key to write into, is missing
+    HasSubkeys,    // a key to remove still has sub-keys and stays, as Windows keeps it
+    Failed,
+  };
+  Kind kind = Made;
+  // Windows' number for Failed; 0 when the call succeeded but the value read back
+  // differs from what was written.
+  uint32_t error = 0;
+};
+
+// Writes and reads back: a key that is not there is NothingThere, as nothing was
+// written; AlreadySo when the value held the same type and data before.
+RegChange SetStringValueChecked(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                                const std::string& text, RegView view);
+RegChange SetTypedStringValueChecked(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                                     const TypedString& value, RegView view);
+RegChange SetDwordValueChecked(RegRoot root, const std::string& keyPath, const std::string& valueName,
+                               int32_t value, RegView view);
+RegChange CreateKeyChecked(RegRoot root, const std::string& keyPath, RegView view);
+RegChange DeleteKeyChecked(RegRoot root, const std::string& keyPath, RegView view);
+RegChange DeleteValueChecked(RegRoot root, const std::string& keyPath, const std::string& valueName, RegView view);
+
+// EnumSubKeys with Windows' number when the key could not be opened.
+struct SubKeyList {
+  bool opened = false;
+  uint32_t error = 0;
+  std::vector<std::string> names;
+};
+SubKeyList ListSubKeys(RegRoot root, const std::string& keyPath, RegView view);
+
 // While one lives, the string reads of its thread (GetStringValue, GetTypedStringValue)
 // open each key and read each value once, a missing one included, and give what they
 // found to later reads: detection reads the same few values for hundreds of platform

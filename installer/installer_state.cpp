@@ -4,7 +4,7 @@
 
 namespace qlx::installer {
 
-std::string WindowTitle(const std::string& titleStem) { return titleStem + wizard::kInstallerTexts.titleSuffix; }
+std::string WindowTitle(const std::string& titleStem) { return wizard::WindowTitle(titleStem, wizard::kInstallerTexts); }
 
 std::string WelcomeLine(const ProductInfo& product) {
   return "欢迎使用 " + ProductAndVersion(product) + " 安装程序。";

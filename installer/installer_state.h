@@ -7,7 +7,7 @@
 
 namespace qlx::installer {
 
-// Window title of every installer page.
+// Window title of every installer page (wizard::WindowTitle with the installer's texts).
 std::string WindowTitle(const std::string& titleStem);
 // "欢迎使用 " + English name + version + " 安装程序。"
 std::string WelcomeLine(const ProductInfo& product);

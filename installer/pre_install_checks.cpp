@@ -34,9 +34,7 @@ bool IsExistingFile(const std::string& path) {
 // answer says, and the installer ends whatever the answer: it runs again once the older
 // release is gone. Without a user it is left alone: its removal is a deployment of its own.
 wizard::Ending OlderReleaseLeft(InstallSession& session, wizard::Asker& asker) {
-  for (const ListEntry& entry : ReadNumberedList(session.Ini(), lists::OldVersions(), session.State().Macros())) {
-    const std::string& name = entry[0];
-    const std::string& uninstaller = entry[1];
+  for (const auto& [name, uninstaller] : lists::ReadOldVersions(session.Ini(), session.State().Macros())) {
     if (!IsExistingFile(uninstaller)) continue;
     const MessageAnswer answer =
         asker.Ask({"您已经安装过旧版本" + name + ",是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？",
@@ -52,9 +50,9 @@ wizard::Ending OlderReleaseLeft(InstallSession& session, wizard::Asker& asker) {
 }
 
 wizard::Ending SourceMissing(const IniFile& ini, const InstallerState& state, wizard::Asker& asker) {
-  for (const ListEntry& entry : ReadNumberedList(ini, lists::SourceChecks(), state.Macros())) {
-    if (!platform::PathExists(entry[0])) {
-      return wizard::Refuse(asker, "安装源文件‘" + entry[0] + "’可能被非法移动或删除，安装被迫中止！");
+  for (const std::string& source : lists::ReadSourceChecks(ini, state.Macros())) {
+    if (!platform::PathExists(source)) {
+      return wizard::Refuse(asker, "安装源文件‘" + source + "’可能被非法移动或删除，安装被迫中止！");
     }
   }
   return std::nullopt;

@@ -13,7 +13,8 @@ namespace qlx::installer {
 
 namespace {
 
-// Form1..Form7 in the order the user meets them.
+// In the order the user meets them: Form1, Form2, Form3, Form4, Form7 (the folder page
+// was drawn last), Form5, Form6.
 enum Page { kWelcome, kLicence, kUserInfo, kVersions, kFolder, kProgress, kFinish };
 
 using wizard::Move;

@@ -26,6 +26,10 @@ void WriteRecordNumber(Plan& plan, const std::string& key, const std::string& na
   plan.push_back(ActionStep(engine::WriteDword{RegRoot::LocalMachine, key, name, data, kRecordsView}));
 }
 
+engine::AddProfileFolder AddFolder(engine::FolderList list, const lists::ProfileFolderEntry& e) {
+  return {list, e.hive, e.profilesKey, e.listName, e.folder, e.view};
+}
+
 class InstallPlanner {
  public:
   InstallPlanner(const IniFile& ini, const InstallRequest& request) : ini_(ini), request_(request) {}
@@ -45,25 +49,22 @@ class InstallPlanner {
   }
 
  private:
-  std::vector<ListEntry> Entries(const ListSpec& list, const MacroValues& macros) const {
-    return ReadNumberedList(ini_, list, macros);
-  }
-
   void PlanCommonSteps() {
     const MacroValues& macros = request_.macros;
     plan_.push_back(ShowStep(10, "正在复制公共文件..."));
-    for (const ListEntry& file : Entries(lists::CommonFiles(), macros)) {
-      plan_.push_back(ActionStep(engine::CopyCommonItem{file[0], file[1]}));
+    for (const lists::FileCopyEntry& file : lists::ReadCommonFiles(ini_, macros)) {
+      plan_.push_back(ActionStep(engine::CopyCommonItem{file.source, file.destination}));
     }
     plan_.push_back(ShowStep(20, "正在注册控件..."));
-    for (const ListEntry& control : Entries(lists::Controls(), macros)) {
-      plan_.push_back(ActionStep(engine::CopyFile{control[0], control[1]}));
-      plan_.push_back(ActionStep(engine::RegisterControl{control[1]}, true));
+    for (const lists::FileCopyEntry& control : lists::ReadControls(ini_, macros)) {
+      plan_.push_back(ActionStep(engine::CopyFile{control.source, control.destination}));
+      plan_.push_back(ActionStep(engine::RegisterControl{control.destination}, true));
     }
     plan_.push_back(ShowStep(35, "正在注册文件类型..."));
-    for (const ListEntry& type : Entries(lists::FileTypes(), macros)) {
-      plan_.push_back(ActionStep(
-          engine::RegisterFileType{request_.windowsSystemFolder, type[0], type[1], type[2], type[3], type[4]}, true));
+    for (const FileTypeEntry& type : lists::ReadFileTypes(ini_, macros)) {
+      plan_.push_back(ActionStep(engine::RegisterFileType{request_.windowsSystemFolder, type.extension, type.typeName,
+                                                          type.description, type.icon, type.verbCaption},
+                                 true));
     }
     plan_.push_back(ShowStep(45, "正在写入键值..."));
     PlanProductKey();
@@ -107,8 +108,8 @@ class InstallPlanner {
     const std::string folder =
         request_.commonProgramsFolder + "\\" + product.seriesName + "\\" + product.productEnglishName;
     plan_.push_back(ActionStep(engine::CreateFolder{folder}));
-    for (const ListEntry& shortcut : Entries(lists::Shortcuts(), request_.macros)) {
-      plan_.push_back(ActionStep(engine::CreateShortcut{folder, shortcut[0], shortcut[1], shortcut[2]}, true));
+    for (const lists::ShortcutEntry& shortcut : lists::ReadShortcuts(ini_, request_.macros)) {
+      plan_.push_back(ActionStep(engine::CreateShortcut{folder, shortcut.name, shortcut.target, shortcut.icon}, true));
     }
   }
 
@@ -140,19 +141,17 @@ class InstallPlanner {
   void PlanProfiles(const PlatformSection& platform) {
     const int section = platform.entry.number;
     const MacroValues& macros = platform.macros;
-    for (const ListEntry& e : Entries(lists::SupportPaths(section), macros)) {
-      plan_.push_back(ActionStep(engine::AddProfileFolder{engine::FolderList::SupportPath, *autocad::HiveRoot(e[0]), e[1],
-                                                   e[2], e[3], ViewFromText(e[4])}));
+    for (const lists::ProfileFolderEntry& e : lists::ReadSupportPaths(ini_, section, macros)) {
+      plan_.push_back(ActionStep(AddFolder(engine::FolderList::SupportPath, e)));
     }
     plan_.push_back(ShowStep(50));
-    for (const ListEntry& e : Entries(lists::TrustedPaths(section), macros)) {
-      plan_.push_back(ActionStep(engine::AddProfileFolder{engine::FolderList::TrustedPath, *autocad::HiveRoot(e[0]), e[1],
-                                                   e[2], e[3], ViewFromText(e[4])}));
+    for (const lists::ProfileFolderEntry& e : lists::ReadTrustedPaths(ini_, section, macros)) {
+      plan_.push_back(ActionStep(AddFolder(engine::FolderList::TrustedPath, e)));
     }
     plan_.push_back(ShowStep(70));
-    for (const ListEntry& e : Entries(lists::StartupModules(section), macros)) {
-      plan_.push_back(ActionStep(engine::AddStartup{*autocad::HiveRoot(e[0]), e[1], e[2], ViewFromText(e[3]), platform.Is2000i(),
-                                             request_.product.productEnglishName}));
+    for (const lists::StartupModuleEntry& e : lists::ReadStartupModules(ini_, section, macros)) {
+      plan_.push_back(ActionStep(engine::AddStartup{e.hive, e.key, e.module, e.view, platform.Is2000i(),
+                                                    request_.product.productEnglishName}));
     }
   }
 

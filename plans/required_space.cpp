@@ -22,8 +22,8 @@ int64_t ProductFolderBytes(const IniFile& ini, const MacroValues& programValues,
 
 int64_t CommonFileBytes(const IniFile& ini, const MacroValues& programValues) {
   int64_t total = 0;
-  for (const ListEntry& entry : ReadNumberedList(ini, lists::CommonFiles(), programValues)) {
-    total += PathSizeBytes(entry[0]);
+  for (const lists::FileCopyEntry& file : lists::ReadCommonFiles(ini, programValues)) {
+    total += PathSizeBytes(file.source);
   }
   return total;
 }

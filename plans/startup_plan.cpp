@@ -10,8 +10,8 @@ IsRunning RunningIn(const RunningProcesses& running) {
 
 engine::Plan PlanProcessStops(const IniFile& ini, const MacroValues& macros, const IsRunning& running) {
   engine::Plan plan;
-  for (const ListEntry& entry : ReadNumberedList(ini, lists::KillProcesses(), macros)) {
-    if (running(entry[0])) plan.push_back(engine::ActionStep(engine::StopProcess{entry[0]}));
+  for (const std::string& imageName : lists::ReadKillProcesses(ini, macros)) {
+    if (running(imageName)) plan.push_back(engine::ActionStep(engine::StopProcess{imageName}));
   }
   return plan;
 }

@@ -41,6 +41,10 @@ bool OneHoldsTheOther(const std::string& a, const std::string& b) {
   return IsSameOrInside(a, b) || IsSameOrInside(b, a);
 }
 
+engine::RemoveProfileFolder RemoveFolder(engine::FolderList list, const lists::ProfileFolderEntry& e) {
+  return {list, e.hive, e.profilesKey, e.listName, e.folder, e.view};
+}
+
 class UninstallPlanner {
  public:
   UninstallPlanner(const IniFile& ini, const UninstallRequest& request)
@@ -96,22 +100,20 @@ class UninstallPlanner {
   }
 
   void PlanProfiles(int section, const MacroValues& macros) {
-    for (const ListEntry& e : ReadNumberedList(ini_, lists::SupportPaths(section), macros)) {
-      plan_.push_back(ActionStep(engine::RemoveProfileFolder{engine::FolderList::SupportPath, *autocad::HiveRoot(e[0]),
-                                                      e[1], e[2], e[3], ViewFromText(e[4])}));
+    for (const lists::ProfileFolderEntry& e : lists::ReadSupportPaths(ini_, section, macros)) {
+      plan_.push_back(ActionStep(RemoveFolder(engine::FolderList::SupportPath, e)));
     }
     plan_.push_back(ShowStep(50));
-    for (const ListEntry& e : ReadNumberedList(ini_, lists::TrustedPaths(section), macros)) {
-      plan_.push_back(ActionStep(engine::RemoveProfileFolder{engine::FolderList::TrustedPath, *autocad::HiveRoot(e[0]),
-                                                      e[1], e[2], e[3], ViewFromText(e[4])}));
+    for (const lists::ProfileFolderEntry& e : lists::ReadTrustedPaths(ini_, section, macros)) {
+      plan_.push_back(ActionStep(RemoveFolder(engine::FolderList::TrustedPath, e)));
     }
     plan_.push_back(ShowStep(70));
-    for (const ListEntry& e : ReadNumberedList(ini_, lists::StartupKeysToDelete(section), macros)) {
-      plan_.push_back(ActionStep(engine::RemoveStartupKey{*autocad::HiveRoot(e[0]), e[1], ViewFromText(e[2])}));
+    for (const lists::StartupKeyEntry& e : lists::ReadStartupKeysToDelete(ini_, section, macros)) {
+      plan_.push_back(ActionStep(engine::RemoveStartupKey{e.hive, e.key, e.view}));
     }
     plan_.push_back(ShowStep(90));
-    for (const ListEntry& e : ReadNumberedList(ini_, lists::MenuGroups(section), macros)) {
-      plan_.push_back(ActionStep(engine::RemoveMenuGroup{*autocad::HiveRoot(e[0]), e[1], e[2], e[3], ViewFromText(e[4])}));
+    for (const lists::MenuGroupEntry& e : lists::ReadMenuGroups(ini_, section, macros)) {
+      plan_.push_back(ActionStep(engine::RemoveMenuGroup{e.hive, e.profilesKey, e.valuePrefix, e.group, e.view}));
     }
   }
 

@@ -2,6 +2,7 @@
 // Raw registry access: keys, values as bytes, enumeration and deletion, in an
 // explicit 32-bit or 64-bit view. The view and access rules of the programs live in
 // foundation/registry_ops; this layer only does what Windows' registry functions do.
+// A failed call leaves Windows' error number for LastErrorCode (platform/system_error.h).
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -9,7 +9,7 @@ namespace qlx::uninstaller {
 
 // The caption of every page.
 inline std::string WindowTitle(const UninstallContext& context) {
-  return context.titleStem + wizard::kUninstallerTexts.titleSuffix;
+  return wizard::WindowTitle(context.titleStem, wizard::kUninstallerTexts);
 }
 
 }  // namespace qlx::uninstaller

@@ -9,6 +9,7 @@ namespace qlx::uninstaller {
 
 namespace {
 
+// In the order the user meets them: Form7, Form9, Form8.
 enum Page { kVersions, kProgress, kFinish };
 
 using wizard::Move;

@@ -57,7 +57,7 @@ void ProgressView::ShowNotice(const std::string& text) {
 }
 
 std::string UnfinishedNotice(const std::vector<std::string>& unfinished, const std::string& logPath) {
-  std::string text = "以下文件或文件夹未能处理：\n";
+  std::string text = "以下文件、文件夹或注册表项未能处理：\n";
   for (size_t i = 0; i < unfinished.size() && i < kNamedPlaces; ++i) text += unfinished[i] + "\n";
   if (unfinished.size() > kNamedPlaces) text += "另有" + std::to_string(unfinished.size() - kNamedPlaces) + "项。\n";
   if (!logPath.empty()) text += "详情请见日志文件：" + logPath;

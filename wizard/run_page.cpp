@@ -13,7 +13,7 @@ RunPage::RunPage(RunPageSetup setup, PageMoves& moves)
 void RunPage::Load() {
   view_.SetProgress(5);
   Window().MakeTopmost();
-  Window().SetTitle(setup_.program->titleStem + Texts().titleSuffix);
+  Window().SetTitle(WindowTitle(setup_.program->titleStem, Texts()));
   view_.ColourBar();
 }
 

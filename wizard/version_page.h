@@ -38,7 +38,7 @@ template <class Session>
 VersionPageSetup VersionPageSetupOf(Session& session, const ProgramContext& program, const char* formName,
                                   const ProgramTexts& texts, std::string heading, std::string prompt) {
   return {formName, &texts, std::move(heading), std::move(prompt), program.product.companyWebAddress, true, "",
-          [&program, &texts] { return program.titleStem + texts.titleSuffix; },
+          [&program, &texts] { return WindowTitle(program.titleStem, texts); },
           [&session]() -> const std::vector<VersionItem>& { return session.Versions(); }, nullptr};
 }
 

@@ -11,6 +11,13 @@
 
 namespace qlx::wizard {
 
+// formName is the page window's name, Form1 to Form9: the names the pages were drawn
+// with, numbered as they were drawn and not in the order they are met, and the names
+// the UI driver (-w Form7) and the layout tables (tests/wine/layout/page_tables.py)
+// find them by. Each program has its own, and the two Form7 are different pages:
+//   installer:   Form1 welcome, Form2 licence, Form3 user information, Form4 versions,
+//                Form7 install folder, Form5 progress, Form6 finish;
+//   uninstaller: Form7 versions, Form9 progress, Form8 finish.
 class WizardPage {
  public:
   WizardPage(const std::string& formName, platform::TwipsSize clientSize, const ProgramTexts& texts);

@@ -14,6 +14,7 @@ enum ErrorNumber : uint32_t {
   kErrorInvalidName = 123,
   kErrorDirNotEmpty = 145,
   kErrorAlreadyExists = 183,
+  kErrorKeyDeleted = 1018,
 };
 
 void SetLastErrorCode(uint32_t code);

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <mutex>
 
+#include "platform/headless/last_error.h"
 #include "platform/headless/registry_control.h"
 #include "platform/headless/registry_tree.h"
 #include "platform/registry.h"
@@ -154,11 +155,18 @@ RegistryNode* Find(const RegistryState& state, const PhysicalPath& path) {
   return node;
 }
 
+// Leaves code for LastErrorCode and gives no key.
+RegKey NoKey(uint32_t code) {
+  headless::SetLastErrorCode(code);
+  return RegKey();
+}
+
 // An explicit view asks for write access, so a key the caller may not write stays shut.
 RegKey HandleTo(const RegistryState& state, RegistryNode* node, const PhysicalPath& path, RegView view) {
-  if (!node || IsDenied(state, path, false)) return RegKey();
+  if (!node) return NoKey(headless::kErrorFileNotFound);
+  if (IsDenied(state, path, false)) return NoKey(headless::kErrorAccessDenied);
   const bool writable = !IsDenied(state, path, true);
-  if (view != RegView::Default && !writable) return RegKey();
+  if (view != RegView::Default && !writable) return NoKey(headless::kErrorAccessDenied);
   return RegKey(new OpenKey{node->shared_from_this(), writable});
 }
 
@@ -205,7 +213,7 @@ RegKey OpenRegKey(RegRoot root, const std::string& path, RegView view) {
   std::lock_guard lock(StateMutex());
   auto& state = State();
   auto physical = Resolve(state, root, path, view);
-  if (!physical) return RegKey();
+  if (!physical) return NoKey(headless::kErrorFileNotFound);
   return HandleTo(state, Find(state, *physical), *physical, view);
 }
 
@@ -213,13 +221,13 @@ RegKey CreateRegKey(RegRoot root, const std::string& path, RegView view) {
   std::lock_guard lock(StateMutex());
   auto& state = State();
   auto physical = Resolve(state, root, path, view);
-  if (!physical) return RegKey();
+  if (!physical) return NoKey(headless::kErrorFileNotFound);
   RegistryNode* node = TopNode(state, *physical);
   for (size_t i = 1; i < physical->size(); ++i) {
     RegistryNode* child = node->Child((*physical)[i]);
     if (!child) {
       PhysicalPath parent(physical->begin(), physical->begin() + static_cast<std::ptrdiff_t>(i));
-      if (IsDenied(state, parent, true)) return RegKey();
+      if (IsDenied(state, parent, true)) return NoKey(headless::kErrorAccessDenied);
       child = node->AddChild((*physical)[i]);
     }
     node = child;
@@ -230,7 +238,8 @@ RegKey CreateRegKey(RegRoot root, const std::string& path, RegView view) {
 bool SetRegValue(const RegKey& key, const std::string& name, const RegValue& value) {
   std::lock_guard lock(StateMutex());
   OpenKey* open = Usable(key);
-  if (!open || !open->writable) return false;
+  if (!open) return headless::Fail(headless::kErrorKeyDeleted);
+  if (!open->writable) return headless::Fail(headless::kErrorAccessDenied);
   open->node->SetValue(name, value);
   return true;
 }
@@ -247,7 +256,9 @@ std::optional<RegValue> QueryRegValue(const RegKey& key, const std::string& name
 bool DeleteRegValue(const RegKey& key, const std::string& name) {
   std::lock_guard lock(StateMutex());
   OpenKey* open = Usable(key);
-  return open && open->writable && open->node->RemoveValue(name);
+  if (!open) return headless::Fail(headless::kErrorKeyDeleted);
+  if (!open->writable) return headless::Fail(headless::kErrorAccessDenied);
+  return open->node->RemoveValue(name) || headless::Fail(headless::kErrorFileNotFound);
 }
 
 std::optional<std::string> EnumRegSubKey(const RegKey& key, uint32_t index) {
@@ -263,9 +274,11 @@ bool DeleteRegKey(RegRoot root, const std::string& path, RegView view) {
   std::lock_guard lock(StateMutex());
   auto& state = State();
   auto physical = Resolve(state, root, path, view);
-  if (!physical || path.empty()) return false;
+  if (!physical || path.empty()) return headless::Fail(headless::kErrorFileNotFound);
   auto node = Find(state, *physical);
-  if (!node || node->HasChildren() || IsDenied(state, *physical, true)) return false;
+  if (!node) return headless::Fail(headless::kErrorFileNotFound);
+  // Windows refuses a key with sub-keys as it refuses a key the caller may not change.
+  if (node->HasChildren() || IsDenied(state, *physical, true)) return headless::Fail(headless::kErrorAccessDenied);
   PhysicalPath parentPath(physical->begin(), physical->end() - 1);
   Find(state, parentPath)->RemoveChild(physical->back());
   return true;

@@ -26,6 +26,7 @@ std::string SystemErrorText(uint32_t code) {
       {headless::kErrorInvalidName, "The filename, directory name, or volume label syntax is incorrect."},
       {headless::kErrorDirNotEmpty, "The directory is not empty."},
       {headless::kErrorAlreadyExists, "Cannot create a file when that file already exists."},
+      {headless::kErrorKeyDeleted, "Illegal operation attempted on a registry key that has been marked for deletion."},
   };
   // An HRESULT made from a Windows error number (0x8007xxxx) has that number's text.
   const uint32_t number = (code & 0xFFFF0000u) == 0x80070000u ? code & 0xFFFFu : code;

@@ -42,20 +42,28 @@ REGSAM AccessFor(RegRoot root, RegView view) {
 
 HKEY Handle(const RegKey& key) { return static_cast<HKEY>(key.get()); }
 
+// The registry functions give their error number instead of leaving it for the thread;
+// this layer leaves it, as its other calls do.
+bool Succeeded(LSTATUS status) {
+  if (status == ERROR_SUCCESS) return true;
+  SetLastError(static_cast<DWORD>(status));
+  return false;
+}
+
 }  // namespace
 
 void CloseRegKey(void* handle) { RegCloseKey(static_cast<HKEY>(handle)); }
 
 RegKey OpenRegKey(RegRoot root, const std::string& path, RegView view) {
   HKEY key = nullptr;
-  if (RegOpenKeyExW(RootHandle(root), ToWide(path).c_str(), 0, AccessFor(root, view), &key) != ERROR_SUCCESS) return RegKey();
+  if (!Succeeded(RegOpenKeyExW(RootHandle(root), ToWide(path).c_str(), 0, AccessFor(root, view), &key))) return RegKey();
   return RegKey(key);
 }
 
 RegKey CreateRegKey(RegRoot root, const std::string& path, RegView view) {
   HKEY key = nullptr;
-  if (RegCreateKeyExW(RootHandle(root), ToWide(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, AccessFor(root, view),
-                      nullptr, &key, nullptr) != ERROR_SUCCESS) {
+  if (!Succeeded(RegCreateKeyExW(RootHandle(root), ToWide(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                 AccessFor(root, view), nullptr, &key, nullptr))) {
     return RegKey();
   }
   return RegKey(key);
@@ -63,8 +71,8 @@ RegKey CreateRegKey(RegRoot root, const std::string& path, RegView view) {
 
 bool SetRegValue(const RegKey& key, const std::string& name, const RegValue& value) {
   if (!key) return false;
-  return RegSetValueExW(Handle(key), ToWide(name).c_str(), 0, value.type, value.data.data(),
-                        static_cast<DWORD>(value.data.size())) == ERROR_SUCCESS;
+  return Succeeded(RegSetValueExW(Handle(key), ToWide(name).c_str(), 0, value.type, value.data.data(),
+                                  static_cast<DWORD>(value.data.size())));
 }
 
 std::optional<RegValue> QueryRegValue(const RegKey& key, const std::string& name) {
@@ -88,7 +96,7 @@ std::optional<RegValue> QueryRegValue(const RegKey& key, const std::string& name
 }
 
 bool DeleteRegValue(const RegKey& key, const std::string& name) {
-  return key && RegDeleteValueW(Handle(key), ToWide(name).c_str()) == ERROR_SUCCESS;
+  return key && Succeeded(RegDeleteValueW(Handle(key), ToWide(name).c_str()));
 }
 
 std::optional<std::string> EnumRegSubKey(const RegKey& key, uint32_t index) {
@@ -103,7 +111,7 @@ std::optional<std::string> EnumRegSubKey(const RegKey& key, uint32_t index) {
 
 bool DeleteRegKey(RegRoot root, const std::string& path, RegView view) {
   if (path.empty()) return false;
-  return RegDeleteKeyExW(RootHandle(root), ToWide(path).c_str(), ViewFlag(root, view), 0) == ERROR_SUCCESS;
+  return Succeeded(RegDeleteKeyExW(RootHandle(root), ToWide(path).c_str(), ViewFlag(root, view), 0));
 }
 
 }  // namespace qlx::platform

@@ -101,3 +101,26 @@ TEST_F(RegistryOpsConformance, UsersIgnoreTheView) {
 }
 
 }  // namespace
+
+// The reporting twins say the same of each change on both registries: what is there
+// already, what is missing (with Windows' number for it), what stays for its sub-keys.
+TEST_F(RegistryOpsConformance, ReportedChanges) {
+  const std::string key = std::string(kBase) + "\\Key";
+  const std::string absent = std::string(kBase) + "\\Absent";
+  const auto kind = [](const RegChange& change) { return change.kind; };
+  EXPECT_EQ(kind(SetStringValueChecked(RegRoot::LocalMachine, absent, "v", "x", RegView::Explicit64)),
+            RegChange::NothingThere);
+  const SubKeyList missing = ListSubKeys(RegRoot::LocalMachine, absent, RegView::Explicit64);
+  EXPECT_FALSE(missing.opened);
+  EXPECT_EQ(missing.error, 2u);
+  EXPECT_EQ(kind(CreateKeyChecked(RegRoot::LocalMachine, key, RegView::Explicit64)), RegChange::Made);
+  EXPECT_EQ(kind(CreateKeyChecked(RegRoot::LocalMachine, key, RegView::Explicit64)), RegChange::AlreadySo);
+  EXPECT_EQ(kind(SetDwordValueChecked(RegRoot::LocalMachine, key, "n", 2, RegView::Explicit64)), RegChange::Made);
+  EXPECT_EQ(kind(SetDwordValueChecked(RegRoot::LocalMachine, key, "n", 2, RegView::Explicit64)), RegChange::AlreadySo);
+  EXPECT_EQ(kind(SetStringValueChecked(RegRoot::LocalMachine, key, "s", "", RegView::Explicit64)), RegChange::Made);
+  EXPECT_EQ(kind(DeleteValueChecked(RegRoot::LocalMachine, key, "n", RegView::Explicit64)), RegChange::Made);
+  EXPECT_EQ(kind(DeleteValueChecked(RegRoot::LocalMachine, key, "n", RegView::Explicit64)), RegChange::NothingThere);
+  EXPECT_EQ(kind(DeleteKeyChecked(RegRoot::LocalMachine, kBase, RegView::Explicit64)), RegChange::HasSubkeys);
+  EXPECT_EQ(kind(DeleteKeyChecked(RegRoot::LocalMachine, key, RegView::Explicit64)), RegChange::Made);
+  EXPECT_EQ(kind(DeleteKeyChecked(RegRoot::LocalMachine, key, RegView::Explicit64)), RegChange::NothingThere);
+}

@@ -13,7 +13,10 @@
 #include "platform/headless/registry_control.h"
 #include "platform/headless/system_info_control.h"
 #include "platform/shell.h"
+#include "platform/exit_code.h"
 #include "platform/system_error.h"
+#include "wizard/program_texts.h"
+#include "wizard/unattended_run.h"
 
 using namespace qlx::engine;
 namespace headless = qlx::platform::headless;
@@ -150,16 +153,124 @@ TEST_F(RunnerTest, PartialCopyIsNamedPlaceByPlace) {
   }
 }
 
-// A registry write that cannot reach its key is ignored and logged as failed.
+// A registry write that cannot reach its key is ignored and logged as failed, with the
+// reason Windows gives: a key that could not be made is not there to write into.
 TEST_F(RunnerTest, DeniedKeyIsIgnored) {
   headless::DenyRegistryAccess(RegRoot::LocalMachine, "SOFTWARE\\QLX", RegView::Explicit32, headless::RegDenial::All);
   const RunOutcome outcome = Run({Do(CreateKey{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", RegView::Explicit32}),
                                   Do(WriteString{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "Version", "4.0", RegView::Explicit32}),
                                   Do(WriteString{RegRoot::LocalMachine, "SOFTWARE\\Other", "Version", "4.0", RegView::Explicit32})});
   EXPECT_TRUE(outcome.completed);
-  EXPECT_NE(logText.find("create key HKEY_LOCAL_MACHINE\\SOFTWARE\\QLX\\QLX (Win32)  =>  failed, ignored"),
+  EXPECT_NE(logText.find("create key HKEY_LOCAL_MACHINE\\SOFTWARE\\QLX\\QLX (Win32)  =>  failed, ignored: " + ErrorText(5)),
             std::string::npos) << logText;
-  EXPECT_NE(logText.find("[Version] = \"4.0\" (Win32)  =>  failed, ignored"), std::string::npos) << logText;
+  EXPECT_NE(logText.find("QLX\\QLX[Version] = \"4.0\" (Win32)  =>  failed, ignored: " + ErrorText(2)), std::string::npos)
+      << logText;
+  EXPECT_NE(logText.find("Other[Version] = \"4.0\" (Win32)  =>  failed, ignored: " + ErrorText(2)), std::string::npos)
+      << logText;
+  EXPECT_EQ(outcome.unfinished.size(), 3u);
+}
+
+// Each registry failure the runner can meet has its own log line with Windows' reason,
+// names its place in the final notice and ends the run with 1604; finding no profile is
+// its own result and no failure, adding or removing (AutoCAD makes profiles later).
+TEST_F(RunnerTest, RegistryFailuresAreLoggedNamedAndUnfinished) {
+  const std::string profiles = "Software\\Autodesk\\AutoCAD\\R18.0\\ACAD-8001:804\\Profiles";
+  const std::string user = headless::kCurrentUserSid;
+  const std::string general = user + "\\" + profiles + "\\QLX\\General";
+  const std::string everyGeneral = "HKEY_USERS\\*\\" + profiles + "\\*\\General[ACAD]";
+  const std::string product = "SOFTWARE\\QLX\\QLX";
+  const AddProfileFolder add{FolderList::SupportPath, RegRoot::Users, profiles, "ACAD", "D:\\QLX", RegView::Default};
+  const RemoveProfileFolder remove{FolderList::SupportPath, RegRoot::Users, profiles, "ACAD", "D:\\QLX", RegView::Default};
+  const auto twoProfiles = [&] {
+    qlx::CreateKey(RegRoot::Users, ".DEFAULT\\" + profiles + "\\<<Unnamed Profile>>\\General", "");
+    qlx::CreateKey(RegRoot::Users, general, "");
+  };
+  const struct {
+    const char* label;
+    std::function<void()> machine;
+    Action action;
+    std::string result;  // the step's line after "=>  "
+    std::string named;   // the place the notice names, "" for none
+    int exitCode;
+  } cases[] = {
+      {"both profiles reached", twoProfiles, add, "2 profiles of 2 users: 2 added", "", 0},
+      {"denied profile key",
+       [&] {
+         twoProfiles();
+         headless::DenyRegistryAccess(RegRoot::Users, general, RegView::Default, headless::RegDenial::Write);
+       },
+       add, "failed, ignored: 2 profiles of 2 users: 1 added, 1 failed", "HKEY_USERS\\" + general, 1604},
+      {"a user's profiles key denied",
+       [&] {
+         twoProfiles();
+         headless::DenyRegistryAccess(RegRoot::Users, user + "\\" + profiles, RegView::Default, headless::RegDenial::All);
+       },
+       add, "failed, ignored: 1 profile of 1 user: 1 added, 1 failed", "HKEY_USERS\\" + user + "\\" + profiles, 1604},
+      {"unlistable root",
+       [&] {
+         twoProfiles();
+         headless::DenyRegistryAccess(RegRoot::Users, "", RegView::Default, headless::RegDenial::All);
+       },
+       add, "failed, ignored: the root could not be listed: " + ErrorText(5), everyGeneral, 1604},
+      {"no profile to add to", [] {}, add, "no profile found", "", 0},
+      {"no profile to clean", [] {}, remove, "no profile found", "", 0},
+      {"denied product key",
+       [&] {
+         qlx::CreateKey(RegRoot::LocalMachine, product, "Win32");
+         headless::DenyRegistryAccess(RegRoot::LocalMachine, product, RegView::Explicit32, headless::RegDenial::Write);
+       },
+       WriteString{RegRoot::LocalMachine, product, "Version", "4.0", RegView::Explicit32},
+       "failed, ignored: " + ErrorText(5), "HKEY_LOCAL_MACHINE\\" + product + "[Version]", 1604},
+      {"number into a missing key", [] {},
+       WriteDword{RegRoot::LocalMachine, product, "NoModify", 1, RegView::Explicit32},
+       "failed, ignored: " + ErrorText(2), "HKEY_LOCAL_MACHINE\\" + product + "[NoModify]", 1604},
+      {"marker under a denied key",
+       [&] {
+         qlx::CreateKey(RegRoot::LocalMachine, product, "Win32");
+         qlx::SetStringValue(RegRoot::LocalMachine, product, "[Win32]AutoCAD2010", "Y", "Win32");
+         headless::DenyRegistryAccess(RegRoot::LocalMachine, product, RegView::Explicit32, headless::RegDenial::Write);
+       },
+       DeleteValue{RegRoot::LocalMachine, product, "[Win32]AutoCAD2010", RegView::Explicit32},
+       "failed, ignored: " + ErrorText(5), "HKEY_LOCAL_MACHINE\\" + product + "[[Win32]AutoCAD2010]", 1604},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    c.machine();
+    sink = RecordingSink{};
+    RunLog log("QLX4.0");
+    const int exitCode = qlx::wizard::RunPlanUnattended({Do(c.action)}, sink, log, qlx::wizard::kInstallerTexts, "QLX4.0");
+    logText = qlx::platform::ReadFileBytes(log.path()).value_or("");
+    EXPECT_EQ(exitCode, c.exitCode) << c.label;
+    EXPECT_NE(logText.find(DescribeAction(c.action) + "  =>  " + c.result + "\r\n"), std::string::npos)
+        << c.label << "\n" << logText;
+    if (c.named.empty()) {
+      EXPECT_TRUE(sink.notices.empty()) << c.label;
+    } else {
+      EXPECT_EQ(sink.notices.size(), 1u) << c.label;
+      const std::string notice = sink.notices.empty() ? "" : sink.notices[0];
+      EXPECT_NE(notice.find("\n" + c.named + "\n"), std::string::npos) << c.label << "\n" << notice;
+    }
+  }
+}
+
+// A profile that failed has a line of its own under its step, and the run knows which
+// of its steps failed, so that what depends on them can tell.
+TEST_F(RunnerTest, FailedProfilesAndStepsAreNamed) {
+  const std::string profiles = "Software\\Autodesk\\R18\\Profiles";
+  const std::string general = std::string(headless::kCurrentUserSid) + "\\" + profiles + "\\QLX\\General";
+  qlx::CreateKey(RegRoot::Users, general, "");
+  headless::DenyRegistryAccess(RegRoot::Users, general, RegView::Default, headless::RegDenial::Write);
+  const RunOutcome outcome =
+      Run({Do(CreateFolder{"D:\\QLX"}),
+           Do(AddProfileFolder{FolderList::TrustedPath, RegRoot::Users, profiles, "TRUSTED", "D:\\QLX", RegView::Default}),
+           Do(CreateKey{RegRoot::LocalMachine, "SOFTWARE\\QLX", RegView::Explicit32}),
+           Do(AddProfileFolder{FolderList::SupportPath, RegRoot::Users, profiles, "ACAD", "D:\\QLX", RegView::Default})});
+  EXPECT_TRUE(outcome.completed);
+  EXPECT_EQ(outcome.failedSteps, std::vector<size_t>{3}) << logText;
+  EXPECT_NE(logText.find("  =>  1 profile of 1 user: 1 without the key\r\n"), std::string::npos) << logText;
+  EXPECT_NE(logText.find("create key HKEY_LOCAL_MACHINE\\SOFTWARE\\QLX (Win32)  =>  created\r\n"), std::string::npos);
+  EXPECT_NE(logText.find("  not changed HKEY_USERS\\" + general + "  =>  " + ErrorText(5) + "\r\n"),
+            std::string::npos) << logText;
 }
 
 // A control that does not register (it lacks the entry point, or its entry point reports a failure) gets exactly one
@@ -240,7 +351,8 @@ TEST_F(RunnerTest, ShortcutIconIndexOutOfRangeTakesZero) {
   }
 }
 
-// The six default values of a file type, under HKEY_CLASSES_ROOT in the default view.
+// The six default values of a file type, under HKEY_CLASSES_ROOT in the default view,
+// each read back.
 TEST_F(RunnerTest, RegistersFileType) {
   const RunOutcome outcome =
       Run({Do(RegisterFileType{"C:\\Windows\\system32", ".qlx", "QLX.File", "QLX 文件", "D:\\QLX\\f.ico", "阅读"})});
@@ -253,6 +365,7 @@ TEST_F(RunnerTest, RegistersFileType) {
   EXPECT_EQ(value("QLX.File\\Shell\\read"), "阅读");
   EXPECT_EQ(value("QLX.File\\Shell\\read\\Command"), "C:\\Windows\\system32\\\\notepad.exe   \"%1\"");
   EXPECT_NE(logText.find("register file type .qlx -> QLX.File"), std::string::npos);
+  EXPECT_NE(logText.find("  =>  6 written\r\n"), std::string::npos) << logText;
 }
 
 // Removals: a missing place is nothing, a protected place is skipped with its reason

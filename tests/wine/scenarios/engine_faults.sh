@@ -67,7 +67,7 @@ rm -f "$readme" && mkdir -p "$readme/in the way"
 qlx_walk_installer_to_folder_page || { qlx_checks_summary engine_faults; exit 1; }
 ud chord -w Form7 N >/dev/null
 answer_progress_message "install partly fails"
-check "install partly fails: \"提示\" headed by what it is about" '^message .*title=提示 text=以下文件或文件夹未能处理：\\n' "$shown"
+check "install partly fails: \"提示\" headed by what it is about" '^message .*title=提示 text=以下文件、文件夹或注册表项未能处理：\\n' "$shown"
 check "install partly fails: names the file held open" "$(literal "\\n$installed\\AutoCAD2010\\qlx.lsp\\n")" "$shown"
 check "install partly fails: names the file a folder stands in for" "$(literal "\\n$installed\\QLX Shared\\readme.txt\\n")" "$shown"
 log=$(named_log "$shown")
@@ -87,7 +87,7 @@ _qlx_walk_reach Form7 "uninstaller: the version page" || { qlx_checks_summary en
 ud chord -w Form7 N >/dev/null
 answer_progress_message "removal partly fails"
 check "removal partly fails: \"提示\" names the file that stayed" \
-  "^message .*title=提示 text=以下文件或文件夹未能处理：\\\\n.*$(literal "$installed\\AutoCAD2010\\qlx.lsp\\n")" "$shown"
+  "^message .*title=提示 text=以下文件、文件夹或注册表项未能处理：\\\\n.*$(literal "$installed\\AutoCAD2010\\qlx.lsp\\n")" "$shown"
 check "removal partly fails: names the run log" '^found$' "$(log=$(named_log "$shown"); [ -f "$log" ] && echo found)"
 check "removal partly fails: the finish page follows" "name=Form8 visible=1" "$(ud wait -w Form8 -t 60000)"
 check "removal partly fails: the file held open stays" '^qlx\.lsp$' "$(ls "$(qlx_prefix_path "$installed")/AutoCAD2010")"
