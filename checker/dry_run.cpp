@@ -26,17 +26,37 @@ void Append(engine::Plan& plan, engine::Plan more) {
   for (engine::Step& step : more) plan.push_back(std::move(step));
 }
 
-// Start-up's changes, the install folder's creation, then the installation.
-engine::Plan InstallPlan(const ConfigFile& file, const ProductInfo& product, const PlaceholderMachine& machine,
-                         const std::vector<int>& sections) {
-  installer::InstallSession session;
+// The session as the installer's start-up leaves it on this machine, the versions
+// ticked and the space they need measured.
+void PrepareInstallSession(installer::InstallSession& session, const ConfigFile& file, const ProductInfo& product,
+                           const PlaceholderMachine& machine, const std::vector<int>& sections, bool alreadyInstalled) {
+  session.Ini().SetPath(file.ini().Path());
   machine.FillContext(product, session.State());
   session.State().windowsSystemFolder = machine.windowsSystemFolder;
+  session.State().alreadyInstalled = alreadyInstalled;
   session.SetTicked(sections);
+}
+
+// The folder and its figures as the folder page shows them, and why the plan ends
+// there when the page would not go on.
+std::string FolderLine(const installer::FolderChoice& choice) {
+  const std::string line =
+      "install folder " + choice.folder + " (required " + choice.requiredMB + " MB, free " + choice.freeMB + " MB)";
+  if (!choice.refusal.empty()) return line + "  =>  refused, the plan ends here: " + choice.refusal;
+  if (choice.ShortOfSpace()) return line + "  =>  not enough space, the plan ends here: 当前磁盘空间不足！";
+  return line;
+}
+
+// Start-up's changes, then, when the folder page takes the folder, its creation and
+// the installation.
+engine::Plan InstallPlan(const ConfigFile& file, installer::InstallSession& session,
+                         const installer::FolderChoice& folder) {
   const installer::InstallerState& state = session.State();
   engine::Plan plan = PlanButtonControl(state.programFolder, state.systemFolder);
   Append(plan, PlanProcessStops(file.ini(), state.Macros(), AnyRuns));
-  Append(plan, PlanInstallFolder(state.installFolder));
+  if (!folder.fits) return plan;
+  session.SetInstallFolder(folder.folder);
+  Append(plan, folder.plan);
   Append(plan, installer::PlanInstallation(file.ini(), installer::MakeInstallRequest(session)));
   return plan;
 }
@@ -66,7 +86,7 @@ engine::Plan UninstallPlan(const ConfigFile& file, const ProductInfo& product, c
 }
 
 // The described machine's folders over the placeholders; a recorded install folder
-// outranks the default, as the installer's folder page takes it.
+// outranks the default, as the installer's start-up proposes it.
 void TakeFolders(const MachineFile& described, const ProductInfo& product, PlaceholderMachine& machine) {
   if (!described.systemFolder.empty()) machine.systemFolder = described.systemFolder;
   if (!described.commonProgramsFolder.empty()) machine.commonProgramsFolder = described.commonProgramsFolder;
@@ -75,12 +95,12 @@ void TakeFolders(const MachineFile& described, const ProductInfo& product, Place
   if (!recorded.empty()) machine.installFolder = recorded;
 }
 
-std::vector<VersionItem> Detect(const ConfigFile& file, const ProductInfo& product, const PlaceholderMachine& machine) {
+DetectionResult Detect(const ConfigFile& file, const ProductInfo& product, const PlaceholderMachine& machine) {
   DetectionInputs inputs;
   inputs.programValues = machine.Macros(product);
   inputs.productKeyPath = ProductKeyPath(product);
   inputs.variant = file.program() == Program::Installer ? kInstallerDetection : kUninstallerDetection;
-  return DetectPlatforms(file.ini(), inputs).items;
+  return DetectPlatforms(file.ini(), inputs);
 }
 
 std::vector<int> TickableSections(const std::vector<VersionItem>& listed) {
@@ -139,17 +159,25 @@ std::vector<std::string> DryRun(const ConfigFile& file, std::vector<int> section
   const bool installing = file.program() == Program::Installer;
   std::vector<std::string> out{std::string("dry run of the ") + (installing ? "installation" : "removal") +
                                (described ? " on the described machine:" : "; machine values are placeholders:")};
-  std::vector<VersionItem> listed;
+  DetectionResult detected;
   if (described) {
     SetWindows64Flag(true);
     LoadMachine(*described, product);
     TakeFolders(*described, product, machine);
-    listed = Detect(file, product, machine);
+    detected = Detect(file, product, machine);
   }
+  const std::vector<VersionItem>& listed = detected.items;
   const bool chosen = !sections.empty();
   if (!chosen && described) sections = TickableSections(listed);
   if (!chosen && !described) {
     for (int number = 0; number < PlatformSectionEnd(file); ++number) sections.push_back(number);
+  }
+  installer::InstallSession installation;
+  installer::FolderChoice folder;
+  if (installing) {
+    PrepareInstallSession(installation, file, product, machine, sections, detected.alreadyInstalled);
+    folder = installation.ChooseFolder(installation.State().installFolder);
+    machine.installFolder = folder.folder;
   }
   for (const std::string& line : machine.Describe()) out.push_back("  " + line);
   out.push_back("  every process of \"结束进程\" is taken as running");
@@ -157,7 +185,8 @@ std::vector<std::string> DryRun(const ConfigFile& file, std::vector<int> section
   if (described) {
     for (std::string& line : NotTickable(listed)) out.push_back(std::move(line));
   }
-  const engine::Plan plan = installing ? InstallPlan(file, product, machine, sections)
+  if (installing) out.push_back(FolderLine(folder));
+  const engine::Plan plan = installing ? InstallPlan(file, installation, folder)
                                        : UninstallPlan(file, product, machine, sections, described ? &listed : nullptr);
   for (size_t i = 0; i < plan.size(); ++i) {
     out.push_back(std::to_string(i + 1) + ". " + engine::DescribeStep(plan[i]));

@@ -7,7 +7,11 @@
 #include "config/program_configuration.h"
 #include "foundation/folder_tree.h"
 #include "foundation/registry_ops.h"
+#include "foundation/user_profiles.h"
 #include "platform/file_system.h"
+#ifndef _WIN32
+#include "platform/headless/registry_control.h"
+#endif
 
 namespace qlx::checker {
 
@@ -48,7 +52,7 @@ std::string ParseEntry(const std::string& word, const std::string& rest, Machine
   };
   static const Shape kShapes[] = {
       {"acad", 3, "acad 32|64 RELEASE FOLDER"}, {"profile", 3, "profile USER RELEASE NAME"},
-      {"trusted", 2, "trusted RELEASE PATHS"},
+      {"trusted", 2, "trusted RELEASE PATHS"}, {"offline", 2, "offline SID FOLDER"},
       {"folder", 1, "folder PATH"},             {"file", 1, "file PATH"},
       {"installed", 1, "installed MARKER"},     {"install-folder", 1, "install-folder PATH"},
       {"system", 1, "system PATH"},             {"programs", 1, "programs PATH"},
@@ -65,6 +69,8 @@ std::string ParseEntry(const std::string& word, const std::string& rest, Machine
     machine.acads.push_back({f[0] == "64", f[1], f[2]});
   } else if (word == "profile") {
     machine.profiles.push_back({f[0], f[1], f[2]});
+  } else if (word == "offline") {
+    machine.offlineUsers.push_back({f[0], f[1]});
   } else if (word == "trusted") {
     machine.trusted.push_back({f[0], f[1]});
   } else if (word == "folder") {
@@ -127,6 +133,14 @@ void LoadMachine(const MachineFile& machine, const ProductInfo& product) {
       }
     }
   }
+#ifndef _WIN32
+  // A hive file exists only in the stand-in; a real machine's users are its own.
+  for (const MachineFile::OfflineUser& user : machine.offlineUsers) {
+    PutString(RegRoot::LocalMachine, std::string(kProfileListKey) + "\\" + user.sid, "ProfileImagePath",
+              user.profileFolder, platform::RegView::Explicit64);
+    platform::headless::PlaceHiveFile(user.profileFolder + "\\NTUSER.DAT");
+  }
+#endif
   for (const std::string& folder : machine.folders) CreateFolderLevels(folder);
   for (const std::string& file : machine.files) {
     CreateFolderLevels(FolderOf(file));

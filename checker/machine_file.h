@@ -5,6 +5,7 @@
 //   acad 32|64 RELEASE FOLDER       AutoCAD below SOFTWARE\Autodesk\AutoCAD\RELEASE
 //   profile USER RELEASE NAME       HKEY_USERS\USER\Software\Autodesk\AutoCAD\RELEASE\Profiles\NAME
 //   trusted RELEASE PATHS           AutoCAD's own trusted paths in every profile of RELEASE
+//   offline SID FOLDER              a user not logged on: ProfileList entry and FOLDER\NTUSER.DAT
 //   folder PATH / file PATH         exists on the machine
 //   installed MARKER                the product's install marker for a version is set
 //   install-folder PATH             the install folder a former installation recorded
@@ -29,6 +30,10 @@ struct MachineFile {
     std::string release;
     std::string name;
   };
+  struct OfflineUser {
+    std::string sid;
+    std::string profileFolder;
+  };
   struct Trusted {
     std::string release;
     std::string paths;  // the "TRUSTEDPATHS" list as AutoCAD keeps it
@@ -36,6 +41,7 @@ struct MachineFile {
   std::vector<Acad> acads;
   std::vector<Profile> profiles;
   std::vector<Trusted> trusted;
+  std::vector<OfflineUser> offlineUsers;
   std::vector<std::string> folders;
   std::vector<std::string> files;
   std::vector<std::string> installedMarkers;

@@ -19,7 +19,8 @@ function(qlx_add_program target main library)
   set_source_files_properties(${QLX_PROGRAM_RC} PROPERTIES
     OBJECT_DEPENDS "${QLX_PROGRAM_ICON};${QLX_PROGRAM_MANIFEST}")
   add_executable(${target} WIN32 ${main} ${QLX_PROGRAM_RC}
-    ${CMAKE_SOURCE_DIR}/platform/win32/runtime/terminate_handler.cpp)
+    ${CMAKE_SOURCE_DIR}/platform/win32/runtime/terminate_handler.cpp
+    ${CMAKE_SOURCE_DIR}/platform/win32/runtime/library_search_first.cpp)
   add_dependencies(${target} qlx_program_icon)
   target_link_libraries(${target} PRIVATE ${library})
   target_link_options(${target} PRIVATE -municode)

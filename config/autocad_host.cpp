@@ -8,11 +8,6 @@ std::optional<platform::RegRoot> HiveRoot(const std::string& hiveName) {
   return std::nullopt;
 }
 
-std::string ProfileLeafKey(const std::string& user, const std::string& profilesKey, const std::string& profile,
-                           const std::string& leaf) {
-  return user + "\\" + profilesKey + "\\" + profile + "\\" + leaf;
-}
-
 bool Is2000iPlatform(const std::string& platformName) {
   static const std::string kSuffix = "200i";
   return platformName.size() >= kSuffix.size() &&

@@ -12,6 +12,8 @@ namespace qlx::autocad {
 
 // AutoCAD runs when a running process's executable file name equals this, ignoring case.
 inline constexpr const char* kProcessName = "acad.exe";
+// What the user is told while it runs.
+inline constexpr const char* kRunningText = "AutoCAD正在运行，请先将其关闭！";
 
 // Hive names of the configuration's registry entries, compared exactly.
 inline constexpr const char* kHiveLocalMachine = "HKEY_LOCAL_MACHINE";
@@ -30,10 +32,6 @@ inline constexpr const char* kTrustedPathLeaf = "Variables";
 inline constexpr const char* kMenuGroupLeaf = "Menus";
 inline constexpr int kLastMenuGroupNumber = 50;
 inline constexpr char kPathListSeparator = ';';
-
-// user + "\" + profilesKey + "\" + profile + "\" + leaf.
-std::string ProfileLeafKey(const std::string& user, const std::string& profilesKey, const std::string& profile,
-                           const std::string& leaf);
 
 // Start-up loading: under the release key, LOADCTRLS = 2 and the module in LOADER.
 inline constexpr const char* kLoadCtrlsName = "LOADCTRLS";

@@ -23,8 +23,8 @@ std::string ValueName(const std::string& name) { return "[" + (name.empty() ? st
 
 // The profile keys a "REG_" entry reaches: every first-level key of the hive, every
 // profile below psKey, and the profile's leaf.
-std::string ProfileKeys(RegRoot hive, const std::string& key, const std::string& leaf) {
-  return RootName(hive) + "\\*\\" + key + "\\*\\" + leaf;
+std::string ProfileKeys(RegRoot hive, const std::string& key, const std::string& leaf, const std::string& user) {
+  return RootName(hive) + "\\" + (user.empty() ? "*" : user) + "\\" + key + "\\*\\" + leaf;
 }
 
 const char* LeafOf(FolderList list) { return list == FolderList::SupportPath ? "General" : "Variables"; }
@@ -60,7 +60,7 @@ struct Describer {
   }
   std::string operator()(const AddProfileFolder& a) const {
     return std::string("add ") + ListName(a.list) + " " + Quoted(a.folder) + " under " +
-           ProfileKeys(a.hive, a.key, LeafOf(a.list)) + ValueName(a.valueName) + ViewText(a.view);
+           ProfileKeys(a.hive, a.key, LeafOf(a.list), a.user) + ValueName(a.valueName) + ViewText(a.view);
   }
   std::string operator()(const AddStartup& a) const {
     return "register start-up module " + Quoted(a.module) + " under " + KeyPlace(a.hive, a.key) +
@@ -69,10 +69,10 @@ struct Describer {
   std::string operator()(const RemovePath& a) const { return "remove " + a.path; }
   std::string operator()(const RemoveProfileFolder& a) const {
     return std::string("remove ") + ListName(a.list) + " " + Quoted(a.folder) + " under " +
-           ProfileKeys(a.hive, a.key, LeafOf(a.list)) + ValueName(a.valueName) + ViewText(a.view);
+           ProfileKeys(a.hive, a.key, LeafOf(a.list), a.user) + ValueName(a.valueName) + ViewText(a.view);
   }
   std::string operator()(const RemoveMenuGroup& a) const {
-    return "remove menu group " + Quoted(a.group) + " under " + ProfileKeys(a.hive, a.key, "Menus") +
+    return "remove menu group " + Quoted(a.group) + " under " + ProfileKeys(a.hive, a.key, "Menus", a.user) +
            ValueName(a.valuePrefix + "*") + ViewText(a.view);
   }
   std::string operator()(const RemoveStartupKey& a) const {
@@ -89,8 +89,18 @@ struct Describer {
     return "start " + SelfRemovalBatchPath(a.ownFolder) + " to delete " + a.ownFolder + "\\" + a.programStem +
            ".exe once it has ended";
   }
+  std::string operator()(const KeepOwnProgram& a) const {
+    return "delete neither " + a.programFile + " nor " + a.configurationFile + ": the installation names its copy " +
+           a.installedName;
+  }
   std::string operator()(const StopProcess& a) const { return "stop every process " + a.imageName + " (taskkill /f /im)"; }
   std::string operator()(const StartProgram& a) const { return "start " + a.path; }
+  std::string operator()(const MountUserHive& a) const {
+    return "mount " + a.hiveFile + " (user " + a.sid + ", not logged on) as HKEY_USERS\\" + a.mountName;
+  }
+  std::string operator()(const UnmountUserHive& a) const {
+    return "unmount HKEY_USERS\\" + a.mountName + " (user " + a.sid + ")";
+  }
   std::string operator()(const RemoveSeriesLeftovers& a) const {
     return "when " + KeyPlace(RegRoot::LocalMachine, a.seriesKeyPath) +
            " (Win32) has no subkeys: remove " + a.seriesProgramsFolder + " and " + a.seriesFolder +

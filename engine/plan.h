@@ -94,6 +94,8 @@ struct CreateShortcut {
 };
 
 // The four profile operations of a "REG_" entry; hive is Users or LocalMachine.
+// With a user, only that first-level key of HKEY_USERS: a hive mounted by
+// MountUserHive, passed over when it is not mounted.
 enum class FolderList { SupportPath, TrustedPath };
 struct AddProfileFolder {
   FolderList list;
@@ -102,6 +104,7 @@ struct AddProfileFolder {
   std::string valueName;  // psSubKey
   std::string folder;     // psSptPth / psTstPth
   platform::RegView view = platform::RegView::Default; // psSys
+  std::string user = {};  // "": every user
   bool operator==(const AddProfileFolder&) const = default;
 };
 struct AddStartup {
@@ -129,6 +132,7 @@ struct RemoveProfileFolder {
   std::string valueName;
   std::string folder;
   platform::RegView view = platform::RegView::Default;
+  std::string user = {};   // "": every user
   bool operator==(const RemoveProfileFolder&) const = default;
 };
 struct RemoveMenuGroup {
@@ -137,6 +141,7 @@ struct RemoveMenuGroup {
   std::string valuePrefix; // psSubKey
   std::string group;       // MnuGrpStr
   platform::RegView view = platform::RegView::Default;
+  std::string user = {};   // "": every user
   bool operator==(const RemoveMenuGroup&) const = default;
 };
 // DeleteStartupPath: the key alone, only when it has no subkeys.
@@ -183,6 +188,14 @@ struct RemoveOwnProgram {
   std::string programStem;
   bool operator==(const RemoveOwnProgram&) const = default;
 };
+// The program and its configuration file stay where they are: they are not the copy
+// an installation made (a setup package's, for one), so they are not ours to delete.
+struct KeepOwnProgram {
+  std::string programFile;
+  std::string configurationFile;
+  std::string installedName;  // the name an installation gives its copy
+  bool operator==(const KeepOwnProgram&) const = default;
+};
 // When the series key has no subkeys left (decided when the step runs, after the
 // product key is gone): the series Programs folder and the series folder go if no
 // file is left in them, then the series key.
@@ -193,12 +206,31 @@ struct RemoveSeriesLeftovers {
   bool operator==(const RemoveSeriesLeftovers&) const = default;
 };
 
+// ---------------------------------------------------------------- users not logged on
+
+// The hive file of a user who is not logged on, mounted as HKEY_USERS\mountName for
+// that user's steps (the backup and restore privileges enabled first). A hive that
+// cannot be mounted is one entry of the notice; the user's steps then find nothing.
+struct MountUserHive {
+  std::string sid;
+  std::string hiveFile;
+  std::string mountName;
+  bool operator==(const MountUserHive&) const = default;
+};
+// Taken off again once the user's steps are done, so that user can log on.
+struct UnmountUserHive {
+  std::string sid;
+  std::string mountName;
+  bool operator==(const UnmountUserHive&) const = default;
+};
+
 using Action = std::variant<std::monostate, CopyCommonItem, CopyFile, CopyFileIfMissing, CopyFolderContents,
                             RegisterControl,
                             RegisterFileType, CreateKey, WriteString, WriteDword, CreateFolder, CreateShortcut,
                             AddProfileFolder, AddStartup, RemovePath, RemoveProfileFolder, RemoveMenuGroup,
                             RemoveStartupKey, DeleteValue, DeleteKey, RemoveSeriesLeftovers, RemoveFile,
-                            RemoveOwnProgram, StopProcess, StartProgram>;
+                            RemoveOwnProgram, KeepOwnProgram, StopProcess, StartProgram, MountUserHive,
+                            UnmountUserHive>;
 
 // What the page shows changes first, then the action runs, then the page may yield.
 struct Step {
@@ -208,6 +240,13 @@ struct Step {
   std::optional<bool> animation;      // the uninstaller's moving bar, on or off
   Action action;
   bool yield = false;
+  // The part of the work this step begins (the common steps, one version's steps): the
+  // failure of a step counts against the part begun last.
+  std::optional<int> beginsPart;
+  // The parts that must have had no failure for this step to run; else it is skipped,
+  // and logged. A version's install marker needs the common part and its own, so that
+  // a version not installed whole is offered again by the next run.
+  std::vector<int> needsCleanParts;
   bool operator==(const Step&) const = default;
 };
 

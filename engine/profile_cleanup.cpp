@@ -11,10 +11,10 @@ namespace qlx::engine {
 
 namespace {
 
-// Every profile of every user is cleaned; a list keeps its stored type.
-WalkOutcome RemoveFolderFromProfiles(RegRoot root, const std::string& profilesKey, const std::string& leaf,
-                                     const std::string& listName, const std::string& folder, platform::RegView view) {
-  return ChangeProfiles(root, profilesKey, leaf, view, [&](const std::string& leafKey) {
+// A list keeps its stored type.
+ProfileChanger FolderRemover(RegRoot root, const std::string& listName, const std::string& folder,
+                             platform::RegView view) {
+  return [=](const std::string& leafKey) {
     TypedString list = GetTypedStringValue(root, leafKey, listName, view);
     list.text = GetTrueStr(list.text);
     if (list.text.empty()) return RegChange{RegChange::NothingThere};
@@ -24,7 +24,13 @@ WalkOutcome RemoveFolderFromProfiles(RegRoot root, const std::string& profilesKe
     // A list without the folder is rewritten all the same, tidied, yet nothing left it.
     if (written.kind == RegChange::Made && !held) return RegChange{RegChange::AlreadySo};
     return written;
-  });
+  };
+}
+
+// Every profile of every user is cleaned.
+WalkOutcome RemoveFolderFromProfiles(RegRoot root, const std::string& profilesKey, const std::string& leaf,
+                                     const std::string& listName, const std::string& folder, platform::RegView view) {
+  return ChangeProfiles(root, profilesKey, leaf, view, FolderRemover(root, listName, folder, view));
 }
 
 std::string MenuGroupValueName(const std::string& prefix, int number) { return prefix + std::to_string(number); }
@@ -57,6 +63,21 @@ RegChange TakeOutMenuGroup(RegRoot root, const std::string& menusKey, const std:
   return result;
 }
 
+// Only the first matching entry of a profile goes.
+ProfileChanger MenuGroupRemover(RegRoot root, const std::string& prefix, const std::string& group,
+                                platform::RegView view) {
+  return [=](const std::string& menusKey) {
+    if (group.empty()) return RegChange{RegChange::NothingThere};
+    const std::vector<std::string> groups = ReadMenuGroups(root, menusKey, prefix, view);
+    for (size_t i = 0; i < groups.size(); ++i) {
+      if (platform::EqualsIgnoreCase(groups[i], group)) {
+        return TakeOutMenuGroup(root, menusKey, prefix, groups, static_cast<int>(i) + 1, view);
+      }
+    }
+    return RegChange{RegChange::NothingThere};
+  };
+}
+
 }  // namespace
 
 WalkOutcome DeleteSupportPathReported(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
@@ -69,20 +90,23 @@ WalkOutcome DeleteTrustPathReported(RegRoot plKey, const std::string& psKey, con
   return RemoveFolderFromProfiles(plKey, psKey, autocad::kTrustedPathLeaf, psSubKey, psTstPth, psSys);
 }
 
+WalkOutcome DeleteFolderForUser(RegRoot root, const std::string& user, const std::string& profilesKey,
+                                const std::string& leaf, const std::string& listName, const std::string& folder,
+                                platform::RegView view) {
+  return ChangeUserProfiles(root, user, profilesKey, leaf, view, FolderRemover(root, listName, folder, view));
+}
+
 // A profile without any menu group is passed over, never the end of the walk: every
 // user's AutoCAD would otherwise keep looking for a menu that is gone.
 WalkOutcome DeleteMenuGroupReported(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
                                     const std::string& MnuGrpStr, platform::RegView psSys) {
-  return ChangeProfiles(plKey, psKey, autocad::kMenuGroupLeaf, psSys, [&](const std::string& menusKey) {
-    if (MnuGrpStr.empty()) return RegChange{RegChange::NothingThere};
-    const std::vector<std::string> groups = ReadMenuGroups(plKey, menusKey, psSubKey, psSys);
-    for (size_t i = 0; i < groups.size(); ++i) {
-      if (platform::EqualsIgnoreCase(groups[i], MnuGrpStr)) {
-        return TakeOutMenuGroup(plKey, menusKey, psSubKey, groups, static_cast<int>(i) + 1, psSys);
-      }
-    }
-    return RegChange{RegChange::NothingThere};
-  });
+  return ChangeProfiles(plKey, psKey, autocad::kMenuGroupLeaf, psSys, MenuGroupRemover(plKey, psSubKey, MnuGrpStr, psSys));
+}
+
+WalkOutcome DeleteMenuGroupForUser(RegRoot root, const std::string& user, const std::string& psKey,
+                                   const std::string& psSubKey, const std::string& MnuGrpStr, platform::RegView view) {
+  return ChangeUserProfiles(root, user, psKey, autocad::kMenuGroupLeaf, view,
+                            MenuGroupRemover(root, psSubKey, MnuGrpStr, view));
 }
 
 RegChange DeleteStartupPathReported(RegRoot plKey, const std::string& psKey, platform::RegView psSys) {

@@ -23,6 +23,14 @@ bool DeleteTrustPath(RegRoot plKey, const std::string& psKey, const std::string&
 // cannot be listed.
 bool DeleteMenuGroup(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
                      const std::string& MnuGrpStr, platform::RegView psSys);
+// The same for one user's hive only (user as engine/profile_walk.h's ChangeUserProfiles
+// takes it), saying what came of it.
+WalkOutcome DeleteFolderForUser(RegRoot root, const std::string& user, const std::string& profilesKey,
+                                const std::string& leaf, const std::string& listName, const std::string& folder,
+                                platform::RegView view);
+WalkOutcome DeleteMenuGroupForUser(RegRoot root, const std::string& user, const std::string& psKey,
+                                   const std::string& psSubKey, const std::string& MnuGrpStr, platform::RegView view);
+
 // The key alone, and only when it has no subkeys; always false.
 bool DeleteStartupPath(RegRoot plKey, const std::string& psKey, platform::RegView psSys);
 

@@ -12,14 +12,19 @@ namespace {
 // A profile that already holds the folder keeps its list as it is, and the others
 // still get theirs: stopping there would leave the later profiles and users without
 // the folder. The list keeps its stored type, so an expandable one stays expandable.
-WalkOutcome AddFolderToProfiles(RegRoot root, const std::string& profilesKey, const std::string& leaf,
-                                const std::string& listName, const std::string& folder, platform::RegView view) {
-  return ChangeProfiles(root, profilesKey, leaf, view, [&](const std::string& leafKey) {
+ProfileChanger FolderAdder(RegRoot root, const std::string& listName, const std::string& folder,
+                           platform::RegView view) {
+  return [=](const std::string& leafKey) {
     TypedString list = GetTypedStringValue(root, leafKey, listName, view);
     if (!list.text.empty() && autocad::FolderListHolds(list.text, folder)) return RegChange{RegChange::AlreadySo};
     list.text = autocad::AppendToFolderList(list.text, folder);
     return SetTypedStringValueChecked(root, leafKey, listName, list, view);
-  });
+  };
+}
+
+WalkOutcome AddFolderToProfiles(RegRoot root, const std::string& profilesKey, const std::string& leaf,
+                                const std::string& listName, const std::string& folder, platform::RegView view) {
+  return ChangeProfiles(root, profilesKey, leaf, view, FolderAdder(root, listName, folder, view));
 }
 
 bool Added(const WalkOutcome& outcome) { return outcome.RootListed() && outcome.changes.alreadySo == 0; }
@@ -40,6 +45,12 @@ void WriteLoadOnStartup(RegChanges& changes, RegRoot root, const std::string& ke
 }
 
 }  // namespace
+
+WalkOutcome AddFolderForUser(RegRoot root, const std::string& user, const std::string& profilesKey,
+                             const std::string& leaf, const std::string& listName, const std::string& folder,
+                             platform::RegView view) {
+  return ChangeUserProfiles(root, user, profilesKey, leaf, view, FolderAdder(root, listName, folder, view));
+}
 
 WalkOutcome AddSupportPathReported(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
                                    const std::string& psSptPth, platform::RegView psSys) {

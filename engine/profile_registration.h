@@ -25,6 +25,12 @@ bool AddSupportPath(RegRoot plKey, const std::string& psKey, const std::string& 
                     const std::string& psSptPth, platform::RegView psSys);
 bool AddTrustPath(RegRoot plKey, const std::string& psKey, const std::string& psSubKey,
                   const std::string& psTstPth, platform::RegView psSys);
+// One user's hive only (user as engine/profile_walk.h's ChangeUserProfiles takes it):
+// the folder goes into every profile of that user whose list lacks it.
+WalkOutcome AddFolderForUser(RegRoot root, const std::string& user, const std::string& profilesKey,
+                             const std::string& leaf, const std::string& listName, const std::string& folder,
+                             platform::RegView view);
+
 // Both always give false; nothing reads it.
 bool AddStartupPath(RegRoot plKey, const std::string& psKey, const std::string& psStaPth, platform::RegView psSys);
 bool AddStartupPathFor200i(RegRoot plKey, const std::string& psKey, const std::string& psStaPth,

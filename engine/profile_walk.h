@@ -2,7 +2,7 @@
 // The AutoCAD profiles of every user, visited once for each operation that changes
 // them: for every subkey U of the root and every subkey P of U\profilesKey, the key
 // U\profilesKey\P\leaf. Under HKEY_LOCAL_MACHINE the hive's top-level keys stand in
-// for the users.
+// for the users; under HKEY_USERS a "_Classes" hive is no user.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,6 +29,10 @@ struct WalkOutcome {
 using ProfileChanger = std::function<RegChange(const std::string& leafKey)>;
 WalkOutcome ChangeProfiles(platform::RegRoot root, const std::string& profilesKey, const std::string& leaf,
                            platform::RegView view, const ProfileChanger& change);
+// The profiles of one user: user is a first-level key of root (a mounted hive's name),
+// or "" when root is the user's hive itself (HKEY_CURRENT_USER).
+WalkOutcome ChangeUserProfiles(platform::RegRoot root, const std::string& user, const std::string& profilesKey,
+                               const std::string& leaf, platform::RegView view, const ProfileChanger& change);
 
 // Gets the profile's leaf key; false ends the whole walk.
 using ProfileVisitor = std::function<bool(const std::string& leafKey)>;

@@ -1,6 +1,8 @@
 #include "engine/run_log.h"
 
 #include "platform/file_system.h"
+#include "platform/random.h"
+#include "platform/system_error.h"
 #include "platform/system_info.h"
 
 namespace qlx::engine {
@@ -8,6 +10,9 @@ namespace qlx::engine {
 namespace {
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+// A taken name is someone's doing, or chance once in 2^48 names: a few tries suffice.
+constexpr int kNameTries = 8;
+constexpr int kRandomDigits = 12;
 
 // Without printf, whose C runtime copy is some 30 KB of each program.
 std::string TwoDigits(int number) {
@@ -23,38 +28,66 @@ std::string ClockText(const platform::LocalTime& t) {
   return TwoDigits(t.hour) + ":" + TwoDigits(t.minute) + ":" + TwoDigits(t.second);
 }
 
+std::string RandomPart() {
+  uint64_t number = platform::RandomNumber();
+  std::string digits(kRandomDigits, '0');
+  for (int i = kRandomDigits - 1; i >= 0; --i, number >>= 4) digits[i] = "0123456789abcdef"[number & 0xF];
+  return digits;
+}
+
+std::string FileNameAt(const std::string& productAndVersion, const platform::LocalTime& now) {
+  return productAndVersion + "-" + DateStamp(now) + "-" + TwoDigits(now.hour) + TwoDigits(now.minute) +
+         TwoDigits(now.second) + "-" + RandomPart() + ".log";
+}
+
 }  // namespace
 
-std::string RunLogFileName(const std::string& productAndVersion) {
-  const platform::LocalTime now = platform::LocalTimeNow();
-  return productAndVersion + "-" + DateStamp(now) + "-" + TwoDigits(now.hour) + TwoDigits(now.minute) +
-         TwoDigits(now.second) + ".log";
+RunLog::RunLog(const std::string& productAndVersion) { StartInTemporaryFolder(productAndVersion); }
+
+RunLog::RunLog(const AtPath& chosen) {
+  if (chosen.path.empty()) return;
+  // A plain file there is an earlier run's log; removing it, not opening it, means
+  // nothing that took its place since is written through.
+  if (platform::PathExists(chosen.path) || platform::IsLink(chosen.path)) platform::DeletePlainFile(chosen.path);
+  if (Start(chosen.path)) return;
+  const std::string reason = platform::SystemErrorText(platform::LastErrorCode());
+  StartInTemporaryFolder(chosen.productAndVersion);
+  WriteNote("命令行参数 /LOG：日志文件‘" + chosen.path + "’无法新建（" + reason + "），日志改写在此文件中。");
 }
 
-RunLog::RunLog(const std::string& productAndVersion) {
+void RunLog::StartInTemporaryFolder(const std::string& productAndVersion) {
   const std::string folder = platform::TemporaryFolder();
   if (folder.empty()) return;
-  path_ = folder + (folder.back() == '\\' ? "" : "\\") + RunLogFileName(productAndVersion);
-  writable_ = platform::WriteFileBytes(path_, kUtf8Mark);
+  const std::string prefix = folder + (folder.back() == '\\' ? "" : "\\");
+  const platform::LocalTime now = platform::LocalTimeNow();
+  for (int i = 0; i < kNameTries; ++i) {
+    if (Start(prefix + FileNameAt(productAndVersion, now))) return;
+  }
 }
 
-RunLog::RunLog(const AtPath& exactPath) : path_(exactPath.path) {
-  writable_ = !path_.empty() && platform::WriteFileBytes(path_, kUtf8Mark);
+bool RunLog::Start(const std::string& path) {
+  path_ = path;
+  std::optional<platform::NewFile> file = platform::NewFile::Create(path);
+  if (!file || !file->Append(kUtf8Mark)) return false;
+  file_ = std::move(file);
+  return true;
+}
+
+void RunLog::Append(const std::string& line) {
+  if (file_) file_->Append(ClockText(platform::LocalTimeNow()) + "  " + line + "\r\n");
 }
 
 void RunLog::WriteNote(const std::string& text) {
-  if (!writable_) return;
   std::string lines;
   for (char c : text) {
     if (c == '\n') lines += '\r';
     lines += c;
   }
-  platform::AppendFileBytes(path_, ClockText(platform::LocalTimeNow()) + "  " + lines + "\r\n");
+  Append(lines);
 }
 
 void RunLog::Write(const std::string& description, const std::string& result) {
-  if (!writable_) return;
-  platform::AppendFileBytes(path_, ClockText(platform::LocalTimeNow()) + "  " + description + "  =>  " + result + "\r\n");
+  Append(description + "  =>  " + result);
 }
 
 }  // namespace qlx::engine

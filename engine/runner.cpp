@@ -6,11 +6,13 @@
 
 #include "config/autocad_host.h"
 #include "engine/describe.h"
+#include "engine/part_gate.h"
 #include "engine/profile_cleanup.h"
 #include "engine/profile_registration.h"
 #include "engine/protected_places.h"
 #include "engine/removal_guard.h"
 #include "engine/self_removal.h"
+#include "engine/user_hive_steps.h"
 #include "foundation/com_error.h"
 #include "foundation/file_type.h"
 #include "foundation/folder_tree.h"
@@ -64,10 +66,10 @@ class ActionRunner {
   }
 
   std::string operator()(const CopyFile& a) {
-    if (platform::CopyFileOver(a.source, a.destination)) return kDone;
-    const std::string reason = LastErrorText();
+    const std::optional<TreeFailure> failure = CopyOneFile(a.source, a.destination);
+    if (!failure) return kDone;
     Unfinished(a.destination);
-    return Ignored(reason);
+    return Ignored(FailureReason(*failure));
   }
 
   std::string operator()(const CopyFileIfMissing& a) {
@@ -132,6 +134,7 @@ class ActionRunner {
 
   // A folder that reached no profile is not registered with AutoCAD at all.
   std::string operator()(const AddProfileFolder& a) {
+    if (!a.user.empty()) return MountedWalk(ApplyToMountedUser(a), kAdded, ProfilesOf(a));
     const WalkOutcome outcome = a.list == FolderList::SupportPath
                                     ? AddSupportPathReported(a.hive, a.key, a.valueName, a.folder, a.view)
                                     : AddTrustPathReported(a.hive, a.key, a.valueName, a.folder, a.view);
@@ -153,6 +156,7 @@ class ActionRunner {
   }
 
   std::string operator()(const RemoveProfileFolder& a) {
+    if (!a.user.empty()) return MountedWalk(ApplyToMountedUser(a), kRemoved, ProfilesOf(a));
     const WalkOutcome outcome = a.list == FolderList::SupportPath
                                     ? DeleteSupportPathReported(a.hive, a.key, a.valueName, a.folder, a.view)
                                     : DeleteTrustPathReported(a.hive, a.key, a.valueName, a.folder, a.view);
@@ -160,8 +164,9 @@ class ActionRunner {
   }
 
   std::string operator()(const RemoveMenuGroup& a) {
+    if (!a.user.empty()) return MountedWalk(ApplyToMountedUser(a), kRemoved, MenusOf(a));
     const WalkOutcome outcome = DeleteMenuGroupReported(a.hive, a.key, a.valuePrefix, a.group, a.view);
-    return Walked(outcome, kRemoved, KeyPlace(a.hive, "*\\" + a.key + "\\*\\" + autocad::kMenuGroupLeaf));
+    return Walked(outcome, kRemoved, MenusOf(a));
   }
 
   std::string operator()(const RemoveStartupKey& a) {
@@ -188,6 +193,8 @@ class ActionRunner {
                                                                  : Ignored("the batch file could not be written or started");
   }
 
+  std::string operator()(const KeepOwnProgram&) { return "kept: not the installed copy"; }
+
   std::string operator()(const StopProcess& a) {
     return qlx::StopProcess(a.imageName) ? "taskkill started" : Ignored("taskkill could not be started");
   }
@@ -195,6 +202,9 @@ class ActionRunner {
   std::string operator()(const StartProgram& a) {
     return platform::StartProgramShown(a.path, {}) ? "started" : Ignored(LastErrorText());
   }
+
+  std::string operator()(const MountUserHive& a) { return hives_.Mount(a, unfinished_); }
+  std::string operator()(const UnmountUserHive& a) { return hives_.Unmount(a, unfinished_); }
 
   std::string operator()(const RemoveSeriesLeftovers& a) {
     if (CountSubKeys(RegRoot::LocalMachine, a.seriesKeyPath, kSeriesView) >= 1) return "kept: other products remain";
@@ -270,10 +280,27 @@ class ActionRunner {
     return Detailed(outcome.changes, Reach(outcome.profiles, outcome.users) + ": " + Counts(outcome.changes, words));
   }
 
+  // A step for a mounted hive whose user was not mounted says so; the mount's failure
+  // is already in the notice.
+  std::string MountedWalk(const std::optional<WalkOutcome>& outcome, const ChangeWords& words,
+                          const std::string& profiles) {
+    return outcome ? Walked(*outcome, words, profiles) : kUserNotMounted;
+  }
+
+  // The users a step reaches: every one ("*") or the one mounted hive it names.
+  template <typename ProfileAction>
+  static std::string UsersOf(const ProfileAction& a) {
+    return a.user.empty() ? "*" : a.user;
+  }
+
   template <typename ProfileAction>
   static std::string ProfilesOf(const ProfileAction& a) {
     const char* leaf = a.list == FolderList::SupportPath ? autocad::kSupportPathLeaf : autocad::kTrustedPathLeaf;
-    return ValuePlace(a.hive, "*\\" + a.key + "\\*\\" + leaf, a.valueName);
+    return ValuePlace(a.hive, UsersOf(a) + "\\" + a.key + "\\*\\" + leaf, a.valueName);
+  }
+
+  static std::string MenusOf(const RemoveMenuGroup& a) {
+    return KeyPlace(a.hive, UsersOf(a) + "\\" + a.key + "\\*\\" + autocad::kMenuGroupLeaf);
   }
 
   std::string CopyResult(const std::vector<TreeFailure>& failures) {
@@ -291,11 +318,17 @@ class ActionRunner {
     std::string result = kDone;
     if (!platform::IsDirectory(path)) {
       if (!DeleteFileForGood(path)) result = Ignored(LastErrorText());
-    } else if (const auto left = DeleteFolderTree(path, YieldPerFile()); !left.empty()) {
+    } else if (const auto left = DeleteFolderTree(path, YieldPerFile(), OpenedAs(path)); !left.empty()) {
       return Unhandled("left", left);
     }
     if (platform::PathExists(path)) Unfinished(given);
     return result;
+  }
+
+  // The folder a removal opens must be the judged place itself, not one that a link
+  // made in its way since leads to.
+  static OpenedPlaceCheck OpenedAs(const std::string& canonical) {
+    return [canonical](const std::string& opened) { return platform::EqualsIgnoreCase(opened, canonical); };
   }
 
   // Letter case and trailing backslashes alone are no other spelling worth a mention.
@@ -322,6 +355,7 @@ class ActionRunner {
   std::optional<std::vector<std::string>> protectedPlaces_;
   std::vector<LogLine> details_;
   bool failed_ = false;
+  MountedHives hives_;
 };
 
 void ShowOnPage(const Step& step, ProgressSink& sink) {
@@ -340,11 +374,18 @@ void Log(RunLog* log, const std::string& description, const std::string& result)
 RunOutcome RunPlan(const Plan& plan, ProgressSink& sink, RunLog* log) {
   RunOutcome outcome;
   ActionRunner runner(sink, outcome.unfinished);
+  PartGate parts;
   for (const Step& step : plan) {
     ShowOnPage(step, sink);
     const std::string description = DescribeAction(step.action);
+    const size_t unhandledBefore = outcome.unfinished.size();
     try {
-      Log(log, description, std::visit(runner, step.action));
+      if (const std::optional<std::string> skipped = parts.Enter(step)) {
+        Log(log, description, *skipped);
+      } else {
+        Log(log, description, std::visit(runner, step.action));
+      }
+      parts.Leave(outcome.unfinished.size() > unhandledBefore);
       for (const LogLine& line : runner.TakeDetails()) Log(log, line.description, line.result);
       if (runner.TakeFailed()) outcome.failedSteps.push_back(static_cast<size_t>(&step - plan.data()));
     } catch (const std::exception& failure) {  // RunFailure, ComError or the unforeseen

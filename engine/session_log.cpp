@@ -18,10 +18,11 @@ void SessionLog::ChoosePath(const std::string& path) { chosenPath_ = path; }
 
 RunLog& SessionLog::Open(const std::string& productAndVersion) {
   if (log_) return *log_;
+  const std::string name = productAndVersion.empty() ? ProgramFileStem() : productAndVersion;
   if (chosenPath_) {
-    log_.emplace(RunLog::AtPath{*chosenPath_});
+    log_.emplace(RunLog::AtPath{*chosenPath_, name});
   } else {
-    log_.emplace(productAndVersion.empty() ? ProgramFileStem() : productAndVersion);
+    log_.emplace(name);
   }
   return *log_;
 }

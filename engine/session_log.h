@@ -13,9 +13,9 @@ class SessionLog {
  public:
   // The path the administrator chose (the /LOG switch); before the first line.
   void ChoosePath(const std::string& path);
-  // The log, opened at its first use: at the chosen path, else in the temporary folder
-  // named after productAndVersion, or after the program's own file while that is ""
-  // (the configuration has not been read).
+  // The log, opened at its first use: at the chosen path, else (or when nothing can be
+  // made there) in the temporary folder named after productAndVersion, or after the
+  // program's own file while that is "" (the configuration has not been read).
   RunLog& Open(const std::string& productAndVersion);
 
  private:

@@ -1,87 +1,210 @@
 #include "foundation/folder_tree.h"
 
+#include <map>
+
 #include "platform/file_system.h"
+#include "platform/held_entry.h"
 #include "platform/system_error.h"
+#include "platform/text.h"
 
 namespace qlx {
 
 namespace {
 
+using platform::EntryKind;
+using platform::HeldEntry;
+using platform::OpenFor;
+
 constexpr uint32_t kAccessDenied = 5;
+constexpr uint32_t kSharingViolation = 32;
+constexpr uint32_t kFileExists = 80;
+constexpr uint32_t kAlreadyExists = 183;
+constexpr uint32_t kNotAFolder = 267;
+constexpr char kFreshCopySuffix[] = ".qlx-new";
 
 void Notify(const AfterEachFile& afterEachFile) {
   if (afterEachFile) afterEachFile();
 }
 
-// A read-only file refuses to be replaced or deleted with "access denied": only then
-// is its attribute cleared and the call tried once more, so the usual file costs one call.
-bool RetryWritable(const std::string& path, const std::function<bool()>& call) {
-  if (call()) return true;
-  return platform::LastErrorCode() == kAccessDenied && platform::SetFileReadOnly(path, false) && call();
+std::string ChildPath(const std::string& folder, const std::string& name) {
+  return folder.back() == '\\' ? folder + name : folder + "\\" + name;
 }
 
-bool CopyOver(const std::string& from, const std::string& to) {
-  return RetryWritable(to, [&] { return platform::CopyFileOver(from, to); });
+// Wine opens what a unix link points to; the search for the name still shows the link.
+bool IsLinkAsOpened(const HeldEntry& entry) {
+  return KindOf(entry) == EntryKind::Link || platform::IsLink(PathOf(entry));
 }
 
-// The folder exists afterwards, made now or already there.
-bool EnsureFolder(const std::string& path) {
-  return platform::CreateDirectoryOne(path) || platform::IsDirectory(path);
+// ---- Copy: the destination is held level by level and never written through a link ----
+
+// What is already in a destination folder, by name.
+using Existing = std::map<std::string, platform::DirEntry, platform::LessIgnoreCase>;
+
+Existing ListExisting(const HeldEntry& folder) {
+  Existing existing;
+  if (const auto entries = ListHeldFolder(folder)) {
+    for (const auto& entry : *entries) existing.emplace(entry.name, entry);
+  }
+  return existing;
+}
+
+// Deletes the entry as itself, whatever it has become since it was listed: a read-only
+// file too, a link as the link. A folder stays (Windows' answer when a file is copied
+// onto one). Gives 0 or why not.
+uint32_t DeleteAsItself(const HeldEntry& folder, const std::string& name) {
+  if (DeleteFileInHeld(folder, name)) return 0;
+  HeldEntry entry = OpenChildAsItself(folder, name, OpenFor::Removal);
+  if (!entry) return platform::LastErrorCode();
+  if (KindOf(entry) == EntryKind::Folder) return kAccessDenied;
+  return DeleteHeld(entry) ? 0 : platform::LastErrorCode();
+}
+
+// A copy an earlier run left under the fresh name, having stopped half-way, goes first.
+bool CopyAsFresh(const std::string& from, const HeldEntry& folder, const std::string& freshName) {
+  const std::string fresh = ChildPath(PathOf(folder), freshName);
+  if (platform::CopyFileNew(from, fresh)) return true;
+  return platform::LastErrorCode() == kFileExists && DeleteAsItself(folder, freshName) == 0 &&
+         platform::CopyFileNew(from, fresh);
+}
+
+// A file of that name is replaced without ever being written into: the copy is made
+// beside it under a new name, then the old file is deleted as itself and the copy takes
+// its name. So a hard link is never written through, and a copy that fails leaves the
+// old file as it was.
+void ReplaceFile(const std::string& from, const HeldEntry& folder, const std::string& name,
+                 std::vector<TreeFailure>& failed) {
+  const std::string to = ChildPath(PathOf(folder), name);
+  const std::string fresh = to + kFreshCopySuffix;
+  if (!CopyAsFresh(from, folder, name + kFreshCopySuffix)) return failed.push_back({to, platform::LastErrorCode()});
+  uint32_t error = DeleteAsItself(folder, name);
+  if (error == 0 && !platform::RenameEntry(fresh, to)) error = platform::LastErrorCode();
+  if (error == 0) return;
+  failed.push_back({to, error});
+  DeleteAsItself(folder, name + kFreshCopySuffix);
+}
+
+// A link listed at the destination is named and left; so is a folder of the file's name.
+void CopyFileInto(const std::string& from, const HeldEntry& folder, const std::string& name,
+                  const Existing& existing, std::vector<TreeFailure>& failed) {
+  const auto there = existing.find(name);
+  if (there == existing.end()) {
+    if (platform::CopyFileNew(from, ChildPath(PathOf(folder), name))) return;
+    if (platform::LastErrorCode() != kFileExists) {
+      return failed.push_back({ChildPath(PathOf(folder), name), platform::LastErrorCode()});
+    }
+  } else if (there->second.isLink) {
+    return failed.push_back({ChildPath(PathOf(folder), name), 0, true});
+  } else if (there->second.isDirectory) {
+    return failed.push_back({ChildPath(PathOf(folder), name), kAccessDenied});
+  }
+  ReplaceFile(from, folder, name, failed);
+}
+
+void CopyLevel(const std::string& source, const HeldEntry& destination, std::vector<TreeFailure>& failed,
+               const AfterEachFile& afterEachFile);
+
+// The folder is made when missing, then opened as itself: a link or a file of that name
+// is named and nothing goes into it.
+void CopyFolderInto(const std::string& from, const HeldEntry& folder, const std::string& name,
+                    const Existing& existing, std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile) {
+  const std::string to = ChildPath(PathOf(folder), name);
+  const auto there = existing.find(name);
+  if (there != existing.end() && there->second.isLink) return failed.push_back({to, 0, true});
+  const bool made = there == existing.end() && platform::CreateDirectoryOne(to);
+  const uint32_t notMade = made || there != existing.end() ? 0 : platform::LastErrorCode();
+  const HeldEntry level = OpenChildAsItself(folder, name, OpenFor::Writing);
+  if (!level) return failed.push_back({to, notMade ? notMade : platform::LastErrorCode()});
+  if (KindOf(level) == EntryKind::Link) return failed.push_back({to, 0, true});
+  if (KindOf(level) != EntryKind::Folder) return failed.push_back({to, notMade ? notMade : kAlreadyExists});
+  CopyLevel(from, level, failed, afterEachFile);
 }
 
 // A link in the source may lead anywhere, an ancestor too (copying for ever): it is
 // left out and reported, never followed.
-void CopyLevel(const std::string& source, const std::string& destination, std::vector<TreeFailure>& failed,
+void CopyEntries(const std::string& source, const std::vector<platform::DirEntry>& entries,
+                 const HeldEntry& destination, std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile) {
+  const Existing existing = ListExisting(destination);
+  for (const auto& entry : entries) {
+    const std::string from = source + "\\" + entry.name;
+    if (entry.isLink) {
+      failed.push_back({ChildPath(PathOf(destination), entry.name), 0, true});
+    } else if (!entry.isDirectory) {
+      CopyFileInto(from, destination, entry.name, existing, failed);
+      Notify(afterEachFile);
+    } else {
+      CopyFolderInto(from, destination, entry.name, existing, failed, afterEachFile);
+    }
+  }
+}
+
+void CopyLevel(const std::string& source, const HeldEntry& destination, std::vector<TreeFailure>& failed,
                const AfterEachFile& afterEachFile) {
   const auto entries = platform::ListDirectory(source);
-  if (!entries) {
-    failed.push_back({destination, platform::LastErrorCode()});
+  if (!entries) return failed.push_back({PathOf(destination), platform::LastErrorCode()});
+  CopyEntries(source, *entries, destination, failed, afterEachFile);
+}
+
+// ---- Removal: each level held while its children go, each child opened as itself ----
+
+// Opened to be deleted. Failing that because another program holds the entry without
+// sharing its deletion (a console's current folder is held so), it is opened for the
+// walk alone: what is inside a folder can still go.
+template <class Open>
+HeldEntry OpenToRemove(const Open& open, bool& deletable) {
+  HeldEntry entry = open(OpenFor::Removal);
+  deletable = static_cast<bool>(entry);
+  if (!entry && platform::LastErrorCode() == kSharingViolation) entry = open(OpenFor::Writing);
+  return entry;
+}
+
+void RemoveOpened(HeldEntry& entry, bool asFolder, bool isLink, bool deletable, std::vector<TreeFailure>& left,
+                  const AfterEachFile& afterEachFile);
+
+// False when the folder could not be listed (it is then named).
+bool DeleteChildren(const HeldEntry& folder, std::vector<TreeFailure>& left, const AfterEachFile& afterEachFile);
+
+// Listed as a file, the child is deleted as whatever it has become, in one open while it
+// is still a file: a link swapped in goes as the link, a folder swapped in only when
+// empty. A folder is walked only when both its listing and the opened object say it is
+// a folder, not a link.
+void DeleteChild(const HeldEntry& folder, const platform::DirEntry& entry, std::vector<TreeFailure>& left,
+                 const AfterEachFile& afterEachFile) {
+  if (!entry.isDirectory && DeleteFileInHeld(folder, entry.name)) {
+    if (!entry.isLink) Notify(afterEachFile);
     return;
   }
-  for (const auto& entry : *entries) {
-    const std::string from = source + "\\" + entry.name;
-    const std::string to = destination + "\\" + entry.name;
-    if (entry.isLink) {
-      failed.push_back({to, 0, true});
-    } else if (!entry.isDirectory) {
-      if (!CopyOver(from, to)) failed.push_back({to, platform::LastErrorCode()});
-      Notify(afterEachFile);
-    } else if (EnsureFolder(to)) {
-      CopyLevel(from, to, failed, afterEachFile);
-    } else {
-      failed.push_back({to, platform::LastErrorCode()});
-    }
+  bool deletable = false;
+  HeldEntry child =
+      OpenToRemove([&](OpenFor use) { return OpenChildAsItself(folder, entry.name, use); }, deletable);
+  const bool listedAsFolder = entry.isDirectory && !entry.isLink;
+  if (!child) {
+    left.push_back({ChildPath(PathOf(folder), entry.name), platform::LastErrorCode(), entry.isLink});
+  } else {
+    const bool isLink = entry.isLink || (listedAsFolder && KindOf(child) == EntryKind::Link);
+    const bool asFolder = listedAsFolder && !isLink && KindOf(child) == EntryKind::Folder;
+    RemoveOpened(child, asFolder, isLink, deletable, left, afterEachFile);
   }
+  if (!entry.isDirectory && !entry.isLink) Notify(afterEachFile);
 }
 
-// The link goes, what it points to stays: a folder link is removed as an empty folder
-// is, whatever its target holds.
-void RemoveLink(const std::string& path, bool isDirectory, std::vector<TreeFailure>& left) {
-  const bool removed = isDirectory ? platform::RemoveEmptyDirectory(path) : DeleteFileForGood(path);
-  if (!removed) left.push_back({path, platform::LastErrorCode(), true});
+bool DeleteChildren(const HeldEntry& folder, std::vector<TreeFailure>& left, const AfterEachFile& afterEachFile) {
+  const auto entries = ListHeldFolder(folder);
+  if (!entries) {
+    left.push_back({PathOf(folder), platform::LastErrorCode()});
+    return false;
+  }
+  for (const auto& entry : *entries) DeleteChild(folder, entry, left, afterEachFile);
+  return true;
 }
 
-void DeleteLevel(const std::string& folder, std::vector<TreeFailure>& left, const AfterEachFile& afterEachFile) {
+// A folder goes once everything inside it has gone; one that was opened for the walk
+// alone stays and is named as in use, unless something below it is named already.
+void RemoveOpened(HeldEntry& entry, bool asFolder, bool isLink, bool deletable, std::vector<TreeFailure>& left,
+                  const AfterEachFile& afterEachFile) {
   const size_t leftBefore = left.size();
-  const auto entries = platform::ListDirectory(folder);
-  if (!entries) {
-    left.push_back({folder, platform::LastErrorCode()});
-    return;
-  }
-  for (const auto& entry : *entries) {
-    const std::string child = folder + "\\" + entry.name;
-    if (entry.isLink) {
-      RemoveLink(child, entry.isDirectory, left);
-    } else if (entry.isDirectory) {
-      DeleteLevel(child, left, afterEachFile);
-    } else {
-      if (!DeleteFileForGood(child)) left.push_back({child, platform::LastErrorCode()});
-      Notify(afterEachFile);
-    }
-  }
-  if (!platform::RemoveEmptyDirectory(folder) && left.size() == leftBefore) {
-    left.push_back({folder, platform::LastErrorCode()});
-  }
+  if (asFolder && (!DeleteChildren(entry, left, afterEachFile) || left.size() != leftBefore)) return;
+  if (!deletable) return left.push_back({PathOf(entry), kSharingViolation, isLink});
+  if (!DeleteHeld(entry)) left.push_back({PathOf(entry), platform::LastErrorCode(), isLink});
 }
 
 bool LevelHoldsNoFile(const std::string& folder) {
@@ -107,29 +230,64 @@ bool CreateFolderLevels(const std::string& path) {
 }
 
 std::string FailureReason(const TreeFailure& failure) {
+  if (failure.notAsJudged) return "not the place that was judged, nothing removed";
   if (!failure.isLink) return platform::SystemErrorText(failure.error);
   if (failure.error == 0) return "a link, not followed";
   return "a link, not removed: " + platform::SystemErrorText(failure.error);
 }
 
+// A missing or empty source leaves the destination unopened, made or not.
 std::vector<TreeFailure> CopyFolderContents(const std::string& source, const std::string& destination,
                                             const AfterEachFile& afterEachFile) {
+  if (!platform::PathExists(source)) return {};
+  const auto entries = platform::ListDirectory(source);
+  if (!entries) return {{destination, platform::LastErrorCode()}};
+  if (entries->empty()) return {};
+  const HeldEntry root = platform::OpenAsItself(destination, OpenFor::Writing);
+  if (!root) return {{destination, platform::LastErrorCode()}};
+  if (IsLinkAsOpened(root)) return {{destination, 0, true}};
+  if (KindOf(root) != EntryKind::Folder) return {{destination, kNotAFolder}};
   std::vector<TreeFailure> failed;
-  if (platform::PathExists(source)) CopyLevel(source, destination, failed, afterEachFile);
+  CopyEntries(source, *entries, root, failed, afterEachFile);
   return failed;
 }
 
-bool DeleteFileForGood(const std::string& path) {
-  return RetryWritable(path, [&] { return platform::DeleteFileAt(path); });
+std::optional<TreeFailure> CopyOneFile(const std::string& source, const std::string& destination) {
+  const size_t slash = destination.find_last_of('\\');
+  if (slash == std::string::npos || slash + 1 == destination.size()) return TreeFailure{destination, kNotAFolder};
+  const std::string folderPath = destination.substr(0, slash == 2 ? 3 : slash);  // "C:\" keeps its backslash
+  const std::string name = destination.substr(slash + 1);
+  const HeldEntry folder = platform::OpenAsItself(folderPath, OpenFor::Writing);
+  if (!folder) return TreeFailure{destination, platform::LastErrorCode()};
+  if (IsLinkAsOpened(folder)) return TreeFailure{folderPath, 0, true};
+  if (KindOf(folder) != EntryKind::Folder) return TreeFailure{destination, kNotAFolder};
+  Existing existing;
+  if (platform::PathExists(destination)) {
+    existing.emplace(name, platform::DirEntry{name, platform::IsDirectory(destination), 0, platform::IsLink(destination)});
+  }
+  std::vector<TreeFailure> failed;
+  CopyFileInto(source, folder, name, existing, failed);
+  if (failed.empty()) return std::nullopt;
+  return failed.front();
 }
 
-std::vector<TreeFailure> DeleteFolderTree(const std::string& folder, const AfterEachFile& afterEachFile) {
-  std::vector<TreeFailure> left;
-  if (platform::IsLink(folder)) {
-    RemoveLink(folder, platform::IsDirectory(folder), left);
-  } else {
-    DeleteLevel(folder, left, afterEachFile);
+bool DeleteFileForGood(const std::string& path) {
+  HeldEntry entry = platform::OpenAsItself(path, OpenFor::Removal);
+  return entry && DeleteHeld(entry);
+}
+
+std::vector<TreeFailure> DeleteFolderTree(const std::string& folder, const AfterEachFile& afterEachFile,
+                                          const OpenedPlaceCheck& isJudgedPlace) {
+  bool deletable = false;
+  HeldEntry root = OpenToRemove([&](OpenFor use) { return platform::OpenAsItself(folder, use); }, deletable);
+  if (!root) return {{folder, platform::LastErrorCode()}};
+  if (isJudgedPlace) {
+    const auto opened = FinalPathOf(root);
+    if (!opened || !isJudgedPlace(*opened)) return {{folder, 0, false, true}};
   }
+  std::vector<TreeFailure> left;
+  const bool isLink = IsLinkAsOpened(root);
+  RemoveOpened(root, !isLink && KindOf(root) == EntryKind::Folder, isLink, deletable, left, afterEachFile);
   return left;
 }
 

@@ -44,7 +44,7 @@ const std::map<std::string, std::string>& WindowsNames() {
 
 }  // namespace
 
-bool IsAdministrator() { return platform::TokenHoldsAdministrators(); }
+bool IsAdministrator() { return platform::TokenActsAsAdministrators(); }
 
 bool Is64BitWindows() {
   const std::string wowFolder = ReplaceAllIgnoreCase(SystemFolder(), "System32", "SysWOW64");

@@ -12,6 +12,8 @@ constexpr int32_t kCsidlCommonPrograms = 23;  // the Start menu's Programs folde
 // it sees the machine as the release program does.
 constexpr int32_t kCsidlProgramFiles = sizeof(void*) == 8 ? 42 : 38;  // CSIDL_PROGRAM_FILESX86 : CSIDL_PROGRAM_FILES
 
+// The program acts with administrator rights: an elevated token, not merely a user of
+// the Administrators group.
 bool IsAdministrator();
 // True when the SysWOW64 folder beside the system folder exists.
 bool Is64BitWindows();

@@ -7,6 +7,8 @@
 #include <variant>
 
 #include "config/product_info.h"
+#include "config/product_key.h"
+#include "config/profile_sync_records.h"
 #include "engine/plan.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/plan_check.h"
@@ -33,11 +35,17 @@ installer::InstallRequest Request(const IniFile& ini, const fuzz::PlanChoices& c
 
 // The steps only the first installation does: files, controls, file types, records
 // and shortcuts everyone shares.
-bool IsCommonStep(const engine::Action& action) {
+// A version's own key is its record for the logon sync, below the product key.
+bool IsCommonKey(const engine::Action& action, const ProductInfo& product) {
+  const auto* key = std::get_if<engine::CreateKey>(&action);
+  return key && key->path.rfind(SyncRecordsKeyPath(ProductKeyPath(product)) + "\\", 0) != 0;
+}
+
+bool IsCommonStep(const engine::Action& action, const ProductInfo& product) {
   return std::holds_alternative<engine::CopyCommonItem>(action) || std::holds_alternative<engine::CopyFile>(action) ||
          std::holds_alternative<engine::RegisterControl>(action) ||
          std::holds_alternative<engine::RegisterFileType>(action) ||
-         std::holds_alternative<engine::CreateKey>(action) || std::holds_alternative<engine::WriteDword>(action) ||
+         IsCommonKey(action, product) || std::holds_alternative<engine::WriteDword>(action) ||
          std::holds_alternative<engine::CreateFolder>(action) || std::holds_alternative<engine::CreateShortcut>(action);
 }
 
@@ -48,7 +56,7 @@ void CheckPlan(const engine::Plan& plan, const installer::InstallRequest& reques
     for (const engine::Step& step : plan) QLX_FUZZ_CHECK(!fuzz::HasAction(step));
   }
   if (request.alreadyInstalled) {
-    for (const engine::Step& step : plan) QLX_FUZZ_CHECK(!IsCommonStep(step.action));
+    for (const engine::Step& step : plan) QLX_FUZZ_CHECK(!IsCommonStep(step.action, request.product));
   }
 }
 

@@ -8,7 +8,7 @@
 #include "config/macros.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/reference_expansion.h"
-#include "installer/folder_path.h"
+#include "plans/folder_path.h"
 
 using namespace qlx;
 using fuzz::kTokens;

@@ -93,8 +93,13 @@ inline std::vector<std::string_view> TextsOf(const engine::Action& action) {
     }
     std::vector<std::string_view> operator()(const RemoveFile& a) const { return {a.path}; }
     std::vector<std::string_view> operator()(const RemoveOwnProgram& a) const { return {a.ownFolder, a.programStem}; }
+    std::vector<std::string_view> operator()(const KeepOwnProgram& a) const {
+      return {a.programFile, a.configurationFile, a.installedName};
+    }
     std::vector<std::string_view> operator()(const StopProcess& a) const { return {a.imageName}; }
     std::vector<std::string_view> operator()(const StartProgram& a) const { return {a.path}; }
+    std::vector<std::string_view> operator()(const MountUserHive& a) const { return {a.sid, a.hiveFile, a.mountName}; }
+    std::vector<std::string_view> operator()(const UnmountUserHive& a) const { return {a.sid, a.mountName}; }
   };
   return std::visit(Texts{}, action);
 }

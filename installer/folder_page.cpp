@@ -1,15 +1,9 @@
 #include "installer/folder_page.h"
 
-#include "config/product_key.h"
 #include "engine/plan.h"
-#include "foundation/registry_ops.h"
-#include "plans/disk_space.h"
-#include "installer/folder_path.h"
-#include "installer/shown_number.h"
-#include "plans/startup_plan.h"
+#include "plans/folder_path.h"
+#include "plans/shown_number.h"
 #include "wizard/progress_view.h"
-#include "wizard/startup_checks.h"
-#include "platform/file_system.h"
 
 namespace qlx::installer {
 
@@ -18,12 +12,6 @@ namespace {
 using platform::MessageButtons;
 using platform::MessageIcon;
 using platform::TwipsRect;
-
-constexpr double kBytesPerMB = 1024.0 * 1024.0;
-
-void ShowError(const std::string& text) {
-  platform::ShowMessageBox(text, "错误", MessageIcon::None, MessageButtons::Ok);
-}
 
 }  // namespace
 
@@ -55,74 +43,59 @@ FolderPage::FolderPage(InstallSession& session, wizard::PageMoves& moves)
   SetFirstFocus(buttons_.next);
 }
 
-// Settled, so that the change handling does not append it again and again.
-std::string FolderPage::Suffix() const { return SettledProductFolderSuffix(session_.State().product); }
-
 void FolderPage::Load() {
-  InstallerState& state = session_.State();
+  const InstallerState& state = session_.State();
   Window().SetTitle(WindowTitle(state.titleStem));
-  folderBox_.SetText(state.installFolder);
   if (state.alreadyInstalled) {
-    // The product always goes into its existing folder, as recorded, suffix or not.
-    settledText_ = NormalizeFolderPath(RecordedInstallFolder(state.product));
-    folderBox_.SetText(settledText_);
     folderBox_.SetEnabled(false);
     change_.SetEnabled(false);
   }
+  folderBox_.SetText(state.installFolder);
   StartPoll();
 }
 
 void FolderPage::Activate() {
   StartPoll();
-  requiredMB_.SetText(FormatShownNumber(static_cast<double>(session_.State().requiredBytes) / kBytesPerMB));
-  if (!RefreshFreeSpace()) {
+  // The ticks may have changed the space needed.
+  Choose();
+  if (choice_.ShortOfSpace()) {
     platform::ShowMessageBox("当前磁盘空间不足！", "提示", MessageIcon::None, MessageButtons::Ok);
   }
 }
 
-bool FolderPage::RefreshFreeSpace() {
-  freeMB_.SetText(FormatShownNumber(FreeSpaceMB(folderBox_.Text())));
-  const bool fits = !(ReadShownNumber(requiredMB_.Text()) > ReadShownNumber(freeMB_.Text()));
-  buttons_.next.SetEnabled(fits);
-  return fits;
+void FolderPage::Choose() {
+  choice_ = session_.ChooseFolder(typed_);
+  if (folderBox_.Text() != choice_.folder) folderBox_.SetText(choice_.folder);
+  Show();
+}
+
+void FolderPage::Show() {
+  requiredMB_.SetText(choice_.requiredMB);
+  freeMB_.SetText(choice_.freeMB);
+  buttons_.next.SetEnabled(choice_.NextOffered());
 }
 
 void FolderPage::OnFolderChanged() {
-  if (folderBox_.Text() != settledText_) {
-    settledText_ = SettledFolderText(folderBox_.Text(), Suffix());
-    folderBox_.SetText(settledText_);
-  }
-  RefreshFreeSpace();
+  if (folderBox_.Text() == choice_.folder) return Show();
+  typed_ = folderBox_.Text();
+  Choose();
 }
 
 void FolderPage::Browse() {
   if (const std::optional<std::string> picked = platform::BrowseForFolder("选择目录")) {
-    const std::string path = TrimAtNul(*picked);
-    const ProductInfo& product = session_.State().product;
-    const std::string tail = product.seriesName + "\\" + ProductAndVersion(product);
-    folderBox_.SetText(EndsWith(path, tail) ? path : path + "\\" + tail);
+    folderBox_.SetText(BrowsedFolderText(*picked, session_.State().product));
   }
-  RefreshFreeSpace();
+  Choose();
 }
 
 void FolderPage::Next() {
-  // AutoCAD may have been started while the pages waited; its loaded files would make
-  // the copies fail unseen while the records are written.
-  if (wizard::WarnIfAutoCadRunning()) return;
-  const std::string folder = folderBox_.Text();
-  if (!folder.empty() && !platform::PathExists(folder)) {
-    const engine::RunOutcome outcome = wizard::RunPlanWithoutPage(PlanInstallFolder(folder), session_.Log());
-    if (!outcome.completed) {
-      ShowError(outcome.failure);
-      return;
-    }
-  }
-  if (!platform::PathExists(folder)) {
-    ShowError("文件夹‘" + folder + "’创建失败，请重新选择！");
+  const FolderAnswer answer = session_.TakeFolder(
+      choice_, [this](const engine::Plan& plan) { return wizard::RunPlanWithoutPage(plan, session_.Log()); });
+  if (answer.verdict != FolderVerdict::Taken) {
+    platform::ShowMessageBox(answer.text, answer.title, MessageIcon::None, MessageButtons::Ok);
     return;
   }
   StopPoll();
-  session_.SetInstallFolder(folder);
   moves_.Go(*this, wizard::Move::Next);
 }
 

@@ -24,10 +24,9 @@ class FolderPage : public wizard::WizardPage {
   void OnFolderChanged();
   void Browse();
   void Next();
-  // Shows the free space of the folder box's drive and enables Next when the shown
-  // required number is not greater than the shown free number; returns that result.
-  bool RefreshFreeSpace();
-  std::string Suffix() const;
+  // Asks the session what typed_ settles to, puts that in the folder box and shows it.
+  void Choose();
+  void Show();
 
   InstallSession& session_;
   wizard::PageMoves& moves_;
@@ -36,8 +35,11 @@ class FolderPage : public wizard::WizardPage {
   platform::PushButton& change_;
   platform::Label& requiredMB_;
   platform::Label& freeMB_;
-  // What the change handling last set: its own change event finds it and stops there.
-  std::string settledText_;
+  // The text the folder last came from, and what the session made of it. Setting the
+  // box to the settled folder raises a change event of its own: finding choice_.folder
+  // there, the handling stops, so a folder is settled once.
+  std::string typed_;
+  FolderChoice choice_;
 };
 
 }  // namespace qlx::installer

@@ -1,6 +1,7 @@
-// Program entry of QlxInstaller: the command line first (help, errors), then one copy
-// at a time; then either the run without pages, or start-up as the first event and the
-// pages' events on this one thread until a page ends the program.
+// Program entry of QlxInstaller: the command line first (help, errors); then either the
+// run without pages (also whenever nobody sees the desktop), or one copy at a time,
+// start-up as the first event and the pages' events on this one thread until a page
+// ends the program.
 #include "foundation/process_control.h"
 #include "foundation/system_facts.h"
 #include "installer/unattended.h"
@@ -18,13 +19,16 @@ int wmain() {
   const std::vector<std::string> arguments = qlx::platform::ProgramArguments();
   const qlx::wizard::ParsedCommandLine parsed = qlx::wizard::ParseCommandOptions(arguments, Program::Installer);
   if (const std::optional<int> end = qlx::wizard::AnswerHelpOrError(parsed, arguments, Program::Installer)) return *end;
-  // Before anything else, so a second copy reads, asks and shows nothing: it just ends.
-  const qlx::platform::SingleInstance instance(qlx::FileNameOf(qlx::platform::ProgramFilePath()));
-  if (instance.AnotherCopyRunning()) return qlx::platform::kExitAnotherCopyRunning;
+  const qlx::wizard::CommandOptions options = qlx::wizard::ForThisDesktop(parsed.options);
   // Configuration, detection and the hidden pages go on while the processes are read;
   // the pre-install checks take the answer.
   qlx::StartReadingRunningProcesses();
-  if (parsed.options.Unattended()) return qlx::installer::RunUnattendedInstallation(parsed.options);
+  // The run without pages makes sure of one copy itself once it has read the
+  // configuration, so that its log names the product and says why it stood back.
+  if (options.Unattended()) return qlx::installer::RunUnattendedInstallation(options);
+  // Before any page, so a second copy asks and shows nothing: it just ends.
+  const qlx::platform::SingleInstance instance(qlx::FileNameOf(qlx::platform::ProgramFilePath()));
+  if (instance.AnotherCopyRunning()) return qlx::platform::kExitRetryLater;
   qlx::installer::Wizard wizard;
   qlx::platform::native::RunAtBoundary([&wizard] { wizard.Start(); });
   qlx::platform::RunMessageLoop();

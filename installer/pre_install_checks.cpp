@@ -23,7 +23,7 @@ wizard::Ending AdministratorOrAccepted(wizard::Asker& asker) {
   const MessageAnswer answer = asker.Ask(
       {"您不具备当前计算机管理员身份，安装可能受限，是否继续安装？", MessageButtons::YesNo, MessageAnswer::No});
   if (answer == MessageAnswer::Yes) return std::nullopt;
-  return wizard::DeclinedExitCode(asker);
+  return wizard::DeclinedExitCode(asker, platform::kExitNotAdministrator);
 }
 
 bool IsExistingFile(const std::string& path) {
@@ -44,7 +44,7 @@ wizard::Ending OlderReleaseLeft(InstallSession& session, wizard::Asker& asker) {
                                                               : OlderRelease::Leave;
     const engine::Plan plan = PlanOlderRelease(uninstaller, choice);
     if (!plan.empty()) wizard::RunPlanWithoutPage(plan, session.Log(), asker);
-    return platform::kExitRefused;
+    return platform::kExitOlderRelease;
   }
   return std::nullopt;
 }
@@ -52,7 +52,8 @@ wizard::Ending OlderReleaseLeft(InstallSession& session, wizard::Asker& asker) {
 wizard::Ending SourceMissing(const IniFile& ini, const InstallerState& state, wizard::Asker& asker) {
   for (const std::string& source : lists::ReadSourceChecks(ini, state.Macros())) {
     if (!platform::PathExists(source)) {
-      return wizard::Refuse(asker, "安装源文件‘" + source + "’可能被非法移动或删除，安装被迫中止！");
+      return wizard::Refuse(asker, "安装源文件‘" + source + "’可能被非法移动或删除，安装被迫中止！",
+                            platform::kExitSourceMissing);
     }
   }
   return std::nullopt;

@@ -17,7 +17,7 @@ wizard::Ending RunStartup(InstallSession& session, wizard::Asker& asker, const s
 wizard::Ending ReadConfigurationAndMachine(InstallSession& session, wizard::Asker& asker) {
   if (!session.LoadConfiguration()) {
     asker.Tell("错误", "安装配置文件不存在，安装中止！", platform::MessageIcon::Error);
-    return platform::kExitRefused;
+    return platform::kExitNoConfiguration;
   }
   session.Detect();
   session.ReadMachineFacts();

@@ -1,7 +1,8 @@
 #pragma once
 // What the uninstaller's Finish does to the machine after a full removal: the uninstall
-// entry, the configuration file, then the program itself through its batch file, each
-// failure ignored. Nothing after a partial removal.
+// entry, then, for the installed copy only, the configuration file and the program
+// itself through its batch file, each failure ignored; any other copy is kept, and the
+// log says so. Nothing after a partial removal.
 #include "engine/plan.h"
 #include "plans/uninstall_session.h"
 

@@ -3,14 +3,17 @@
 // and the user's choices, with the phases that need no page. The pages are views of it:
 // they read it and push their choice on Next; an unattended run drives it alone.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "config/platform_detection.h"
 #include "config/program_context.h"
+#include "engine/runner.h"
 #include "engine/session_log.h"
 #include "foundation/ini_file.h"
+#include "plans/folder_choice.h"
 #include "plans/install_plan.h"
 
 namespace qlx::installer {
@@ -41,6 +44,14 @@ class InstallSession {
   // The user's choices. Ticking measures the space the ticked versions need.
   void SetTicked(std::vector<int> sections);
   void SetInstallFolder(const std::string& folder);
+  // The install folder a text settles to, and what the folder page shows for it.
+  FolderChoice ChooseFolder(const std::string& text) const;
+  // Runs a plan into the session's log, as the caller runs plans that show nothing.
+  using PlanRun = std::function<engine::RunOutcome(const engine::Plan&)>;
+  // Next on a chosen folder: refused, short of space or AutoCAD running; else the
+  // folder is made through run when it is missing and, once it exists, taken as the
+  // install folder.
+  FolderAnswer TakeFolder(const FolderChoice& choice, const PlanRun& run);
   void SetUserInfo(const std::string& userName, const std::string& company);
 
   const InstallerState& State() const { return state_; }

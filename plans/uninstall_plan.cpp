@@ -6,6 +6,7 @@
 #include "config/config_lists.h"
 #include "config/numbered_list.h"
 #include "config/platform_entry.h"
+#include "config/profile_sync_records.h"
 #include "config/product_key.h"
 #include "foundation/registry_ops.h"
 #include "platform/text.h"
@@ -41,8 +42,10 @@ bool OneHoldsTheOther(const std::string& a, const std::string& b) {
   return IsSameOrInside(a, b) || IsSameOrInside(b, a);
 }
 
-engine::RemoveProfileFolder RemoveFolder(engine::FolderList list, const lists::ProfileFolderEntry& e) {
-  return {list, e.hive, e.profilesKey, e.listName, e.folder, e.view};
+// user: the mounted hive of one user who is not logged on, "" for every user.
+engine::RemoveProfileFolder RemoveFolder(engine::FolderList list, const lists::ProfileFolderEntry& e,
+                                         const std::string& user = {}) {
+  return {list, e.hive, e.profilesKey, e.listName, e.folder, e.view, user};
 }
 
 class UninstallPlanner {
@@ -54,6 +57,7 @@ class UninstallPlanner {
     Step stopAnimation = ShowStep(0);
     stopAnimation.animation = false;
     plan_.push_back(stopAnimation);
+    if (full_) PlanSyncProgramRemoval();
     for (const ListedVersion& version : request_.versions) {
       if (version.ticked && !PlanVersion(version.section)) break;
     }
@@ -92,29 +96,66 @@ class UninstallPlanner {
     plan_.push_back(ShowStep(30, "正在删除CAD环境变量......"));
     PlanProfiles(section, platform.macros);
     plan_.push_back(ShowStep(90, "正在删除注册信息......"));
-    plan_.push_back(ActionStep(engine::DeleteValue{
-        RegRoot::LocalMachine, ProductKeyPath(request_.product),
-        InstallMarkerName(entry.platformSystem, entry.platformName, entry.platformLanguage), kRecordsView}));
+    const std::string marker = InstallMarkerName(entry.platformSystem, entry.platformName, entry.platformLanguage);
+    const std::string productKey = ProductKeyPath(request_.product);
+    plan_.push_back(ActionStep(engine::DeleteKey{RegRoot::LocalMachine, SyncRecordKeyPath(productKey, marker), kRecordsView}));
+    plan_.push_back(ActionStep(engine::DeleteValue{RegRoot::LocalMachine, productKey, marker, kRecordsView}));
     plan_.push_back(ShowStep(100));
     return true;
   }
 
   void PlanProfiles(int section, const MacroValues& macros) {
-    for (const lists::ProfileFolderEntry& e : lists::ReadSupportPaths(ini_, section, macros)) {
-      plan_.push_back(ActionStep(RemoveFolder(engine::FolderList::SupportPath, e)));
-    }
+    const std::vector<lists::ProfileFolderEntry> support = lists::ReadSupportPaths(ini_, section, macros);
+    const std::vector<lists::ProfileFolderEntry> trusted = lists::ReadTrustedPaths(ini_, section, macros);
+    const std::vector<lists::MenuGroupEntry> menuGroups = lists::ReadMenuGroups(ini_, section, macros);
+    for (const auto& e : support) plan_.push_back(ActionStep(RemoveFolder(engine::FolderList::SupportPath, e)));
     plan_.push_back(ShowStep(50));
-    for (const lists::ProfileFolderEntry& e : lists::ReadTrustedPaths(ini_, section, macros)) {
-      plan_.push_back(ActionStep(RemoveFolder(engine::FolderList::TrustedPath, e)));
-    }
+    for (const auto& e : trusted) plan_.push_back(ActionStep(RemoveFolder(engine::FolderList::TrustedPath, e)));
     plan_.push_back(ShowStep(70));
     for (const lists::StartupKeyEntry& e : lists::ReadStartupKeysToDelete(ini_, section, macros)) {
       plan_.push_back(ActionStep(engine::RemoveStartupKey{e.hive, e.key, e.view}));
     }
     plan_.push_back(ShowStep(90));
-    for (const lists::MenuGroupEntry& e : lists::ReadMenuGroups(ini_, section, macros)) {
-      plan_.push_back(ActionStep(engine::RemoveMenuGroup{e.hive, e.profilesKey, e.valuePrefix, e.group, e.view}));
+    for (const auto& e : menuGroups) plan_.push_back(ActionStep(MenuGroupStep(e)));
+    PlanOfflineUsers(support, trusted, menuGroups);
+  }
+
+  static engine::RemoveMenuGroup MenuGroupStep(const lists::MenuGroupEntry& e, const std::string& user = {}) {
+    return {e.hive, e.profilesKey, e.valuePrefix, e.group, e.view, user};
+  }
+
+  template <typename Entry>
+  static bool ForEveryUser(const Entry& e) { return e.hive == RegRoot::Users; }
+
+  // Each user who is not logged on: the hive mounted, that user's entries, unmounted.
+  void PlanOfflineUsers(const std::vector<lists::ProfileFolderEntry>& support,
+                        const std::vector<lists::ProfileFolderEntry>& trusted,
+                        const std::vector<lists::MenuGroupEntry>& menuGroups) {
+    const auto anyIn = [](const auto& entries) {
+      return std::any_of(entries.begin(), entries.end(), [](const auto& e) { return ForEveryUser(e); });
+    };
+    if (!anyIn(support) && !anyIn(trusted) && !anyIn(menuGroups)) return;
+    for (const OfflineUser& user : request_.offlineUsers) {
+      const std::string mount = MountNameFor(user.sid);
+      plan_.push_back(ActionStep(engine::MountUserHive{user.sid, user.hiveFile, mount}));
+      for (const auto& e : support) {
+        if (ForEveryUser(e)) plan_.push_back(ActionStep(RemoveFolder(engine::FolderList::SupportPath, e, mount)));
+      }
+      for (const auto& e : trusted) {
+        if (ForEveryUser(e)) plan_.push_back(ActionStep(RemoveFolder(engine::FolderList::TrustedPath, e, mount)));
+      }
+      for (const auto& e : menuGroups) {
+        if (ForEveryUser(e)) plan_.push_back(ActionStep(MenuGroupStep(e, mount)));
+      }
+      plan_.push_back(ActionStep(engine::UnmountUserHive{user.sid, mount}, true));
     }
+  }
+
+  // First of all, so no logon adds back what this removal takes out.
+  void PlanSyncProgramRemoval() {
+    const ProductInfo& product = request_.product;
+    plan_.push_back(ActionStep(engine::DeleteValue{RegRoot::LocalMachine, kRunKeyPath, RunValueName(product), kRunKeyView}));
+    plan_.push_back(ActionStep(engine::RemoveFile{request_.macros.systemFolder + "\\" + SyncProgramFileName(product)}));
   }
 
   void PlanSharedRemoval() {
@@ -132,6 +173,8 @@ class UninstallPlanner {
     plan_.push_back(ShowStep(50, "正在删除快捷方式..."));
     plan_.push_back(ActionStep(engine::RemovePath{seriesPrograms + "\\" + product.productEnglishName}));
     plan_.push_back(ShowStep(80, "正在删除注册表键值..."));
+    plan_.push_back(
+        ActionStep(engine::DeleteKey{RegRoot::LocalMachine, SyncRecordsKeyPath(ProductKeyPath(product)), kRecordsView}));
     plan_.push_back(ActionStep(engine::DeleteKey{RegRoot::LocalMachine, ProductKeyPath(product), kRecordsView}));
     plan_.push_back(ActionStep(engine::RemoveSeriesLeftovers{SeriesKeyPath(product), seriesPrograms,
                                                       SeriesFolderOf(installFolder, product)}));

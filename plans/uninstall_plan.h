@@ -8,6 +8,7 @@
 #include "config/product_info.h"
 #include "engine/plan.h"
 #include "foundation/ini_file.h"
+#include "foundation/user_profiles.h"
 
 namespace qlx::uninstaller {
 
@@ -23,6 +24,8 @@ struct UninstallRequest {
   MacroValues macros;  // product name and folders; the platform values are filled per version
   std::string commonProgramsFolder;
   std::vector<ListedVersion> versions;  // in list order
+  // Users with a profile on disk who are not logged on, cleaned one at a time.
+  std::vector<OfflineUser> offlineUsers;
 };
 
 // True when every installed version is ticked: the shared parts go too.

@@ -6,7 +6,9 @@
 #include "config/program_configuration.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
+#include "foundation/user_profiles.h"
 #include "platform/file_system.h"
+#include "platform/text.h"
 
 namespace qlx::uninstaller {
 
@@ -21,6 +23,11 @@ void UninstallSession::ReadMachineFacts() {
 
 std::string UninstallSession::ConfigurationPath() const {
   return context_.programFolder + "\\" + context_.programStem + ".ini";
+}
+
+bool UninstallSession::IsInstalledCopy() const {
+  return !context_.product.productEnglishName.empty() &&
+         platform::EqualsIgnoreCase(context_.programStem + ".exe", UninstallerFileName(context_.product));
 }
 
 engine::RunLog& UninstallSession::Log() {
@@ -82,6 +89,7 @@ UninstallRequest MakeUninstallRequest(const UninstallSession& session) {
   request.macros = context.Macros();
   request.commonProgramsFolder = context.commonProgramsFolder;
   request.versions = session.Listed();
+  request.offlineUsers = OfflineUsers();
   return request;
 }
 

@@ -54,6 +54,11 @@ class UninstallSession {
   bool ConfigurationLoaded() const { return configurationLoaded_; }
   // Own folder + "\" + program stem + ".ini".
   std::string ConfigurationPath() const;
+  // The program is the copy an installation made: its file has the name the
+  // installation gives the uninstaller (English name + version + "Uninstall.exe"). Only
+  // that copy removes itself; a setup package's Uninstall.exe, or one without a
+  // configuration, knows no installation of its own and deletes nothing of its folder.
+  bool IsInstalledCopy() const;
   // The run's log, started by the first plan that runs: the removal and the finish
   // write to one file.
   engine::RunLog& Log();

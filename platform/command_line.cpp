@@ -87,4 +87,8 @@ std::vector<std::string> SplitArguments(const std::string& commandLine) {
   }
 }
 
+std::string BatchCommandLine(const std::string& fileName) {
+  return "cmd.exe /d /e:on /v:off /c \"\".\\" + fileName + "\"\"";
+}
+
 }  // namespace qlx::platform

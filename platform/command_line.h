@@ -19,6 +19,11 @@ std::string BuildCommandLine(const std::string& program, const std::vector<std::
 // part, 2n+1 give n and a literal quote, "" inside a quoted part is a literal quote.
 std::vector<std::string> SplitArguments(const std::string& commandLine);
 
+// cmd.exe /d /e:on /v:off /c "".\fileName"": no AutoRun commands, command extensions
+// on and delayed expansion off whatever the machine's settings, the outer quotes the
+// ones cmd strips, and a path that names the file in the current folder only.
+std::string BatchCommandLine(const std::string& fileName);
+
 // This program's own arguments (none in the headless build).
 std::vector<std::string> ProgramArguments();
 

@@ -40,7 +40,13 @@ bool CreateDirectoryOne(const std::string& path);                        // one 
 // Without "." and "..", sorted by name without letter case on every file system.
 std::optional<std::vector<DirEntry>> ListDirectory(const std::string& path);
 bool CopyFileOver(const std::string& from, const std::string& to);  // overwrite allowed
+// Makes to as a copy of from; fails (80) when anything has that name, a link too,
+// which is then neither followed nor written through.
+bool CopyFileNew(const std::string& from, const std::string& to);
 bool DeleteFileAt(const std::string& path);
+// Gives the file or folder at from the name to; fails (183) when anything has that
+// name, a link too, which is left as it is.
+bool RenameEntry(const std::string& from, const std::string& to);
 bool RemoveEmptyDirectory(const std::string& path);
 // A read-only file is neither replaced nor deleted until the attribute is cleared.
 bool SetFileReadOnly(const std::string& path, bool readOnly);

@@ -23,7 +23,9 @@ struct EntryPoint {
   explicit operator bool() const { return address != nullptr; }
 };
 
-// Failure gives an empty LoadedLibrary.
+// The library at a full path; its own dependencies are looked for only in its folder
+// and the system folder, never beside the program. Failure, and a path that is not
+// full, give an empty LoadedLibrary.
 LoadedLibrary LoadLibraryFile(const std::string& path);
 
 EntryPoint FindEntryPoint(const LoadedLibrary& library, const std::string& name);

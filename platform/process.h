@@ -24,4 +24,11 @@ std::vector<std::string> SnapshotProcessNames();
 bool StartProgramHidden(const std::string& program, const std::vector<std::string>& arguments);
 bool StartProgramShown(const std::string& program, const std::vector<std::string>& arguments);
 
+// Runs the batch file folder\fileName with the system folder's cmd.exe, hidden, not
+// waiting, with folder as cmd's current folder and BatchCommandLine(fileName) as its
+// command line (platform/command_line.h): the folder's name reaches cmd only as its current folder, never as
+// text it parses, so no "&", "^" or "%" in it and no character outside the console's
+// code page can change what runs. fileName is plain ASCII.
+bool StartBatchHidden(const std::string& folder, const std::string& fileName);
+
 }  // namespace qlx::platform

@@ -26,9 +26,10 @@ std::string SystemDirectory();
 // The shell folder named by a CSIDL number; nullopt when Windows does not know it.
 std::optional<std::string> SpecialFolderPath(int32_t csidl);
 
-// Whether the process token lists the Administrators group (S-1-5-32-544), whatever
-// the group's attributes: a deny-only entry of a non-elevated administrator counts too.
-bool TokenHoldsAdministrators();
+// Whether the Administrators group (S-1-5-32-544) is enabled in the token the thread
+// acts with (its impersonation token, else the process's): an elevated administrator
+// or SYSTEM, not the deny-only entry of an administrator who has not been elevated.
+bool TokenActsAsAdministrators();
 
 // The user's temporary folder without a trailing backslash; "" when Windows cannot say.
 std::string TemporaryFolder();

@@ -12,8 +12,10 @@ namespace qlx::uninstaller {
 wizard::Ending RunStartup(UninstallSession& session, wizard::OneCopyAtATime& oneCopy, wizard::Asker& asker) {
   SetWindows64Flag(Is64BitWindows());
   // A second copy says nothing: the first one is already talking to the user.
-  if (oneCopy.AnotherCopyRunning()) return platform::kExitAnotherCopyRunning;
-  if (!IsAdministrator()) return wizard::Refuse(asker, "您不具备当前计算机管理员身份，无权卸载！");
+  if (oneCopy.AnotherCopyRunning()) return platform::kExitRetryLater;
+  if (!IsAdministrator()) {
+    return wizard::Refuse(asker, "您不具备当前计算机管理员身份，无权卸载！", platform::kExitNotAdministrator);
+  }
   const RunningProcesses running;
   if (const wizard::Ending end = wizard::RefuseIfAutoCadRunning(running, asker)) return end;
   session.ReadMachineFacts();

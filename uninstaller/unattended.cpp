@@ -29,20 +29,23 @@ class Removal {
   int Run() {
     if (const Ending end = RunStartup(session_, oneCopy_, asker_)) return *end;
     if (!session_.ConfigurationLoaded()) {
-      Note("卸载配置文件不存在：" + session_.ConfigurationPath() + "，删除卸载记录和卸载程序");
+      Note("卸载配置文件不存在：" + session_.ConfigurationPath() + "，删除卸载记录" + AndTheProgram());
       return Finish(platform::kExitSuccess);
     }
     Note("无人值守卸载：" + session_.Context().titleStem);
+    wizard::NoteCommandLine(session_.Log(), options_);
     for (const VersionItem& item : session_.Versions()) {
       Note("版本 " + std::to_string(item.sectionNumber) + "：" + item.text);
     }
     if (const Ending end = Choose()) return *end;
     if (!session_.HasChoice()) {
-      Note("没有已安装的版本，删除卸载记录和卸载程序");
+      Note("没有已安装的版本，删除卸载记录" + AndTheProgram());
       return Finish(platform::kExitSuccess);
     }
     // AutoCAD may have been started since start-up, as on the version page's Next.
-    if (IsProcessRunning(autocad::kProcessName)) return *wizard::Refuse(asker_, wizard::kAutoCadRunningText);
+    if (IsProcessRunning(autocad::kProcessName)) {
+      return *wizard::Refuse(asker_, wizard::kAutoCadRunningText, platform::kExitRetryLater);
+    }
     const int exitCode = Remove();
     return exitCode == platform::kExitFatalError ? exitCode : Finish(exitCode);
   }
@@ -81,6 +84,8 @@ class Removal {
   }
 
   void Note(const std::string& text) { session_.Log().WriteNote(text); }
+  // Only the installed copy removes itself; the finish's log line says why another stays.
+  std::string AndTheProgram() const { return session_.IsInstalledCopy() ? "和卸载程序" : ""; }
 
   const wizard::CommandOptions& options_;
   UninstallSession& session_;

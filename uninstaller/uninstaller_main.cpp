@@ -17,7 +17,8 @@ int wmain() {
   if (const std::optional<int> end = qlx::wizard::AnswerHelpOrError(parsed, arguments, Program::Uninstaller)) return *end;
   // The AutoCAD test of the version page is answered meanwhile.
   qlx::StartReadingRunningProcesses();
-  if (parsed.options.Unattended()) return qlx::uninstaller::RunUnattendedRemoval(parsed.options);
+  const qlx::wizard::CommandOptions options = qlx::wizard::ForThisDesktop(parsed.options);
+  if (options.Unattended()) return qlx::uninstaller::RunUnattendedRemoval(options);
   qlx::uninstaller::Uninstaller uninstaller;
   qlx::platform::native::RunAtBoundary([&uninstaller] { uninstaller.Start(); });
   qlx::platform::RunMessageLoop();

@@ -12,13 +12,13 @@ platform::MessageAnswer MessageBoxAsker::Ask(const Question& question) {
   return platform::ShowMessageBox(question.text, "提示", platform::MessageIcon::Question, question.buttons);
 }
 
-Ending Refuse(Asker& asker, const std::string& text) {
+Ending Refuse(Asker& asker, const std::string& text, int exitCode) {
   asker.Tell("警告", text, platform::MessageIcon::None);
-  return platform::kExitRefused;
+  return exitCode;
 }
 
-int DeclinedExitCode(const Asker& asker) {
-  return asker.UserAnswers() ? platform::kExitUserCancelled : platform::kExitRefused;
+int DeclinedExitCode(const Asker& asker, int refusalCode) {
+  return asker.UserAnswers() ? platform::kExitUserCancelled : refusalCode;
 }
 
 void EndProgramIf(const Ending& ending) {

@@ -39,12 +39,12 @@ class MessageBoxAsker final : public Asker {
   bool UserAnswers() const override { return true; }
 };
 
-// Tells text under "警告" and ends as refused at start-up.
-Ending Refuse(Asker& asker, const std::string& text);
+// Tells text under "警告" and ends with exitCode, the refusal's own (platform/exit_code.h).
+Ending Refuse(Asker& asker, const std::string& text, int exitCode);
 
 // The exit code of a run that ends because a question was answered no: the user's exit
-// when a person said so, else a refusal.
-int DeclinedExitCode(const Asker& asker);
+// when a person said so, else the refusal's own code.
+int DeclinedExitCode(const Asker& asker, int refusalCode);
 
 // The wizard's end of start-up: the program ends with the ending's code, if any.
 void EndProgramIf(const Ending& ending);

@@ -1,7 +1,8 @@
 #pragma once
 // The switches both programs take for deployment without a user: how much is shown,
-// the versions, the install folder and user information, the log file, and help.
-// Without switches the wizard runs as always.
+// the versions, the install folder and user information, the log file, the repair, and
+// help; the switches administrators type out of habit for other installers are read as
+// what they mean here. Without switches the wizard runs as always.
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +24,13 @@ struct CommandOptions {
   std::optional<std::string> installFolder;  // /DIR=
   std::optional<std::string> userName;       // /USER=
   std::optional<std::string> company;        // /COMPANY=
-  std::optional<std::string> logPath;        // /LOG=
+  std::optional<std::string> logPath;        // /LOG=; a bare /LOG keeps the default place
+  bool repair = false;                       // /REPAIR: every installed version again
+  // Switches accepted that change nothing here, as typed, for the log.
+  std::vector<std::string> ignored;
 
-  bool Unattended() const { return display != Display::Wizard; }
+  // A repair has no page of its own: without a display switch it shows the progress page.
+  bool Unattended() const { return display != Display::Wizard || repair; }
 };
 
 struct ParsedCommandLine {
@@ -34,8 +39,11 @@ struct ParsedCommandLine {
 };
 
 // Switches start with "/" or "-" and are matched ignoring case; a value follows "=".
-// Unknown, repeated or malformed switches, a switch of the other program, a value on
-// a switch that takes none and both display switches at once are errors.
+// /S, /QUIET and /QN are /VERYSILENT; /SUPPRESSMSGBOXES, /NORESTART, /SP- and /NOCANCEL
+// are accepted and change nothing; a switch given again as it was given before is
+// accepted (a tool appends its own arguments to the uninstall command). Unknown or
+// malformed switches, one repeated with another value, a switch of the other program,
+// a value on a switch that takes none and both display switches at once are errors.
 ParsedCommandLine ParseCommandOptions(const std::vector<std::string>& arguments, Program program);
 
 // The switch list the help box shows, in the UI's language.

@@ -3,6 +3,7 @@
 #include "config/autocad_host.h"
 #include "foundation/process_control.h"
 #include "foundation/system_facts.h"
+#include "platform/exit_code.h"
 #include "platform/file_system.h"
 #include "platform/ui.h"
 
@@ -15,7 +16,7 @@ bool WarnIfAutoCadRunning() {
 }
 
 Ending RefuseIfAutoCadRunning(const RunningProcesses& running, Asker& asker) {
-  if (running.Include(autocad::kProcessName)) return Refuse(asker, kAutoCadRunningText);
+  if (running.Include(autocad::kProcessName)) return Refuse(asker, kAutoCadRunningText, platform::kExitRetryLater);
   return std::nullopt;
 }
 

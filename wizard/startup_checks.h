@@ -4,13 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "config/autocad_host.h"
 #include "foundation/process_control.h"
 #include "platform/single_instance.h"
 #include "wizard/asker.h"
 
 namespace qlx::wizard {
 
-inline constexpr const char* kAutoCadRunningText = "AutoCAD正在运行，请先将其关闭！";
+inline constexpr const char* kAutoCadRunningText = autocad::kRunningText;
 
 // When AutoCAD runs: tells the user to close it and returns true.
 bool WarnIfAutoCadRunning();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runner.h"
+#include "platform/desktop.h"
 #include "platform/exit_code.h"
 #include "wizard/wizard_frame.h"
 
@@ -96,6 +97,15 @@ SectionChoice ChooseSections(const std::vector<VersionItem>& items, const std::o
   return choice;
 }
 
+std::vector<VersionItem> InstalledItems(std::vector<VersionItem> items) {
+  const std::string installed = kSuffixAlreadyInstalled;
+  for (VersionItem& item : items) {
+    item.selectable = item.productInstalled && item.text.size() >= installed.size() &&
+                      item.text.compare(item.text.size() - installed.size(), installed.size(), installed) == 0;
+  }
+  return items;
+}
+
 int RunPlanUnattended(const engine::Plan& plan, engine::ProgressSink& sink, engine::RunLog& log,
                       const ProgramTexts& texts, const std::string& productAndVersion) {
   const engine::RunOutcome outcome = engine::RunPlan(plan, sink, &log);
@@ -106,6 +116,11 @@ int RunPlanUnattended(const engine::Plan& plan, engine::ProgressSink& sink, engi
   if (outcome.unfinished.empty()) return platform::kExitSuccess;
   sink.ShowNotice(UnfinishedNotice(outcome.unfinished, log.writable() ? log.path() : ""));
   return platform::kExitUnfinished;
+}
+
+void NoteCommandLine(engine::RunLog& log, const CommandOptions& options) {
+  for (const std::string& ignored : options.ignored) log.WriteNote("命令行参数“" + ignored + "”：本程序无需此项，已接受");
+  if (!platform::InteractiveDesktop()) log.WriteNote("本进程没有用户可见的桌面（会话 0 或服务）：不显示任何窗口，消息只写入日志");
 }
 
 int EndUnattended(engine::RunLog& log, int exitCode) {

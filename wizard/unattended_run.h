@@ -76,10 +76,18 @@ struct SectionChoice {
 };
 SectionChoice ChooseSections(const std::vector<VersionItem>& items, const std::optional<std::vector<int>>& requested);
 
+// The installer's list as a repair sees it: only the versions installed already, with
+// their AutoCAD and their source still there, can be chosen.
+std::vector<VersionItem> InstalledItems(std::vector<VersionItem> items);
+
 // Runs the plan, logging what the wizard would show: the failure's message (kExitFatalError)
 // or the unfinished notice (kExitUnfinished); else kExitSuccess.
 int RunPlanUnattended(const engine::Plan& plan, engine::ProgressSink& sink, engine::RunLog& log,
                       const ProgramTexts& texts, const std::string& productAndVersion);
+
+// What the log says of the command line once it is named after the product: the
+// switches accepted that change nothing here, and a desktop nobody sees.
+void NoteCommandLine(engine::RunLog& log, const CommandOptions& options);
 
 // The end of a run, in the log: its exit code.
 int EndUnattended(engine::RunLog& log, int exitCode);

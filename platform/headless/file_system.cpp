@@ -2,6 +2,7 @@
 // Windows paths compared without letter case, and faults a test can inject.
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include "platform/canonical_path.h"
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
+#include "platform/held_entry.h"
 #include "platform/headless/last_error.h"
 #include "platform/text.h"
 
@@ -33,6 +35,8 @@ struct Node {
   bool readOnly = false;
   std::map<std::string, std::shared_ptr<Node>, LessIgnoreCase> children;
   std::optional<ParsedPath> linkTarget;  // set on a link; it then has no content or children
+  int holds = 0;  // held entries open on it: it is neither renamed, removed nor replaced
+  int deletionHolds = 0;  // of those, the ones that may delete it: it is opened no more
 };
 
 struct Drive {
@@ -45,11 +49,18 @@ struct Fault {
   FileFault kind;
 };
 
+struct DeletionHook {
+  uint64_t atDeletion = 0;
+  std::function<void()> action;
+};
+
 struct FileSystemState {
   std::map<char, Drive> drives;
   std::vector<Fault> faults;
   std::string programFilePath;
   uint64_t writeCounter = 0;
+  uint64_t deletions = 0;
+  std::optional<DeletionHook> deletionHook;
 };
 
 constexpr uint64_t kDefaultFreeBytes = 50ull << 30;
@@ -88,20 +99,20 @@ std::optional<ParsedPath> Parse(const std::string& path) {
   return parsed;
 }
 
-Node* PassLinks(Node* node, int& hops);
+std::shared_ptr<Node> PassLinks(std::shared_ptr<Node> node, int& hops);
 
 // The node at the first levelCount levels of path, or nullptr. Links on the way are
 // passed through; one at the last level is the node itself.
-Node* FindLevels(const ParsedPath& path, size_t levelCount, int& hops) {
+std::shared_ptr<Node> FindLevels(const ParsedPath& path, size_t levelCount, int& hops) {
   auto drive = State().drives.find(path.drive);
   if (drive == State().drives.end()) return nullptr;
-  Node* node = drive->second.root.get();
+  std::shared_ptr<Node> node = drive->second.root;
   for (size_t i = 0; i < levelCount; ++i) {
     node = PassLinks(node, hops);
     if (!node || !node->isDirectory) return nullptr;
     auto child = node->children.find(path.levels[i]);
     if (child == node->children.end()) return nullptr;
-    node = child->second.get();
+    node = child->second;
   }
   return node;
 }
@@ -113,7 +124,7 @@ constexpr int kMaxLinkHops = 63;
 
 // What node stands for once its links are followed: node itself when it is no link,
 // nullptr when a link points nowhere or the links loop.
-Node* PassLinks(Node* node, int& hops) {
+std::shared_ptr<Node> PassLinks(std::shared_ptr<Node> node, int& hops) {
   while (node && node->linkTarget) {
     if (++hops > kMaxLinkHops) return nullptr;
     const ParsedPath target = *node->linkTarget;
@@ -123,8 +134,10 @@ Node* PassLinks(Node* node, int& hops) {
 }
 
 Node* Resolved(Node* node) {
-  int hops = 0;
-  return PassLinks(node, hops);
+  if (!node || !node->linkTarget) return node;
+  int hops = 1;
+  const ParsedPath target = *node->linkTarget;
+  return PassLinks(FindLevels(target, target.levels.size(), hops), hops).get();
 }
 
 std::string FormatPath(const ParsedPath& path) {
@@ -140,15 +153,18 @@ std::string FormatPath(const ParsedPath& path) {
 // The node at path itself: a link there is not followed.
 Node* Find(const ParsedPath& path) {
   int hops = 0;
-  return FindLevels(path, path.levels.size(), hops);
+  return FindLevels(path, path.levels.size(), hops).get();
 }
 
-Node* FindParent(const ParsedPath& path) {
+// The shared owner of the folder above path, links on the way followed.
+std::shared_ptr<Node> SharedFolderAbove(const ParsedPath& path) {
   if (path.levels.empty()) return nullptr;
   int hops = 0;
-  Node* node = PassLinks(FindLevels(path, path.levels.size() - 1, hops), hops);
+  auto node = PassLinks(FindLevels(path, path.levels.size() - 1, hops), hops);
   return node && node->isDirectory ? node : nullptr;
 }
+
+Node* FindParent(const ParsedPath& path) { return SharedFolderAbove(path).get(); }
 
 bool Covers(const ParsedPath& outer, const ParsedPath& inner) {
   if (outer.drive != inner.drive || outer.levels.size() > inner.levels.size()) return false;
@@ -168,7 +184,25 @@ bool IsInUse(const ParsedPath& path) {
 }
 
 std::shared_ptr<Node> NewDirectory(const std::string& name) {
-  return std::make_shared<Node>(Node{name, true, {}, 0, false, {}, std::nullopt});
+  return std::make_shared<Node>(Node{name, true, {}, 0, false, {}, std::nullopt, 0});
+}
+
+// What a test lets another user do between two deletions of a removal: it runs once,
+// inside the call that made the deletion, as a racing process would.
+void CountDeletion() {
+  FileSystemState& state = State();
+  ++state.deletions;
+  if (!state.deletionHook || state.deletionHook->atDeletion != state.deletions) return;
+  const auto action = std::move(state.deletionHook->action);
+  state.deletionHook.reset();
+  action();
+}
+
+// Held folders keep their place, and a folder holding a held entry keeps its own.
+bool HoldsAnyHeld(const Node& node) {
+  if (node.holds > 0) return true;
+  return std::any_of(node.children.begin(), node.children.end(),
+                     [](const auto& entry) { return HoldsAnyHeld(*entry.second); });
 }
 
 // Characters Windows refuses in a file or folder name.
@@ -188,7 +222,7 @@ uint64_t NextStamp() {
 // Puts bytes into the file at path inside an existing folder and charges the drive.
 void PlaceFile(Node& folder, const ParsedPath& path, const std::string& bytes) {
   auto& file = folder.children[path.levels.back()];
-  if (!file) file = std::make_shared<Node>(Node{path.levels.back(), false, {}, 0, false, {}, std::nullopt});
+  if (!file) file = std::make_shared<Node>(Node{path.levels.back(), false, {}, 0, false, {}, std::nullopt, 0});
   Drive& drive = State().drives[path.drive];
   const uint64_t available = drive.freeBytes + file->content.size();
   drive.freeBytes = available > bytes.size() ? available - bytes.size() : 0;
@@ -221,6 +255,7 @@ bool RemoveChild(const ParsedPath& path, uint64_t freedBytes) {
   if (!parent) return false;
   parent->children.erase(path.levels.back());
   State().drives[path.drive].freeBytes += freedBytes;
+  CountDeletion();
   return true;
 }
 
@@ -254,6 +289,8 @@ FileSystemState FreshMachine() {
 // Nodes are shared only within one state, never between two.
 std::shared_ptr<Node> CopyTree(const Node& node) {
   auto copy = std::make_shared<Node>(node);
+  copy->holds = 0;
+  copy->deletionHolds = 0;
   for (auto& entry : copy->children) entry.second = CopyTree(*entry.second);
   return copy;
 }
@@ -381,14 +418,42 @@ bool CopyFileOver(const std::string& from, const std::string& to) {
   return true;
 }
 
+bool CopyFileNew(const std::string& from, const std::string& to) {
+  std::lock_guard lock(StateMutex());
+  auto target = Parse(to);
+  if (target && Find(*target)) return Fail(headless::kErrorFileExists);  // a link there too
+  return CopyFileOver(from, to);
+}
+
 bool DeleteFileAt(const std::string& path) {
   std::lock_guard lock(StateMutex());
   auto parsed = Parse(path);
   auto node = parsed ? Find(*parsed) : nullptr;
   if (!node) return Fail(headless::kErrorFileNotFound);
   if (node->isDirectory || node->readOnly || IsDenied(*parsed)) return Fail(headless::kErrorAccessDenied);
-  if (IsInUse(*parsed)) return Fail(headless::kErrorSharingViolation);
+  if (IsInUse(*parsed) || node->holds > 0) return Fail(headless::kErrorSharingViolation);
   return RemoveChild(*parsed, node->content.size());
+}
+
+// A held entry keeps its name, and so does a folder holding one.
+bool RenameEntry(const std::string& from, const std::string& to) {
+  std::lock_guard lock(StateMutex());
+  auto source = Parse(from);
+  auto target = Parse(to);
+  Node* sourceFolder = source ? FindParent(*source) : nullptr;
+  Node* targetFolder = target ? FindParent(*target) : nullptr;
+  if (!sourceFolder || !targetFolder) return Fail(headless::kErrorPathNotFound);
+  if (!IsValidName(target->levels.back())) return Fail(headless::kErrorInvalidName);
+  auto entry = sourceFolder->children.find(source->levels.back());
+  if (entry == sourceFolder->children.end()) return Fail(headless::kErrorFileNotFound);
+  if (IsDenied(*source) || IsDenied(*target)) return Fail(headless::kErrorAccessDenied);
+  if (HoldsAnyHeld(*entry->second) || IsInUse(*source)) return Fail(headless::kErrorSharingViolation);
+  if (targetFolder->children.count(target->levels.back())) return Fail(headless::kErrorAlreadyExists);
+  auto node = entry->second;
+  sourceFolder->children.erase(entry);
+  node->name = target->levels.back();
+  targetFolder->children[node->name] = node;
+  return true;
 }
 
 bool RemoveEmptyDirectory(const std::string& path) {
@@ -399,7 +464,7 @@ bool RemoveEmptyDirectory(const std::string& path) {
   if (!node->isDirectory) return Fail(headless::kErrorInvalidName);
   if (!node->children.empty()) return Fail(headless::kErrorDirNotEmpty);
   if (IsDenied(*parsed)) return Fail(headless::kErrorAccessDenied);
-  if (IsInUse(*parsed)) return Fail(headless::kErrorSharingViolation);
+  if (IsInUse(*parsed) || node->holds > 0) return Fail(headless::kErrorSharingViolation);
   return RemoveChild(*parsed, 0);
 }
 
@@ -464,6 +529,11 @@ void InjectFileFault(const std::string& path, FileFault fault) {
   if (auto parsed = Parse(path)) State().faults.push_back({*parsed, fault});
 }
 
+void ClearFileFaults() {
+  std::lock_guard lock(StateMutex());
+  State().faults.clear();
+}
+
 void SetProgramFilePath(const std::string& path) {
   std::lock_guard lock(StateMutex());
   State().programFilePath = path;
@@ -487,21 +557,28 @@ void PutFile(const std::string& path, const std::string& bytes) {
 
 // ---- Links ----
 
-void MakeLink(const std::string& path, const std::string& target, LinkKind kind) {
+bool MakeLink(const std::string& path, const std::string& target, LinkKind kind) {
   std::lock_guard lock(StateMutex());
   auto parsed = Parse(path);
   auto targetPath = Parse(target);
-  if (!parsed || !targetPath || parsed->levels.empty()) return;
+  if (!parsed || !targetPath || parsed->levels.empty()) return false;
   ParsedPath folderPath = *parsed;
   folderPath.levels.pop_back();
   MakeAll(State(), folderPath);
   Node* folder = Resolved(Find(folderPath));
-  if (!folder || !folder->isDirectory) return;
-  auto link = std::make_shared<Node>();
-  link->name = parsed->levels.back();
-  link->isDirectory = kind == LinkKind::Directory;
-  link->linkTarget = *targetPath;
-  folder->children[link->name] = link;
+  if (!folder || !folder->isDirectory) return false;
+  auto& slot = folder->children[parsed->levels.back()];
+  if (slot && HoldsAnyHeld(*slot)) return false;
+  slot = std::make_shared<Node>();
+  slot->name = parsed->levels.back();
+  slot->isDirectory = kind == LinkKind::Directory;
+  slot->linkTarget = *targetPath;
+  return true;
+}
+
+void AfterDeletions(int count, std::function<void()> action) {
+  std::lock_guard lock(StateMutex());
+  State().deletionHook = DeletionHook{State().deletions + static_cast<uint64_t>(count), std::move(action)};
 }
 
 // ---- end of links ----
@@ -547,6 +624,214 @@ std::optional<std::string> FinalFolderPath(const std::string& folder) {
   const auto real = parsed ? FollowAllLinks(*parsed, hops) : std::nullopt;
   if (!real) return std::nullopt;
   return FormatPath(*real);
+}
+
+}  // namespace qlx::platform
+
+// ---- Held entries: the node itself, whatever its path comes to name ----
+
+namespace qlx::platform {
+
+struct HeldEntry::Hold {
+  std::shared_ptr<Node> node;
+  std::shared_ptr<Node> folder;  // where it was opened; null for a drive's root
+  ParsedPath path;
+  std::string pathText;
+  char drive;  // where the node really is, links followed: the drive its deletion frees
+  OpenFor use;
+
+  Hold(std::shared_ptr<Node> opened, std::shared_ptr<Node> in, ParsedPath at, char realDrive, OpenFor openedFor)
+      : node(std::move(opened)),
+        folder(std::move(in)),
+        path(std::move(at)),
+        pathText(FormatPath(path)),
+        drive(realDrive),
+        use(openedFor) {
+    ++node->holds;
+    if (use == OpenFor::Removal) ++node->deletionHolds;
+  }
+  ~Hold() {
+    std::lock_guard lock(StateMutex());
+    --node->holds;
+    if (use == OpenFor::Removal) --node->deletionHolds;
+  }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+};
+
+HeldEntry::HeldEntry() = default;
+HeldEntry::HeldEntry(std::unique_ptr<Hold> hold) : hold_(std::move(hold)) {}
+HeldEntry::HeldEntry(HeldEntry&& other) noexcept = default;
+HeldEntry& HeldEntry::operator=(HeldEntry&& other) noexcept = default;
+HeldEntry::~HeldEntry() = default;
+void HeldEntry::Close() { hold_.reset(); }
+
+namespace {
+
+// The entry called name in folder, opened as itself, with Windows' refusals: a folder
+// that cannot be read; an entry held for deletion, since no hold shares that; and, to
+// be deleted, a file in use or an entry held at all.
+HeldEntry OpenIn(const std::shared_ptr<Node>& folder, const std::string& name, ParsedPath path, char drive,
+                 OpenFor use) {
+  if (!folder || !folder->isDirectory || folder->linkTarget) {
+    headless::SetLastErrorCode(headless::kErrorPathNotFound);
+    return {};
+  }
+  auto child = folder->children.find(name);
+  if (child == folder->children.end()) {
+    headless::SetLastErrorCode(headless::kErrorFileNotFound);
+    return {};
+  }
+  const Node& node = *child->second;
+  const bool inUse = node.deletionHolds > 0 || (use == OpenFor::Removal && (IsInUse(path) || node.holds > 0));
+  if (IsDenied(path) || inUse) {
+    headless::SetLastErrorCode(IsDenied(path) ? headless::kErrorAccessDenied : headless::kErrorSharingViolation);
+    return {};
+  }
+  return HeldEntry(std::make_unique<HeldEntry::Hold>(child->second, folder, std::move(path), drive, use));
+}
+
+// Where node is now, found without passing a link; nullopt once it is gone.
+std::optional<ParsedPath> WhereIs(const Node& node, const Node& folder, ParsedPath& at) {
+  for (const auto& [name, child] : folder.children) {
+    at.levels.push_back(child->name);
+    if (child.get() == &node) return at;
+    if (child->isDirectory && !child->linkTarget) {
+      if (auto found = WhereIs(node, *child, at)) return found;
+    }
+    at.levels.pop_back();
+  }
+  return std::nullopt;
+}
+
+std::optional<ParsedPath> WhereIs(const Node& node) {
+  for (const auto& [letter, drive] : State().drives) {
+    ParsedPath at{letter, {}};
+    if (drive.root.get() == &node) return at;
+    if (auto found = WhereIs(node, *drive.root, at)) return found;
+  }
+  return std::nullopt;
+}
+
+// The folder that holds node now and the name it has there: where it was opened,
+// unless it was moved since.
+std::pair<Node*, std::string> CurrentSlot(const HeldEntry::Hold& hold) {
+  if (hold.folder) {
+    for (const auto& [name, child] : hold.folder->children) {
+      if (child == hold.node) return {hold.folder.get(), name};
+    }
+  }
+  const auto at = WhereIs(*hold.node);
+  if (!at || at->levels.empty()) return {nullptr, ""};
+  ParsedPath above = *at;
+  above.levels.pop_back();
+  return {Find(above), at->levels.back()};
+}
+
+// A drive's root is opened as Windows opens "C:\\", to be written into; it is never
+// deleted.
+HeldEntry OpenDriveRoot(ParsedPath path, OpenFor use) {
+  const auto drive = State().drives.find(path.drive);
+  if (drive == State().drives.end()) {
+    headless::SetLastErrorCode(headless::kErrorPathNotFound);
+    return {};
+  }
+  if (use == OpenFor::Removal) {
+    headless::SetLastErrorCode(headless::kErrorAccessDenied);
+    return {};
+  }
+  const char letter = path.drive;
+  return HeldEntry(std::make_unique<HeldEntry::Hold>(drive->second.root, nullptr, std::move(path), letter, use));
+}
+
+}  // namespace
+
+HeldEntry OpenAsItself(const std::string& path, OpenFor use) {
+  std::lock_guard lock(StateMutex());
+  auto parsed = Parse(path);
+  if (!parsed) {
+    headless::SetLastErrorCode(headless::kErrorInvalidName);
+    return {};
+  }
+  if (parsed->levels.empty()) return OpenDriveRoot(std::move(*parsed), use);
+  const auto folder = SharedFolderAbove(*parsed);
+  const auto folderAt = folder ? WhereIs(*folder) : std::nullopt;
+  const std::string name = parsed->levels.back();
+  return OpenIn(folder, name, *parsed, folderAt ? folderAt->drive : parsed->drive, use);
+}
+
+HeldEntry OpenChildAsItself(const HeldEntry& folder, const std::string& name, OpenFor use) {
+  std::lock_guard lock(StateMutex());
+  ParsedPath path = folder.hold().path;
+  path.levels.push_back(name);
+  return OpenIn(folder.hold().node, name, std::move(path), folder.hold().drive, use);
+}
+
+EntryKind KindOf(const HeldEntry& entry) {
+  std::lock_guard lock(StateMutex());
+  const Node& node = *entry.hold().node;
+  if (node.linkTarget) return EntryKind::Link;
+  return node.isDirectory ? EntryKind::Folder : EntryKind::File;
+}
+
+const std::string& PathOf(const HeldEntry& entry) { return entry.hold().pathText; }
+
+std::optional<std::string> FinalPathOf(const HeldEntry& entry) {
+  std::lock_guard lock(StateMutex());
+  const auto at = WhereIs(*entry.hold().node);
+  if (!at) {
+    headless::SetLastErrorCode(headless::kErrorFileNotFound);
+    return std::nullopt;
+  }
+  return FormatPath(*at);
+}
+
+std::optional<std::vector<DirEntry>> ListHeldFolder(const HeldEntry& folder) {
+  std::lock_guard lock(StateMutex());
+  const auto& hold = folder.hold();
+  if (!hold.node->isDirectory || hold.node->linkTarget) {
+    headless::SetLastErrorCode(headless::kErrorPathNotFound);
+    return std::nullopt;
+  }
+  if (IsDenied(hold.path)) {
+    headless::SetLastErrorCode(headless::kErrorAccessDenied);
+    return std::nullopt;
+  }
+  std::vector<DirEntry> entries;
+  for (const auto& [name, child] : hold.node->children) {
+    entries.push_back({child->name, child->isDirectory, child->isDirectory ? 0 : child->content.size(),
+                       child->linkTarget.has_value()});
+  }
+  return entries;
+}
+
+// A file (or file link) that is not read-only goes; anything else is left, as the
+// win32 side's single open leaves it.
+bool DeleteFileInHeld(const HeldEntry& folder, const std::string& name) {
+  std::lock_guard lock(StateMutex());
+  HeldEntry file = OpenChildAsItself(folder, name, OpenFor::Removal);
+  if (!file) return false;
+  const Node& node = *file.hold().node;
+  if (node.readOnly || node.isDirectory) return Fail(headless::kErrorAccessDenied);
+  return DeleteHeld(file);
+}
+
+// A read-only file is cleared through the handle and deleted, as the win32 side does.
+bool DeleteHeld(HeldEntry& entry) {
+  std::lock_guard lock(StateMutex());
+  const auto& hold = entry.hold();
+  Node& node = *hold.node;
+  if (hold.use != OpenFor::Removal || IsDenied(hold.path)) return Fail(headless::kErrorAccessDenied);
+  if (node.isDirectory && !node.linkTarget && !node.children.empty()) return Fail(headless::kErrorDirNotEmpty);
+  const auto [folder, name] = CurrentSlot(hold);
+  if (!folder) return Fail(headless::kErrorFileNotFound);
+  node.readOnly = false;
+  const uint64_t freed = node.isDirectory ? 0 : node.content.size();
+  folder->children.erase(name);
+  State().drives[hold.drive].freeBytes += freed;
+  entry.Close();
+  CountDeletion();
+  return true;
 }
 
 }  // namespace qlx::platform

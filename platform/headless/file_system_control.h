@@ -3,6 +3,7 @@
 // the free space a test needs, faults on single files or folders, and the program's own
 // path. Disk full is a drive with too little free space (SetFreeBytes).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ enum class FileFault {
 };
 // The path need not exist yet.
 void InjectFileFault(const std::string& path, FileFault fault);
+// The program that held the files has ended, the access was granted: no fault is left.
+void ClearFileFaults();
 
 void SetProgramFilePath(const std::string& path);
 
@@ -43,8 +46,15 @@ void PutFile(const std::string& path, const std::string& bytes);
 // the link reach the target, and removing the link (RemoveEmptyDirectory for a folder
 // link, DeleteFileAt for a file link) leaves the target as it was. Missing folder
 // levels above path are made.
+// false, and nothing changed, when an entry held open (platform/held_entry.h) has that
+// name: a user cannot replace it, nor rename it away (platform::RenameEntry).
 enum class LinkKind { Directory, File };
-void MakeLink(const std::string& path, const std::string& target, LinkKind kind);
+bool MakeLink(const std::string& path, const std::string& target, LinkKind kind);
+
+// What another user does between two steps of a removal: action runs once, right
+// after the count-th file, folder or link deleted from now on (by path or through a
+// held entry), inside the call that deleted it.
+void AfterDeletions(int count, std::function<void()> action);
 
 // Every folder and file with its size, one line each, sorted; a link as "path -> target".
 std::string DumpFileSystem();

@@ -10,6 +10,7 @@ enum ErrorNumber : uint32_t {
   kErrorPathNotFound = 3,
   kErrorAccessDenied = 5,
   kErrorSharingViolation = 32,
+  kErrorFileExists = 80,
   kErrorDiskFull = 112,
   kErrorInvalidName = 123,
   kErrorDirNotEmpty = 145,

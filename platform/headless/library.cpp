@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/canonical_path.h"
 #include "platform/headless/library_control.h"
 #include "platform/library.h"
 #include "platform/text.h"
@@ -40,6 +41,8 @@ FakeLibraryRecord* FindLibrary(const std::string& path) {
 void UnloadLibrary(void* module) { --static_cast<FakeLibraryRecord*>(module)->loads; }
 
 LoadedLibrary LoadLibraryFile(const std::string& path) {
+  // A bare or relative name would be searched for.
+  if (FullPathRootLength(path) == 0) return LoadedLibrary();
   FakeLibraryRecord* library = FindLibrary(path);
   if (library == nullptr) return LoadedLibrary();
   ++library->loads;

@@ -1,5 +1,7 @@
+#include "platform/command_line.h"
 #include "platform/headless/process_control.h"
 #include "platform/process.h"
+#include "platform/system_info.h"
 
 namespace qlx::platform {
 
@@ -34,8 +36,9 @@ std::vector<std::string> SnapshotProcessNames() {
 
 namespace {
 
-bool RecordStart(const std::string& program, const std::vector<std::string>& arguments, bool hidden) {
-  TheTable().started.push_back({program, arguments, hidden});
+bool RecordStart(const std::string& program, const std::vector<std::string>& arguments, bool hidden,
+                 const std::string& currentFolder = {}) {
+  TheTable().started.push_back({program, arguments, hidden, currentFolder});
   return TheTable().startsSucceed;
 }
 
@@ -47,6 +50,12 @@ bool StartProgramHidden(const std::string& program, const std::vector<std::strin
 
 bool StartProgramShown(const std::string& program, const std::vector<std::string>& arguments) {
   return RecordStart(program, arguments, false);
+}
+
+// Recorded as the program cmd.exe of the system folder with the whole command line as
+// its one argument.
+bool StartBatchHidden(const std::string& folder, const std::string& fileName) {
+  return RecordStart(SystemDirectory() + "\\cmd.exe", {BatchCommandLine(fileName)}, true, folder);
 }
 
 namespace headless {

@@ -9,6 +9,7 @@ struct StartedProgram {
   std::string program;
   std::vector<std::string> arguments;
   bool hidden = false;
+  std::string currentFolder;  // "" when the program was given none
 };
 
 // No processes, the list reachable and the snapshot available, starts succeed, nothing recorded.

@@ -9,6 +9,7 @@
 #include "platform/headless/last_error.h"
 #include "platform/headless/registry_control.h"
 #include "platform/headless/registry_tree.h"
+#include "platform/headless/registry_users.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 
@@ -43,10 +44,7 @@ struct OpenKey {
   bool writable = false;
 };
 
-std::recursive_mutex& StateMutex() {
-  static std::recursive_mutex mutex;
-  return mutex;
-}
+std::recursive_mutex& StateMutex() { return headless::RegistryMutex(); }
 
 void BuildFreshMachine(RegistryState& state) {
   state = RegistryState{};
@@ -286,6 +284,13 @@ bool DeleteRegKey(RegRoot root, const std::string& path, RegView view) {
 
 namespace headless {
 
+std::recursive_mutex& RegistryMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
+RegistryNode& UsersNode() { return *State().users; }
+
 struct RegistrySnapshot {
   RegistryState state;
 };
@@ -293,6 +298,7 @@ struct RegistrySnapshot {
 void ResetRegistry() {
   std::lock_guard lock(StateMutex());
   BuildFreshMachine(State());
+  ResetHiveFiles();
 }
 
 std::shared_ptr<const RegistrySnapshot> SaveRegistry() {

@@ -3,6 +3,7 @@
 // machine, to make a key unreachable and to show the whole registry in a failure.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/registry.h"
 
@@ -36,6 +37,17 @@ enum class RegDenial {
 // Denies access to a key (which need not exist yet) and everything below it, as an
 // access-control list inherited from that key would.
 void DenyRegistryAccess(RegRoot root, const std::string& path, RegView view, RegDenial denial);
+
+// A user's hive file: the file in the file system (with every missing folder level)
+// and an empty hive in it, ready for LoadUserHive. The registry's snapshots leave hive
+// files out.
+void PlaceHiveFile(const std::string& file);
+// The file is held open, as a logged-on user's hive is: loading it is refused.
+void HoldHiveFile(const std::string& file);
+// The token has no backup and restore privileges: EnableHivePrivileges fails.
+void WithholdHivePrivileges();
+// The names under which hives are mounted now, in mounting order.
+std::vector<std::string> MountedHives();
 
 // Every key with its values, one line each, in enumeration order.
 std::string DumpRegistry();

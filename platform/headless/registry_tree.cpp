@@ -25,8 +25,16 @@ void RegistryNode::RemoveChild(const std::string& name) {
   children_.erase(it);
 }
 
-std::shared_ptr<RegistryNode> RegistryNode::CopyTree() const {
-  auto copy = std::make_shared<RegistryNode>(name_);
+RegistryNode* RegistryNode::AdoptChild(std::shared_ptr<RegistryNode> child) {
+  auto& slot = children_[child->Name()];
+  if (!slot) slot = std::move(child);
+  return slot.get();
+}
+
+std::shared_ptr<RegistryNode> RegistryNode::CopyTree() const { return CopyTreeNamed(name_); }
+
+std::shared_ptr<RegistryNode> RegistryNode::CopyTreeNamed(const std::string& name) const {
+  auto copy = std::make_shared<RegistryNode>(name);
   for (const auto& [name, child] : children_) copy->children_.emplace(name, child->CopyTree());
   copy->values_ = values_;
   copy->deleted_ = deleted_;

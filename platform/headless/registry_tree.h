@@ -25,6 +25,8 @@ class RegistryNode : public std::enable_shared_from_this<RegistryNode> {
   RegistryNode* Child(const std::string& name) const;
   // Returns the existing child of that name, or a new one.
   RegistryNode* AddChild(const std::string& name);
+  // Links a tree made elsewhere in as a child under its own name, replacing none.
+  RegistryNode* AdoptChild(std::shared_ptr<RegistryNode> child);
   // Unlinks the child and marks it deleted; open handles to it then fail.
   void RemoveChild(const std::string& name);
   bool HasChildren() const { return !children_.empty(); }
@@ -41,6 +43,8 @@ class RegistryNode : public std::enable_shared_from_this<RegistryNode> {
 
   // The key with every key below it and their values, as new nodes no handle points to.
   std::shared_ptr<RegistryNode> CopyTree() const;
+  // The same under another name for the top key.
+  std::shared_ptr<RegistryNode> CopyTreeNamed(const std::string& name) const;
 
  private:
   std::string name_;

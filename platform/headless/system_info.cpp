@@ -37,7 +37,7 @@ std::optional<std::string> SpecialFolderPath(int32_t csidl) {
   return found->second;
 }
 
-bool TokenHoldsAdministrators() { return TheMachine().administrator; }
+bool TokenActsAsAdministrators() { return TheMachine().administrator; }
 
 std::optional<OsVersion> ReportedOsVersion() { return TheMachine().version; }
 

@@ -141,7 +141,15 @@ bool CopyFileOver(const std::string& from, const std::string& to) {
   return CopyFileW(ToWide(from).c_str(), ToWide(to).c_str(), FALSE);
 }
 
+bool CopyFileNew(const std::string& from, const std::string& to) {
+  return CopyFileW(ToWide(from).c_str(), ToWide(to).c_str(), TRUE);
+}
+
 bool DeleteFileAt(const std::string& path) { return DeleteFileW(ToWide(path).c_str()); }
+
+bool RenameEntry(const std::string& from, const std::string& to) {
+  return MoveFileExW(ToWide(from).c_str(), ToWide(to).c_str(), 0);
+}
 
 bool RemoveEmptyDirectory(const std::string& path) { return RemoveDirectoryW(ToWide(path).c_str()); }
 

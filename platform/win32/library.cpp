@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/library_search.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/wide_text.h"
 
@@ -24,7 +25,7 @@ void UnloadLibrary(void* module) { FreeLibrary(static_cast<HMODULE>(module)); }
 
 LoadedLibrary LoadLibraryFile(const std::string& path) {
   if (path.empty()) return LoadedLibrary();
-  return LoadedLibrary(LoadLibraryW(ToWide(path).c_str()));
+  return LoadedLibrary(LoadLibraryAtFullPath(ToWide(path)));
 }
 
 EntryPoint FindEntryPoint(const LoadedLibrary& library, const std::string& name) {

@@ -4,9 +4,7 @@
 #include <shlobj.h>
 
 #include <memory>
-#include <vector>
 
-#include "platform/win32/unique_handle.h"
 #include "platform/win32/wide_text.h"
 
 namespace qlx::platform {
@@ -33,18 +31,6 @@ UniqueSid AdministratorsSid() {
   return UniqueSid(sid);
 }
 
-// The token's group list as Windows fills it; empty when it cannot be read.
-std::vector<BYTE> TokenGroupsOfThisProcess() {
-  UniqueHandle token;
-  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.receive())) return {};
-  DWORD size = 0;
-  GetTokenInformation(token.get(), TokenGroups, nullptr, 0, &size);
-  if (size == 0) return {};
-  std::vector<BYTE> buffer(size);
-  if (!GetTokenInformation(token.get(), TokenGroups, buffer.data(), size, &size)) return {};
-  return buffer;
-}
-
 }  // namespace
 
 std::string SystemDirectory() {
@@ -67,17 +53,13 @@ std::optional<std::string> SpecialFolderPath(int32_t csidl) {
   return FromWide(path, wcsnlen(path, MAX_PATH));
 }
 
-bool TokenHoldsAdministrators() {
-  const std::vector<BYTE> buffer = TokenGroupsOfThisProcess();
-  if (buffer.empty()) return false;
+bool TokenActsAsAdministrators() {
   const UniqueSid administrators = AdministratorsSid();
-  if (!administrators || !IsValidSid(administrators.get())) return false;
-  const auto* groups = reinterpret_cast<const TOKEN_GROUPS*>(buffer.data());
-  for (DWORD i = 0; i < groups->GroupCount; ++i) {
-    PSID sid = groups->Groups[i].Sid;
-    if (IsValidSid(sid) && EqualSid(sid, administrators.get())) return true;
-  }
-  return false;
+  if (!administrators) return false;
+  // Only an enabled entry counts: Windows checks access with the deny-only entry of
+  // an administrator who has not been elevated as if the group were not there.
+  BOOL member = FALSE;
+  return CheckTokenMembership(nullptr, administrators.get(), &member) && member;
 }
 
 std::optional<OsVersion> ReportedOsVersion() {

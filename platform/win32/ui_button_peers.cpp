@@ -2,9 +2,9 @@
 // model owns, so the non-automatic styles are used and a click goes through Click().
 #include "platform/win32/ui_peers.h"
 
-#include <uxtheme.h>
 #include <vssym32.h>
 
+#include "platform/win32/theme_functions.h"
 #include "platform/win32/wide_text.h"
 
 namespace qlx::platform::win32_ui {
@@ -64,14 +64,15 @@ class ButtonPeer : public ControlPeerBase {
  private:
   void DrawFrame(const NMCUSTOMDRAW& draw) const {
     RECT frame = draw.rc;
-    if (HTHEME theme = OpenThemeData(Handle(), L"BUTTON")) {
+    const ThemeFunctions& theme_functions = Theme();
+    if (HTHEME theme = theme_functions.available() ? theme_functions.openThemeData(Handle(), L"BUTTON") : nullptr) {
       int state = PBS_NORMAL;
       if (draw.uItemState & CDIS_DISABLED) state = PBS_DISABLED;
       else if (draw.uItemState & CDIS_SELECTED) state = PBS_PRESSED;
       else if (draw.uItemState & CDIS_HOT) state = PBS_HOT;
-      DrawThemeParentBackground(Handle(), draw.hdc, &frame);
-      DrawThemeBackground(theme, draw.hdc, BP_PUSHBUTTON, state, &frame, nullptr);
-      CloseThemeData(theme);
+      theme_functions.drawThemeParentBackground(Handle(), draw.hdc, &frame);
+      theme_functions.drawThemeBackground(theme, draw.hdc, BP_PUSHBUTTON, state, &frame, nullptr);
+      theme_functions.closeThemeData(theme);
       return;
     }
     UINT state = DFCS_BUTTONPUSH;

@@ -1,7 +1,7 @@
 // The progress bar: 0 to 100, with the bar and track colours the page sets.
 #include "platform/win32/ui_peers.h"
 
-#include <uxtheme.h>
+#include "platform/win32/theme_functions.h"
 
 namespace qlx::platform::win32_ui {
 namespace {
@@ -11,7 +11,7 @@ class ProgressBarPeer : public ControlPeerBase {
   ProgressBarPeer(ProgressBar& bar, HWND parent) : ControlPeerBase(bar, parent, PROGRESS_CLASSW, 0), bar_(bar) {
     // A themed bar ignores the colour messages, and the pages' bar is green on white. A
     // class list naming no class turns the theme off (Wine refuses the usual empty one).
-    SetWindowTheme(Handle(), L" ", L" ");
+    if (Theme().available()) Theme().setWindowTheme(Handle(), L" ", L" ");
     SendMessageW(Handle(), PBM_SETRANGE32, 0, 100);
   }
 

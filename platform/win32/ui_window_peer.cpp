@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win32/common_controls.h"
 #include "platform/win32/ui_peers.h"
 #include "platform/win32/wide_text.h"
 
@@ -171,8 +172,7 @@ WindowPeer::~WindowPeer() {
 
 const wchar_t* WindowPeer::ClassName() {
   static const wchar_t* const registered = [] {
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    RegisterCommonControlClasses(ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES);
     return RegisterOwnClass(kPageClass, &WindowPeer::Procedure, IDC_ARROW);
   }();
   return registered;

@@ -35,20 +35,22 @@ class FolderTreeConformance : public ::testing::Test {
 
 }  // namespace
 
-// Files of the same name are replaced (a read-only one too), other files stay, missing
-// subfolders are made, every file is reported once; an empty or missing source copies
-// nothing.
+// Files of the same name are replaced (a read-only one too, and past a half-made copy an
+// earlier run left), other files stay, missing subfolders are made, every file is
+// reported once; an empty or missing source copies nothing.
 TEST_F(FolderTreeConformance, CopyContentsReplacesKeepsAndCreates) {
   Put("src\\a.txt", "new a");
   Put("src\\sub\\deeper\\b.txt", "b");
   Put("src\\empty\\.keep", "");
   Put("dst\\a.txt", "old a");
+  Put("dst\\a.txt.qlx-new", "half");
   Put("dst\\mine.txt", "mine");
   ASSERT_TRUE(SetFileReadOnly(At("dst\\a.txt"), true));
   int files = 0;
   EXPECT_TRUE(CopyFolderContents(At("src"), At("dst"), [&] { ++files; }).empty());
   EXPECT_EQ(files, 3);
   EXPECT_EQ(ReadFileBytes(At("dst\\a.txt")), "new a");
+  EXPECT_FALSE(PathExists(At("dst\\a.txt.qlx-new")));
   EXPECT_EQ(ReadFileBytes(At("dst\\mine.txt")), "mine");
   EXPECT_EQ(ReadFileBytes(At("dst\\sub\\deeper\\b.txt")), "b");
   EXPECT_TRUE(IsDirectory(At("dst\\empty")));

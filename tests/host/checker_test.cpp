@@ -250,7 +250,7 @@ TEST_F(CheckerTest, DryRunOfFullRemovalEndsWithTheFinish) {
   uninstall_ = Load(Program::Uninstaller, platform::Utf8ToCp936(kUninstall));
   const std::string full = Joined(DryRun(*uninstall_, {}));
   const size_t entry = full.find("delete key HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
-  const size_t configuration = full.find("delete file C:\\Windows\\SysWOW64\\");
+  const size_t configuration = full.find("delete file C:\\Windows\\SysWOW64\\", entry);
   const size_t self = full.find("start C:\\Windows\\SysWOW64\\DelMe.bat to delete C:\\Windows\\SysWOW64\\");
   ASSERT_NE(entry, std::string::npos) << full;
   ASSERT_NE(configuration, std::string::npos) << full;
@@ -290,7 +290,10 @@ TEST_F(CheckerTest, DryRunOnDescribedMachine) {
                       "  not tickable: section 1 [Win64]For AutoCAD2014简体中文版(未装安此版CAD)\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("copy folder contents C:\\Setup\\AutoCAD2010 -> D:\\QLX\\AutoCAD2010"), std::string::npos) << text;
+  // The proposed folder as the folder page settles it.
+  EXPECT_NE(text.find("copy folder contents C:\\Setup\\AutoCAD2010 -> D:\\QLX\\青龙系列\\QLX4.0\\AutoCAD2010"),
+            std::string::npos)
+      << text;
   EXPECT_EQ(text.find("C:\\Setup\\AutoCAD2014 ->"), std::string::npos) << text;
   const std::string profiles = "\\Anna\\Software\\Autodesk\\AutoCAD\\R18.0\\ACAD-8001:804\\Profiles\\";
   EXPECT_NE(text.find("     profile HKEY_USERS" + profiles + "<<Unnamed Profile>>\\General\n"

@@ -4,6 +4,7 @@
 #include "platform/command_line.h"
 #include "platform/exit_code.h"
 #include "platform/file_system.h"
+#include "platform/headless/desktop_control.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/ui_control.h"
 #include "wizard/command_answer.h"
@@ -62,11 +63,16 @@ TEST(CommandOptions, RefusesWhatIsNotSound) {
     Program program;
     const char* errorNames;  // part of the error text
   } cases[] = {
-      {"/QUIET", Program::Installer, "/QUIET"},
+      {"/PASSIVE", Program::Installer, "/PASSIVE"},
       {"SILENT", Program::Installer, "SILENT"},
       {"/", Program::Installer, "“/”"},
-      {"/SILENT /silent", Program::Installer, "重复"},
       {"/LOG=a.txt -log=b.txt", Program::Installer, "重复"},
+      {"/DIR=C:\\a /DIR=C:\\b", Program::Installer, "重复"},
+      {"/S /SILENT", Program::Installer, "只能选用一个"},
+      {"/LOG=", Program::Installer, "缺少值"},
+      {"/NORESTART=1", Program::Installer, "不带值"},
+      {"/SP", Program::Installer, "/SP"},
+      {"/REPAIR", Program::Uninstaller, "/REPAIR"},
       {"/SILENT /VERYSILENT", Program::Installer, "只能选用一个"},
       {"/SILENT=yes", Program::Installer, "不带值"},
       {"/HELP=1", Program::Installer, "不带值"},
@@ -87,6 +93,41 @@ TEST(CommandOptions, RefusesWhatIsNotSound) {
   for (const auto& c : cases) {
     const std::string error = Parse(c.line, c.program).error;
     EXPECT_NE(error.find(c.errorNames), std::string::npos) << c.line << " gave: " << error;
+  }
+}
+
+// What administrators type out of habit for other installers, and what a tool appends
+// to the uninstall command (the same switch again), is read as what it means here.
+TEST(CommandOptions, ReadsWhatAdministratorsType) {
+  using Words = std::vector<std::string>;
+  const struct {
+    const char* line;
+    Program program;
+    Display display;
+    bool repair;
+    Words ignored;
+    Text log;
+  } cases[] = {
+      {"/S", Program::Installer, Display::VerySilent, false, {}, {}},
+      {"-quiet", Program::Uninstaller, Display::VerySilent, false, {}, {}},
+      {"/qn /VERYSILENT", Program::Installer, Display::VerySilent, false, {}, {}},
+      {"/VERYSILENT /VERYSILENT", Program::Uninstaller, Display::VerySilent, false, {}, {}},
+      {"/SILENT /silent", Program::Installer, Display::Silent, false, {}, {}},
+      {"/VERYSILENT /SUPPRESSMSGBOXES /NORESTART /SP- -nocancel", Program::Installer, Display::VerySilent, false,
+       {"/SUPPRESSMSGBOXES", "/NORESTART", "/SP-", "-nocancel"}, {}},
+      {"/VERYSILENT /LOG", Program::Installer, Display::VerySilent, false, {}, {}},
+      {"/LOG=\"C:\\a b.log\" /LOG=\"C:\\a b.log\"", Program::Uninstaller, Display::Wizard, false, {}, "C:\\a b.log"},
+      {"/REPAIR", Program::Installer, Display::Wizard, true, {}, {}},
+      {"/REPAIR /VERYSILENT /REPAIR", Program::Installer, Display::VerySilent, true, {}, {}},
+  };
+  for (const auto& c : cases) {
+    const ParsedCommandLine parsed = Parse(c.line, c.program);
+    ASSERT_EQ(parsed.error, "") << c.line;
+    EXPECT_EQ(parsed.options.display, c.display) << c.line;
+    EXPECT_EQ(parsed.options.repair, c.repair) << c.line;
+    EXPECT_EQ(parsed.options.ignored, c.ignored) << c.line;
+    EXPECT_EQ(parsed.options.logPath, c.log) << c.line;
+    EXPECT_EQ(parsed.options.Unattended(), c.display != Display::Wizard || c.repair) << c.line;
   }
 }
 
@@ -147,6 +188,52 @@ TEST_F(CommandAnswerTest, HelpAndErrorsEndTheRunFirst) {
   const std::string log = platform::ReadFileBytes("C:\\Windows\\Temp\\bad.log").value_or("");
   EXPECT_NE(log.find("错误：命令行参数有误：/VERSIONS 的值“x”有误"), std::string::npos) << log;
   EXPECT_NE(log.find("退出代码：1639"), std::string::npos) << log;
+}
+
+// /DIR must name the install folder whatever the current folder: a relative,
+// drive-relative or network path, "." levels or a stream end the run with 1639 before
+// anything is done, and the log says why; any full local spelling is taken.
+TEST_F(CommandAnswerTest, InstallFolderMustBeAFullLocalPath) {
+  const auto answer = [](const std::string& folder) {
+    const std::vector<std::string> arguments = platform::SplitArguments(
+        "QlxInstaller.exe /VERYSILENT \"/DIR=" + folder + "\" /LOG=C:\\Windows\\Temp\\dir.log");
+    return AnswerHelpOrError(ParseCommandOptions(arguments, Program::Installer), arguments, Program::Installer);
+  };
+  for (const char* folder : {"CAD", "CAD\\Tools", "C:CAD", "\\\\server\\share\\CAD", "//server/share", "\\CAD",
+                             "\\\\?\\C:\\CAD", "C:\\CAD\\..\\Windows", "C:\\.\\CAD", "C:\\CAD:x"}) {
+    platform::headless::ResetMachine();
+    EXPECT_EQ(answer(folder), platform::kExitBadCommandLine) << folder;
+    const std::string log = platform::ReadFileBytes("C:\\Windows\\Temp\\dir.log").value_or("");
+    EXPECT_NE(log.find(std::string("错误：命令行参数有误：/DIR 的值“") + folder +
+                       "”不是完整的本地路径（应以盘符开头，如 C:\\Program Files）"),
+              std::string::npos)
+        << log;
+  }
+  for (const char* folder : {"C:\\CAD", "d:/CAD Tools//青龙", "C:\\CAD\\青龙系列\\QLX4.0"}) {
+    EXPECT_EQ(Parse(std::string("/DIR=\"") + folder + "\"").error, "") << folder;
+  }
+}
+
+// Without a desktop anyone sees, no message box is shown for any command line: help and
+// errors go to the log, and a run that would show the wizard runs as /VERYSILENT.
+TEST_F(CommandAnswerTest, NoMessageBoxWithoutAnInteractiveDesktop) {
+  namespace headless = platform::headless;
+  headless::SetInteractiveDesktop(false);
+  EXPECT_EQ(Answer("/PASSIVE /LOG=C:\\Windows\\Temp\\bad.log"), platform::kExitBadCommandLine);
+  EXPECT_EQ(Answer("/? /LOG=C:\\Windows\\Temp\\help.log"), platform::kExitSuccess);
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  const std::string bad = platform::ReadFileBytes("C:\\Windows\\Temp\\bad.log").value_or("");
+  EXPECT_NE(bad.find("错误：命令行参数有误：无法识别的命令行参数“/PASSIVE”"), std::string::npos) << bad;
+  EXPECT_NE(bad.find("退出代码：1639"), std::string::npos) << bad;
+  const std::string help = platform::ReadFileBytes("C:\\Windows\\Temp\\help.log").value_or("");
+  EXPECT_NE(help.find("/VERYSILENT"), std::string::npos) << help;
+
+  CommandOptions wizard;
+  EXPECT_EQ(ForThisDesktop(wizard).display, Display::VerySilent);
+  wizard.display = Display::Silent;
+  EXPECT_EQ(ForThisDesktop(wizard).display, Display::Silent);
+  headless::SetInteractiveDesktop(true);
+  EXPECT_EQ(ForThisDesktop(CommandOptions{}).display, Display::Wizard);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "headless_machine_fixture.h"
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
+#include "platform/held_entry.h"
 #include "platform/system_error.h"
+#include "platform/text.h"
 
 using namespace qlx;
 namespace headless = qlx::platform::headless;
@@ -95,4 +97,169 @@ TEST_F(FolderTreeLinksTest, CopyLeavesLinksOutAndNamesWhatIsMissing) {
   EXPECT_TRUE(platform::IsDirectory("D:\\QLX\\sub"));
   EXPECT_FALSE(platform::PathExists("D:\\QLX\\sub\\loop"));
   EXPECT_FALSE(platform::PathExists("D:\\QLX\\plan.dwg"));
+}
+
+namespace {
+
+// A standard user who can write in C:\QLX races the elevated removal: between two of its
+// deletions they rename an entry of the tree away and put a link in its place.
+class RemovalRaceTest : public qlx::testing::HeadlessMachineTest {
+ protected:
+  void SetUp() override {
+    HeadlessMachineTest::SetUp();
+    headless::PutFile("C:\\Windows\\System32\\drivers\\disk.sys", "driver");
+    headless::PutFile("C:\\Windows\\System32\\config\\SAM", "accounts");
+    headless::PutFile("C:\\Windows\\QLX\\keep.dll", "keep");
+    headless::PutFile("C:\\QLX\\a.dll", "a");
+    headless::PutFile("C:\\QLX\\sub\\b.dll", "b");
+    headless::PutFile("C:\\QLX\\sub\\c.dll", "c");
+    headless::PutFile("C:\\QLX\\z.dll", "z");
+  }
+
+  static std::string SystemFiles() {
+    return platform::ReadFileBytes("C:\\Windows\\System32\\drivers\\disk.sys").value_or("gone") + "," +
+           platform::ReadFileBytes("C:\\Windows\\System32\\config\\SAM").value_or("gone") + "," +
+           platform::ReadFileBytes("C:\\Windows\\QLX\\keep.dll").value_or("gone");
+  }
+
+  // Renames the entry away, as its owner may, and links its name elsewhere.
+  static bool SwapForLink(const std::string& path, const std::string& target, LinkKind kind) {
+    return platform::RenameEntry(path, "C:\\Users\\Public\\moved") && headless::MakeLink(path, target, kind);
+  }
+};
+
+}  // namespace
+
+// Whatever is swapped for a link between two deletions, nothing outside the tree goes:
+// an entry not yet opened is opened as the link it has become and removed as one; a
+// folder whose children are being deleted is held and cannot be renamed at all.
+TEST_F(RemovalRaceTest, SwapBetweenTwoDeletionsRemovesNothingOutside) {
+  const struct {
+    const char* label;
+    int afterDeletions;
+    std::string swapped;
+    std::string target;
+    LinkKind kind;
+    bool swapSucceeds;
+  } cases[] = {
+      {"a listed subfolder, for a junction to System32", 1, "C:\\QLX\\sub", "C:\\Windows\\System32",
+       LinkKind::Directory, true},
+      {"a listed file, for a link to a system file", 1, "C:\\QLX\\z.dll", "C:\\Windows\\System32\\config\\SAM",
+       LinkKind::File, true},
+      {"the subfolder being emptied", 2, "C:\\QLX\\sub", "C:\\Windows\\System32", LinkKind::Directory, false},
+      {"the removed folder itself", 1, "C:\\QLX", "C:\\Windows\\System32", LinkKind::Directory, false},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    bool swapped = false;
+    headless::AfterDeletions(c.afterDeletions, [&] { swapped = SwapForLink(c.swapped, c.target, c.kind); });
+    const auto left = DeleteFolderTree("C:\\QLX");
+    EXPECT_EQ(SystemFiles(), "driver,accounts,keep") << c.label;
+    EXPECT_EQ(swapped, c.swapSucceeds) << c.label;
+    EXPECT_TRUE(left.empty()) << c.label << ": " << (left.empty() ? "" : left[0].path);
+    EXPECT_FALSE(platform::PathExists("C:\\QLX")) << c.label;
+  }
+}
+
+// A folder another program holds without sharing its deletion (a console's current
+// folder) stays, named as in use; everything inside it still goes.
+TEST_F(RemovalRaceTest, FolderHeldElsewhereIsEmptiedAndNamed) {
+  for (const std::string held : {"C:\\QLX\\sub", "C:\\QLX"}) {
+    SetUp();
+    const platform::HeldEntry console = platform::OpenAsItself(held, platform::OpenFor::Writing);
+    const auto left = DeleteFolderTree("C:\\QLX");
+    ASSERT_EQ(left.size(), 1u) << held;
+    EXPECT_EQ(left[0].path, held);
+    EXPECT_EQ(left[0].error, 32u) << held;
+    EXPECT_TRUE(platform::ListDirectory(held)->empty()) << held;
+    EXPECT_FALSE(platform::PathExists("C:\\QLX\\a.dll")) << held;
+  }
+}
+
+// A removal goes ahead only on the place that was judged. The root itself swapped for a
+// link since is that place, and goes as the link; a level above it swapped for a link
+// leads elsewhere (C:\Windows\QLX), and nothing there is touched.
+TEST_F(RemovalRaceTest, RootIsCheckedAsOpened) {
+  const auto isJudged = [](const std::string& opened) { return platform::EqualsIgnoreCase(opened, "C:\\Inst\\QLX"); };
+  headless::PutFile("C:\\Inst\\QLX\\a.dll", "a");
+  ASSERT_TRUE(SwapForLink("C:\\Inst\\QLX", "C:\\Windows\\System32", LinkKind::Directory));
+  EXPECT_TRUE(DeleteFolderTree("C:\\Inst\\QLX", {}, isJudged).empty());
+  EXPECT_FALSE(platform::PathExists("C:\\Inst\\QLX"));
+
+  ASSERT_TRUE(platform::RenameEntry("C:\\Users\\Public\\moved", "C:\\Inst\\QLX"));
+  ASSERT_TRUE(platform::RenameEntry("C:\\Inst", "C:\\Users\\Public\\Inst"));
+  ASSERT_TRUE(headless::MakeLink("C:\\Inst", "C:\\Windows", LinkKind::Directory));
+  const auto left = DeleteFolderTree("C:\\Inst\\QLX", {}, isJudged);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(left[0].notAsJudged);
+  EXPECT_EQ(FailureReason(left[0]), "not the place that was judged, nothing removed");
+  EXPECT_EQ(SystemFiles(), "driver,accounts,keep");
+}
+
+// A copy never writes through a link at the destination, the destination folder itself
+// included: each such link is named as not copied and what it points to stays as it was.
+TEST_F(FolderTreeLinksTest, CopyNeverWritesThroughDestinationLinks) {
+  const struct {
+    const char* label;
+    std::string destination;
+    std::string link;
+    std::string target;
+    LinkKind kind;
+    std::optional<std::string> keptDll;  // the rest is copied
+  } cases[] = {
+      {"a folder link", "D:\\QLX", "D:\\QLX\\sub", "C:\\Windows\\System32", LinkKind::Directory, "new"},
+      {"a file link", "D:\\QLX", "D:\\QLX\\win.ini", "C:\\Windows\\win.ini", LinkKind::File, "new"},
+      {"the destination itself", "D:\\QLX", "D:\\QLX", "C:\\Windows", LinkKind::Directory, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    headless::PutFile("D:\\QLX\\kept.dll", "old");
+    headless::PutFile("C:\\Windows\\win.ini", "[fonts]");
+    headless::PutFile("C:\\Setup\\Payload\\win.ini", "payload");
+    headless::PutFile("C:\\Setup\\Payload\\sub\\disk.sys", "payload");
+    headless::PutFile("C:\\Setup\\Payload\\kept.dll", "new");
+    ASSERT_TRUE(headless::MakeLink(c.link, c.target, c.kind)) << c.label;
+    const auto failed = CopyFolderContents("C:\\Setup\\Payload", c.destination);
+    ASSERT_EQ(failed.size(), 1u) << c.label;
+    EXPECT_EQ(failed[0].path, c.link) << c.label;
+    EXPECT_TRUE(failed[0].isLink) << c.label;
+    EXPECT_EQ(FailureReason(failed[0]), "a link, not followed") << c.label;
+    EXPECT_EQ(platform::ReadFileBytes("C:\\Windows\\win.ini"), "[fonts]") << c.label;
+    EXPECT_FALSE(platform::PathExists("C:\\Windows\\System32\\disk.sys")) << c.label;
+    EXPECT_FALSE(platform::PathExists("C:\\Windows\\kept.dll")) << c.label;
+    EXPECT_TRUE(platform::IsLink(c.link)) << c.label;
+    EXPECT_EQ(platform::ReadFileBytes("D:\\QLX\\kept.dll"), c.keptDll) << c.label;
+  }
+}
+
+// A single file (the uninstaller, the control, a common file) is copied as a tree's
+// files are: replaced when there, never written through a link at its name or its folder.
+TEST_F(FolderTreeLinksTest, OneFileIsNeverCopiedThroughALink) {
+  const struct {
+    const char* label;
+    std::function<void()> machine;
+    std::string failedPath;  // "" when copied
+    bool isLink;
+  } cases[] = {
+      {"a new file", [] { headless::MakeDirectories("D:\\QLX"); }, "", false},
+      {"a file replaced", [] { headless::PutFile("D:\\QLX\\qlx.dll", "old"); }, "", false},
+      {"a file link", [] { headless::MakeLink("D:\\QLX\\qlx.dll", "C:\\Windows\\win.ini", LinkKind::File); },
+       "D:\\QLX\\qlx.dll", true},
+      {"a folder link", [] { headless::MakeLink("D:\\QLX", "C:\\Windows", LinkKind::Directory); }, "D:\\QLX", true},
+      {"no folder", [] {}, "D:\\QLX\\qlx.dll", false},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    headless::PutFile("C:\\Windows\\win.ini", "[fonts]");
+    headless::PutFile("C:\\Setup\\qlx.dll", "new");
+    c.machine();
+    const std::optional<TreeFailure> failure = CopyOneFile("C:\\Setup\\qlx.dll", "D:\\QLX\\qlx.dll");
+    EXPECT_EQ(failure ? failure->path : "", c.failedPath) << c.label;
+    EXPECT_EQ(failure && failure->isLink, c.isLink) << c.label;
+    EXPECT_EQ(platform::ReadFileBytes("C:\\Windows\\win.ini"), "[fonts]") << c.label;
+    EXPECT_FALSE(platform::PathExists("C:\\Windows\\qlx.dll")) << c.label;
+    if (c.failedPath.empty()) {
+      EXPECT_EQ(platform::ReadFileBytes("D:\\QLX\\qlx.dll"), "new") << c.label;
+    }
+  }
 }

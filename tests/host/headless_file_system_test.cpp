@@ -4,6 +4,7 @@
 
 #include "platform/file_system.h"
 #include "platform/headless/file_system_control.h"
+#include "platform/held_entry.h"
 #include "platform/system_error.h"
 #include "headless_machine_fixture.h"
 
@@ -162,6 +163,18 @@ TEST_F(HeadlessFileSystemTest, Links) {
   EXPECT_EQ(ReadFileBytes("D:\\Projects\\new.txt"), "n");
   const std::string dump = headless::DumpFileSystem();
   EXPECT_NE(dump.find("C:\\QLX\\up\\ -> C:\\QLX\n"), std::string::npos) << dump;
+}
+
+// As on Windows, a folder holding a held entry is neither renamed nor replaced by a
+// link until the entry is closed.
+TEST_F(HeadlessFileSystemTest, HeldEntriesPinTheirFolders) {
+  headless::PutFile("C:\\QLX\\sub\\f.txt", "f");
+  HeldEntry file = OpenAsItself("C:\\QLX\\sub\\f.txt", OpenFor::Removal);
+  ASSERT_TRUE(file);
+  EXPECT_FALSE(RenameEntry("C:\\QLX", "C:\\Moved"));
+  EXPECT_FALSE(headless::MakeLink("C:\\QLX\\sub", "C:\\Windows", headless::LinkKind::Directory));
+  file.Close();
+  EXPECT_TRUE(RenameEntry("C:\\QLX", "C:\\Moved"));
 }
 
 }  // namespace

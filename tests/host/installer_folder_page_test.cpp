@@ -37,19 +37,20 @@ TEST_F(FolderPageTest, ShowsDefaultFolderAndSpace) {
 // Every change of the folder text keeps the product suffix at its end and the path
 // normalized, in one pass: the handling that its own rewrite fires again leaves the
 // text alone (no second suffix, no second leading "\" dropped). The free space follows
-// the new drive.
+// the new drive; a folder that is not a full local path has no drive (free 0) and keeps
+// Next, whose message says why it is refused.
 TEST_F(FolderPageTest, FolderChangesKeepSuffixAndNormalize) {
   headless::AddDrive('D', 2 * kMiB);
   StartWizard();
   WalkToFolderPage();
   const std::string suffixed = std::string("青龙系列\\QLX4.0");
   const struct { std::string typed; std::string shown; const char* free; bool next; } cases[] = {
-      {"D", std::string("D") + kSuffix, "2.0", false},
+      {"D", std::string("D") + kSuffix, ".0", true},
       {"E:\\Apps", std::string("E:\\Apps") + kSuffix, ".0", false},
       {std::string("C://X\\\\\\\\Y") + kSuffix, std::string("C:\\X\\Y") + kSuffix, "51200.0", true},
-      {"\\\\server\\share", std::string("\\server\\share") + kSuffix, ".0", false},
-      {"", suffixed, ".0", false},
-      {"\\", kSuffix, ".0", false},
+      {"\\\\server\\share", std::string("\\server\\share") + kSuffix, ".0", true},
+      {"", suffixed, ".0", true},
+      {"\\", kSuffix, ".0", true},
       {std::string("D:\\") + kSuffix, std::string("D:") + kSuffix, "2.0", false},
   };
   for (const auto& c : cases) {
@@ -172,4 +173,24 @@ TEST_F(FolderPageTest, EmptySeriesNameSettles) {
   EXPECT_EQ(Box().Text(), "D\\QLX4.0");
   headless::UserType(Box(), "C:\\Apps\\QLX4.0");
   EXPECT_EQ(Box().Text(), "C:\\Apps\\QLX4.0");
+}
+
+// A typed folder that is not a full local path (relative, drive-relative, on a share)
+// is refused at Next with the reason: the page stays and nothing is made.
+TEST_F(FolderPageTest, NextRefusesAFolderThatIsNotAFullLocalPath) {
+  StartWizard();
+  WalkToFolderPage();
+  for (const char* typed : {"CAD", "C:CAD", "\\\\server\\share"}) {
+    headless::UserType(Box(), typed);
+    const std::string shown = Box().Text();
+    const std::string before = headless::DumpFileSystem();
+    const size_t shownBoxes = headless::MessageBoxes().size();
+    EXPECT_TRUE(Click("Form7", "command2")) << typed;
+    EXPECT_EQ(VisibleName(), "Form7") << typed;
+    ASSERT_EQ(headless::MessageBoxes().size(), shownBoxes + 1) << typed;
+    EXPECT_EQ(headless::MessageBoxes().back().text,
+              "文件夹‘" + shown + "’不是完整的本地路径（应以盘符开头，如 C:\\Program Files），请重新选择！");
+    EXPECT_EQ(headless::MessageBoxes().back().title, "错误");
+    EXPECT_EQ(headless::DumpFileSystem(), before) << typed;
+  }
 }

@@ -49,6 +49,7 @@ class InstallPlanTest : public ConfigFixture {
     request.macros.sharedFolder = "C:\\Program Files\\青龙系列\\QLX4.0\\QLX Shared";
     request.windowsSystemFolder = "C:\\windows\\system32";
     request.commonProgramsFolder = "C:\\ProgramData\\Start Menu\\Programs";
+    request.installerPath = "\\\\server\\deploy\\QLX4.0\\QlxInstaller.exe";
     request.tickedSections = std::move(ticked);
     request.userName = "Nancy";
     request.company = "ABC";
@@ -76,7 +77,8 @@ TEST_F(InstallPlanTest, ProgressValuesOfOneVersionWithCommonSteps) {
   EXPECT_EQ(progress, (std::vector<int>{10, 20, 35, 45, 65, 85, 0, 10, 20, 30, 50, 70, 90, 100}));
 }
 
-// The per-version work of one version, whole: folder, profiles, start-up, marker.
+// The per-version work of one version, whole: folder, profiles, start-up, the record
+// the logon sync reads, marker.
 TEST_F(InstallPlanTest, VersionStepsWhole) {
   WriteConfig(kCommon + Section(0, "AutoCAD2021"));
   InstallRequest request = Request({0});
@@ -84,28 +86,47 @@ TEST_F(InstallPlanTest, VersionStepsWhole) {
   const std::string heading = HeadingText("正在为AutoCAD2021安装QLX4.0。");
   const std::string profiles = "Software\\Autodesk\\AutoCAD\\R24.0\\ACAD-4101:804\\Profiles";
   const std::string folder = "C:\\Program Files\\青龙系列\\QLX4.0\\AutoCAD2021";
+  const std::string record = "SOFTWARE\\青龙系列\\QLX\\ProfileSync\\[Win64]AutoCAD2021中文版";
   const Plan expected = {
-      {std::nullopt, HeadingText("正在安装QLX4.0。"), std::nullopt, std::nullopt, {}, true},
-      {0, std::nullopt, std::nullopt, std::nullopt, {}, true},
-      {10, heading, std::nullopt, std::nullopt, {}, true},
+      {std::nullopt, HeadingText("正在安装QLX4.0。"), std::nullopt, std::nullopt, {}, true, std::nullopt, {}},
+      {0, std::nullopt, std::nullopt, std::nullopt, {}, true, std::nullopt, {}},
+      {10, heading, std::nullopt, std::nullopt, {}, true, 0, {}},
       {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-       CopyFolderContents{"C:\\Setup\\AutoCAD2021", folder}, false},
-      {20, std::nullopt, std::nullopt, std::nullopt, {}, true},
-      {30, std::nullopt, std::nullopt, std::nullopt, {}, true},
+       CopyFolderContents{"C:\\Setup\\AutoCAD2021", folder}, false, std::nullopt, {}},
+      {20, std::nullopt, std::nullopt, std::nullopt, {}, true, std::nullopt, {}},
+      {30, std::nullopt, std::nullopt, std::nullopt, {}, true, std::nullopt, {}},
       {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-       AddProfileFolder{FolderList::SupportPath, RegRoot::Users, profiles, "ACAD", folder, platform::RegView::Explicit64}, false},
-      {50, std::nullopt, std::nullopt, std::nullopt, {}, true},
+       AddProfileFolder{FolderList::SupportPath, RegRoot::Users, profiles, "ACAD", folder, platform::RegView::Explicit64}, false, std::nullopt, {}},
+      {50, std::nullopt, std::nullopt, std::nullopt, {}, true, std::nullopt, {}},
       {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-       AddProfileFolder{FolderList::TrustedPath, RegRoot::Users, profiles, "TRUSTEDPATHS", folder, platform::RegView::Explicit64}, false},
-      {70, std::nullopt, std::nullopt, std::nullopt, {}, true},
+       AddProfileFolder{FolderList::TrustedPath, RegRoot::Users, profiles, "TRUSTEDPATHS", folder, platform::RegView::Explicit64}, false, std::nullopt, {}},
+      {70, std::nullopt, std::nullopt, std::nullopt, {}, true, std::nullopt, {}},
       {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
        AddStartup{RegRoot::LocalMachine, "SOFTWARE\\Autodesk\\AutoCAD\\R24.0\\ACAD-4101:804\\Applications\\QLX",
                   folder + "\\qlx.arx", platform::RegView::Explicit64, false, "QLX"},
-       false},
-      {90, std::nullopt, "正在写入注册信息......", std::nullopt, {}, true},
+       false, std::nullopt, {}},
       {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-       WriteString{RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2021中文版", "Y", platform::RegView::Explicit32}, false},
-      {100, std::nullopt, std::nullopt, std::nullopt, {}, true},
+       engine::DeleteKey{RegRoot::LocalMachine, record, platform::RegView::Explicit32}, false, std::nullopt, {}},
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       engine::CreateKey{RegRoot::LocalMachine, record, platform::RegView::Explicit32}, false, std::nullopt, {}},
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       WriteString{RegRoot::LocalMachine, record, "Folder", folder, platform::RegView::Explicit32}, false, std::nullopt, {}},
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       WriteString{RegRoot::LocalMachine, record, "Support-0", profiles + "|ACAD|" + folder, platform::RegView::Explicit32},
+       false, std::nullopt, {}},
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       WriteString{RegRoot::LocalMachine, record, "Trusted-0", profiles + "|TRUSTEDPATHS|" + folder,
+                   platform::RegView::Explicit32},
+       false, std::nullopt, {}},
+      {90, std::nullopt, "正在写入注册信息......", std::nullopt, {}, true, std::nullopt, {}},
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       WriteString{RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2021中文版", "Y", platform::RegView::Explicit32}, false,
+       std::nullopt, {-1, 0}},
+      {100, std::nullopt, std::nullopt, std::nullopt, {}, true, std::nullopt, {}},
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       WriteString{RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QLX", "DisplayVersion", "4.0",
+                   platform::RegView::Explicit32},
+       false, std::nullopt, {0, -1}},
   };
   const Plan plan = PlanInstallation(ini, request);
   ASSERT_EQ(plan.size(), expected.size());
@@ -135,14 +156,15 @@ TEST_F(InstallPlanTest, CommonStepsAndRecords) {
   EXPECT_EQ(has("SOFTWARE\\青龙系列\\QLX", "InstallPath", "C:\\Program Files\\青龙系列\\QLX4.0"), 1);
   EXPECT_EQ(has("SOFTWARE\\青龙系列\\QLX", "UserName", "Nancy"), 1);
   EXPECT_EQ(has(entry, "DisplayName", "青龙建筑QLX4.0"), 1);
-  EXPECT_EQ(has(entry, "UninstallString", "C:\\windows\\SysWOW64\\QLX4.0Uninstall.exe"), 1);
+  EXPECT_EQ(has(entry, "UninstallString", "\"C:\\windows\\SysWOW64\\QLX4.0Uninstall.exe\""), 1);
   EXPECT_EQ(has(entry, "QuietUninstallString", "\"C:\\windows\\SysWOW64\\QLX4.0Uninstall.exe\" /VERYSILENT"), 1);
+  EXPECT_EQ(has(entry, "DisplayIcon", "C:\\windows\\SysWOW64\\QLX4.0Uninstall.exe"), 1);  // a path, not a command
   EXPECT_EQ(has(entry, "DisplayVersion", "4.0"), 1);
   EXPECT_EQ(has(entry, "Publisher", "青龙软件"), 1);
+  EXPECT_EQ(has(entry, "ModifyPath", "\"\\\\server\\deploy\\QLX4.0\\QlxInstaller.exe\" /REPAIR"), 1);
   const std::vector<WriteDword> numbers = All<WriteDword>(plan);
-  EXPECT_EQ(std::count(numbers.begin(), numbers.end(),
-                       WriteDword{RegRoot::LocalMachine, entry, "EstimatedSize", 10240, platform::RegView::Explicit32}),
-            1);
+  EXPECT_EQ(numbers, (std::vector<WriteDword>{WriteDword{RegRoot::LocalMachine, entry, "EstimatedSize", 10240,
+                                                         platform::RegView::Explicit32}}));
 }
 
 struct EdgeCase {

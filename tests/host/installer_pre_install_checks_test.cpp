@@ -26,10 +26,10 @@ class PreInstallChecksTest : public WizardFixture {
     EXPECT_EQ(box.buttons, buttons);
   }
 
-  // Refused at start-up, whatever the user answered.
-  void ExpectEndedWithoutPage() {
+  // Refused at start-up with the refusal's own code, whatever the user answered.
+  void ExpectEndedWithoutPage(int exitCode) {
     EXPECT_TRUE(headless::ProgramEnded());
-    EXPECT_EQ(headless::ProgramExitCode(), platform::kExitRefused);
+    EXPECT_EQ(headless::ProgramExitCode(), exitCode);
     EXPECT_EQ(VisiblePage(), nullptr);
   }
 };
@@ -63,7 +63,7 @@ TEST_F(PreInstallChecksTest, RunningAutoCadRefused) {
   headless::SetRunningProcesses({"explorer.exe", "ACAD.EXE"});
   StartWizard();
   ExpectOneMessage("AutoCAD正在运行，请先将其关闭！", "警告", MessageIcon::None, MessageButtons::Ok);
-  ExpectEndedWithoutPage();
+  ExpectEndedWithoutPage(platform::kExitRetryLater);
 }
 
 // Every configured process that runs is stopped through taskkill, the name passed as
@@ -96,7 +96,7 @@ TEST_P(OlderReleaseTest, HandledAndInstallerEnds) {
   headless::QueueMessageBoxAnswer(answer);
   StartWizard();
   ExpectOneMessage(kOldReleaseQuestion, "提示", MessageIcon::Question, MessageButtons::YesNoCancel);
-  ExpectEndedWithoutPage();
+  ExpectEndedWithoutPage(platform::kExitOlderRelease);
   const bool ran = !headless::StartedPrograms().empty() && headless::StartedPrograms().back().program == uninstaller;
   EXPECT_EQ(ran, answer == MessageAnswer::Yes);
   EXPECT_EQ(platform::PathExists(uninstaller), answer != MessageAnswer::No);
@@ -140,7 +140,7 @@ TEST_P(SourceFilesTest, Verified) {
   } else {
     ExpectOneMessage(std::string("安装源文件‘") + c.missingPath + "’可能被非法移动或删除，安装被迫中止！", "警告",
                      MessageIcon::None, MessageButtons::Ok);
-    ExpectEndedWithoutPage();
+    ExpectEndedWithoutPage(platform::kExitSourceMissing);
   }
 }
 INSTANTIATE_TEST_SUITE_P(Entries, SourceFilesTest,

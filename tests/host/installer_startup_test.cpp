@@ -28,7 +28,7 @@ TEST_F(StartupTest, MissingConfigurationEndsBeforeAnyPage) {
   headless::SetProgramFilePath("C:\\Setup\\Other.exe");
   StartWizard();
   EXPECT_TRUE(headless::ProgramEnded());
-  EXPECT_EQ(headless::ProgramExitCode(), platform::kExitRefused);
+  EXPECT_EQ(headless::ProgramExitCode(), platform::kExitNoConfiguration);
   ASSERT_EQ(headless::MessageBoxes().size(), 1u);
   const auto& box = headless::MessageBoxes()[0];
   EXPECT_EQ(box.text, "安装配置文件不存在，安装中止！");

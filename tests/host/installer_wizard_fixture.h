@@ -88,6 +88,7 @@ class WizardFixture : public HeadlessMachineTest, protected PageDriver {
     headless::PutFile("C:\\Setup\\payload\\AutoCAD2018\\sub\\more.dat", std::string(kMiB, 'd'));
     headless::PutFile("C:\\Setup\\payload\\Shared\\readme.txt", std::string(kMiB / 2, 'e'));
     headless::PutFile("C:\\Setup\\xpbutton.ocx", "control");
+    headless::PutFile("C:\\Setup\\QlxProfileSync.exe", "sync");
     headless::SetFreeBytes('C', 50ull << 30);
     headless::AddFakeLibrary(kSystemButtonControl, {{"DllRegisterServer", headless::FakeExport::Succeeds}});
     ASSERT_TRUE(RegisterAutoCad("R18.0", platform::RegView::Explicit32, "C:\\Program Files (x86)\\AutoCAD 2010"));

@@ -9,14 +9,19 @@
 #include <string>
 
 #include "config/product_key.h"
+#include "engine/profile_sync.h"
+#include "foundation/user_profiles.h"
 #include "foundation/registry_ops.h"
 #include "headless_machine_fixture.h"
 #include "installer/unattended.h"
 #include "installer/wizard.h"
+#include "platform/command_line.h"
 #include "platform/file_system.h"
+#include "platform/registry_hive.h"
 #include "platform/headless/file_system_control.h"
 #include "platform/headless/library_control.h"
 #include "platform/headless/process_control.h"
+#include "platform/headless/random_control.h"
 #include "platform/headless/registry_control.h"
 #include "platform/headless/system_info_control.h"
 #include "platform/headless/ui_control.h"
@@ -25,6 +30,7 @@
 #include "plans/install_session.h"
 #include "plans/startup_plan.h"
 #include "plans/uninstall_session.h"
+#include "platform/single_instance.h"
 #include "registry_fixture.h"
 #include "platform/exit_code.h"
 #include "uninstaller/unattended.h"
@@ -108,10 +114,12 @@ class RoundTripTest : public qlx::testing::HeadlessMachineTest {
     HeadlessMachineTest::SetUp();
     PutSampleProduct();
     for (const Acad& acad : kAcads) PutAutoCad(acad);
-    // What every Windows has before any product: the Start menu and the Uninstall key.
+    // What every Windows has before any product: the Start menu, the Uninstall and Run keys.
     headless::MakeDirectories("C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs");
     platform::CreateRegKey(RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
                            RegView::Explicit32);
+    platform::CreateRegKey(RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
+                           RegView::Explicit64);
     headless::SetFreeBytes('C', 50ull << 30);
     headless::SetTemporaryFolder("C:\\Temp");
     headless::MakeDirectories("C:\\Temp");
@@ -133,7 +141,7 @@ class RoundTripTest : public qlx::testing::HeadlessMachineTest {
     }
     headless::PutFile(kSetup + "\\QlxInstaller.ini", platform::Utf8ToCp936(ReadSource(sample / "QlxInstaller.ini.utf8")));
     headless::PutFile(kSetup + "\\Uninstall.ini", platform::Utf8ToCp936(ReadSource(sample / "Uninstall.ini.utf8")));
-    for (const char* program : {"QlxInstaller.exe", "Uninstall.exe", "xpbutton.ocx"}) {
+    for (const char* program : {"QlxInstaller.exe", "Uninstall.exe", "xpbutton.ocx", "QlxProfileSync.exe"}) {
       headless::PutFile(kSetup + "\\" + program, program);
     }
     headless::AddFakeLibrary(kSystem + "\\xpbutton.ocx", {{"DllRegisterServer", headless::FakeExport::Succeeds}});
@@ -361,7 +369,8 @@ TEST_F(RoundTripTest, UnattendedRunsLeaveTheWizardsMachine) {
     EXPECT_EQ(Changes(removed, WithoutLogs(Snapshot())), kNoChange);
     EXPECT_TRUE(headless::MessageBoxes().empty());
     ASSERT_EQ(headless::StartedPrograms().size(), 1u);
-    EXPECT_EQ(headless::StartedPrograms()[0].program, kSystem + "\\DelMe.bat");
+    EXPECT_EQ(headless::StartedPrograms()[0].program, "C:\\Windows\\system32\\cmd.exe");
+    EXPECT_EQ(headless::StartedPrograms()[0].currentFolder, kSystem + "\\");
   }
 }
 
@@ -403,18 +412,20 @@ TEST_F(RoundTripTest, UnattendedInstallationAnswersAsDocumented) {
        platform::kExitBadCommandLine, "错误：命令行参数 /VERSIONS：版本编号 1（[Win64]For AutoCAD2014简体中文版(未装安此版CAD)）在本机不能选择", nullptr},
       {"a version not configured", [](wizard::CommandOptions& o) { o.versions = std::vector<int>{7}; },
        platform::kExitBadCommandLine, "版本编号 7 不在版本列表中", nullptr},
-      {"not administrator", [](wizard::CommandOptions&) { headless::SetAdministrator(false); }, platform::kExitRefused,
+      {"not administrator", [](wizard::CommandOptions&) { headless::SetAdministrator(false); },
+       platform::kExitNotAdministrator,
        "提示：您不具备当前计算机管理员身份，安装可能受限，是否继续安装？（否）", nullptr},
       {"AutoCAD running", [](wizard::CommandOptions&) { headless::SetRunningProcesses({"acad.exe"}); },
-       platform::kExitRefused, "警告：AutoCAD正在运行，请先将其关闭！", nullptr},
+       platform::kExitRetryLater, "警告：AutoCAD正在运行，请先将其关闭！", nullptr},
       {"an older release", [](wizard::CommandOptions&) { headless::PutFile(kSystem + "\\QLX3.5Uninstall.exe", "x"); },
-       platform::kExitRefused, "提示：您已经安装过旧版本QLX3.5,是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？（取消）",
+       platform::kExitOlderRelease, "提示：您已经安装过旧版本QLX3.5,是（安全卸载）否（强制卸载：无法安全卸载时使用）将其卸载？（取消）",
        nullptr},
       {"a source file missing", [](wizard::CommandOptions&) { platform::DeleteFileAt(kSetup + "\\Uninstall.ini"); },
-       platform::kExitRefused, "警告：安装源文件‘C:\\Setup\\Uninstall.ini’可能被非法移动或删除，安装被迫中止！", nullptr},
+       platform::kExitSourceMissing, "警告：安装源文件‘C:\\Setup\\Uninstall.ini’可能被非法移动或删除，安装被迫中止！", nullptr},
       {"no configuration", [](wizard::CommandOptions&) { platform::DeleteFileAt(kSetup + "\\QlxInstaller.ini"); },
-       platform::kExitRefused, "错误：安装配置文件不存在，安装中止！", nullptr},
-      {"not enough space", [](wizard::CommandOptions&) { headless::SetFreeBytes('C', 1024); }, platform::kExitRefused,
+       platform::kExitNoConfiguration, "错误：安装配置文件不存在，安装中止！", nullptr},
+      {"not enough space", [](wizard::CommandOptions&) { headless::SetFreeBytes('C', 1024); },
+       platform::kExitNotEnoughSpace,
        "提示：当前磁盘空间不足！", nullptr},
   };
   for (const auto& c : cases) {
@@ -439,6 +450,111 @@ TEST_F(RoundTripTest, UnattendedInstallationAnswersAsDocumented) {
     }
     EXPECT_TRUE(headless::MessageBoxes().empty());
   }
+}
+
+const char* const kMarkers[] = {"[Win32]AutoCAD2010简体中文版", "[Win64]AutoCAD2018简体中文版",
+                                "[Win32]AutoCAD200i简体中文版", "[Win64]AutoCAD2021中文版(64位)"};
+
+std::vector<std::string> MarkedVersions() {
+  std::vector<std::string> marked;
+  for (const char* name : kMarkers) {
+    if (GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", name, "Win32") == "Y") marked.push_back(name);
+  }
+  return marked;
+}
+
+std::string DisplayVersion() {
+  return GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QLX",
+                        "DisplayVersion", "Win32");
+}
+
+// A file held by another program ends the run with 1604 and keeps the marker of the
+// version it belongs to (of every version, for a common file) and the DisplayVersion
+// deployment tools detect the product by; once it is free the next
+// run installs what was left, ends with 0, and a run after that finds nothing to do.
+TEST_F(RoundTripTest, PartialInstallationIsCompletedByTheNextRun) {
+  const std::vector<std::string> every(std::begin(kMarkers), std::end(kMarkers));
+  const struct {
+    const char* name;
+    std::string held;
+    std::string source;
+    std::vector<std::string> markedFirst;
+  } cases[] = {
+      {"a version's file", kInstalled + "\\AutoCAD2018\\qlx.lsp", kSetup + "\\payload\\AutoCAD2018\\qlx.lsp",
+       {kMarkers[0], kMarkers[2], kMarkers[3]}},
+      {"a common file", kInstalled + "\\QLX Shared\\qlx.ico", kSetup + "\\payload\\Shared\\qlx.ico", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    headless::PutFile(c.held, "held");
+    headless::InjectFileFault(c.held, headless::FileFault::InUse);
+    wizard::CommandOptions options;
+    options.display = wizard::Display::VerySilent;
+    options.logPath = "C:\\Temp\\first.log";
+    headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+    EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitUnfinished);
+    EXPECT_EQ(MarkedVersions(), c.markedFirst);
+    EXPECT_EQ(DisplayVersion(), "") << "a partial installation is not detected";
+    const std::string first = platform::ReadFileBytes(*options.logPath).value_or("");
+    EXPECT_NE(first.find("=>  skipped: "), std::string::npos) << first;
+
+    headless::ClearFileFaults();
+    options.logPath = "C:\\Temp\\second.log";
+    EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess)
+        << platform::ReadFileBytes(*options.logPath).value_or("");
+    EXPECT_EQ(MarkedVersions(), every);
+    EXPECT_EQ(DisplayVersion(), "4.0");
+    EXPECT_EQ(platform::ReadFileBytes(c.held), platform::ReadFileBytes(c.source));
+    EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+    EXPECT_NE(platform::ReadFileBytes(*options.logPath).value_or("").find("均已安装本产品，无需安装"), std::string::npos);
+  }
+}
+
+// /REPAIR installs every installed version again, as it was: a deleted file comes back,
+// a support path taken out of every user's profile is added again, the records keep the
+// user information given at installation; nothing installed, nothing to repair.
+TEST_F(RoundTripTest, RepairRestoresEveryInstalledVersion) {
+  wizard::CommandOptions options;
+  options.display = wizard::Display::VerySilent;
+  options.userName = "张三";
+  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+  options.repair = true;
+  EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitNotInstalled);
+  options.repair = false;
+  ASSERT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+  const std::set<std::string> installed = WithoutLogs(Snapshot());
+
+  platform::DeleteFileAt(kInstalled + "\\AutoCAD2021\\qlx.lsp");
+  const Acad& acad2018 = kAcads[1];
+  for (const std::string& user : kUsers) {
+    const std::string general = user + "\\Software\\Autodesk\\AutoCAD\\" + acad2018.release +
+                                "\\Profiles\\<<Unnamed Profile>>\\General";
+    PutRegString(RegRoot::Users, general, "ACAD", std::string(acad2018.folder) + "\\support;", RegView::Default);
+  }
+  options = {};
+  options.display = wizard::Display::VerySilent;
+  options.repair = true;
+  options.logPath = "C:\\Temp\\repair.log";
+  EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitSuccess);
+  EXPECT_EQ(Changes(installed, WithoutLogs(Snapshot())), kNoChange);
+  EXPECT_NE(platform::ReadFileBytes(*options.logPath).value_or("").find("无人值守修复："), std::string::npos);
+}
+
+// A second copy without pages stands back with 1618, which the tools retry, and says so
+// in a log named after the product, changing nothing.
+TEST_F(RoundTripTest, UnattendedSecondCopyLogsItsRetryCode) {
+  const platform::SingleInstance firstCopy("QlxInstaller.exe");
+  wizard::CommandOptions options;
+  options.display = wizard::Display::VerySilent;
+  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+  const std::set<std::string> before = WithoutLogs(Snapshot());
+  headless::QueueRandomNumbers({0x2a});
+  EXPECT_EQ(installer::RunUnattendedInstallation(options), platform::kExitRetryLater);
+  const std::string log = platform::ReadFileBytes("C:\\Temp\\QLX4.0-20261214-190512-00000000002a.log").value_or("");
+  EXPECT_NE(log.find("另一个安装程序正在运行"), std::string::npos) << log;
+  EXPECT_NE(log.rfind("退出代码：1618\r\n"), std::string::npos) << log;
+  EXPECT_EQ(Changes(before, WithoutLogs(Snapshot())), kNoChange);
 }
 
 // Installed already: the recorded folder is used whatever /DIR says, and the log says so.
@@ -504,7 +620,8 @@ TEST_F(RoundTripTest, UnattendedRemovalOfChosenVersions) {
 }
 
 // The uninstaller's refusals without pages end with their exit codes and remove nothing;
-// with no configuration beside it, the records and the program go, as in the wizard.
+// with no configuration beside it, the program knows no product, so it cannot tell
+// itself for the installed copy: the records it can name go, the program stays.
 TEST_F(RoundTripTest, UnattendedRemovalAnswersAsDocumented) {
   const struct {
     const char* name;
@@ -513,12 +630,12 @@ TEST_F(RoundTripTest, UnattendedRemovalAnswersAsDocumented) {
     const char* logged;
     bool removesItself;
   } cases[] = {
-      {"not administrator", [] { headless::SetAdministrator(false); }, platform::kExitRefused,
+      {"not administrator", [] { headless::SetAdministrator(false); }, platform::kExitNotAdministrator,
        "警告：您不具备当前计算机管理员身份，无权卸载！", false},
-      {"AutoCAD running", [] { headless::SetRunningProcesses({"acad.exe"}); }, platform::kExitRefused,
+      {"AutoCAD running", [] { headless::SetRunningProcesses({"acad.exe"}); }, platform::kExitRetryLater,
        "警告：AutoCAD正在运行，请先将其关闭！", false},
       {"no configuration", [] { platform::DeleteFileAt(kSystem + "\\QLX4.0Uninstall.ini"); }, platform::kExitSuccess,
-       "卸载配置文件不存在：C:\\Windows\\SysWOW64\\QLX4.0Uninstall.ini，删除卸载记录和卸载程序", true},
+       "卸载配置文件不存在：C:\\Windows\\SysWOW64\\QLX4.0Uninstall.ini，删除卸载记录", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -565,3 +682,168 @@ TEST_F(RoundTripTest, SessionWithoutPagesLeavesTheWizardsMachine) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string kBobSid = "S-1-5-21-0-0-0-1002";
+const std::string kBobHive = "C:\\Users\\bob\\NTUSER.DAT";
+const std::string kProfiles2018 = "Software\\Autodesk\\AutoCAD\\R22.0\\ACAD-1001:804\\Profiles\\";
+const std::string kFolder2018 = kInstalled + "\\AutoCAD2018";
+const std::string kShared = kInstalled + "\\QLX Shared";
+
+// A user with a profile on disk who is not logged on: the hive file holds one AutoCAD
+// 2018 profile with AutoCAD's own lists.
+void PutOfflineUser() {
+  PutRegString(RegRoot::LocalMachine, std::string(kProfileListKey) + "\\" + kBobSid, "ProfileImagePath",
+               "C:\\Users\\bob", RegView::Explicit64);
+  headless::PlaceHiveFile(kBobHive);
+  ASSERT_TRUE(platform::EnableHivePrivileges());
+  ASSERT_EQ(platform::LoadUserHive("prepare", kBobHive), 0u);
+  const std::string at = "prepare\\" + kProfiles2018 + "<<Unnamed Profile>>";
+  PutRegString(RegRoot::Users, at + "\\General", "ACAD", "C:\\Acad\\support;", RegView::Default);
+  PutRegString(RegRoot::Users, at + "\\Variables", "TRUSTEDPATHS", "D:\\Lisp;", RegView::Default);
+  PutRegString(RegRoot::Users, at + "\\Menus", "Group1", "ACAD", RegView::Default);
+  ASSERT_EQ(platform::UnloadUserHive("prepare"), 0u);
+}
+
+// The offline user's profile as the hive file holds it: support path, trusted paths,
+// menu groups.
+std::vector<std::string> OfflineProfile() {
+  EXPECT_EQ(platform::LoadUserHive("look", kBobHive), 0u);
+  const std::string at = "look\\" + kProfiles2018 + "<<Unnamed Profile>>";
+  std::vector<std::string> values = {GetStringValue(RegRoot::Users, at + "\\General", "ACAD", "Win32"),
+                                     GetStringValue(RegRoot::Users, at + "\\Variables", "TRUSTEDPATHS", "Win32"),
+                                     GetStringValue(RegRoot::Users, at + "\\Menus", "Group1", "Win32") + ";" +
+                                         GetStringValue(RegRoot::Users, at + "\\Menus", "Group2", "Win32")};
+  EXPECT_EQ(platform::UnloadUserHive("look"), 0u);
+  return values;
+}
+
+// Without versions: every version, as the switch left out means.
+wizard::CommandOptions Silent(std::optional<std::vector<int>> versions, const std::string& log) {
+  wizard::CommandOptions options;
+  options.display = wizard::Display::VerySilent;
+  options.versions = std::move(versions);
+  options.logPath = log;
+  return options;
+}
+
+int SyncLogCount() {
+  const std::string files = headless::DumpFileSystem();
+  int count = 0;
+  for (size_t at = files.find("QLX4.0ProfileSync-"); at != std::string::npos; at = files.find("QLX4.0ProfileSync-", at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// The Run value's command, run as the user who logs on.
+int RunLogonCommand() {
+  const std::string command =
+      GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", "QLX4.0", "Win64");
+  EXPECT_EQ(command, kSystem + "\\QLX4.0ProfileSync.exe /KEY SOFTWARE\\青龙系列\\QLX");
+  return engine::RunProfileSync(platform::SplitArguments(command), "QLX4.0ProfileSync");
+}
+
+// An AutoCAD profile the current user's AutoCAD makes after the installation.
+std::string NewProfile(const std::string& release, const std::string& name) {
+  const std::string at = "Software\\Autodesk\\AutoCAD\\" + release + "\\Profiles\\" + name;
+  PutRegString(RegRoot::CurrentUser, at + "\\General", "ACAD", "C:\\Acad\\support;", RegView::Default);
+  PutRegString(RegRoot::CurrentUser, at + "\\Variables", "TRUSTEDPATHS", "", RegView::Default);
+  return at;
+}
+
+}  // namespace
+
+// Nobody logged on but the installing account: the user whose hive is only on disk gets
+// the support and trusted paths, loses them and the menu group at the full removal,
+// and the hive is taken off after each run.
+TEST_F(RoundTripTest, OfflineUserIsReachedByInstallationAndRemoval) {
+  PutOfflineUser();
+  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+  ASSERT_EQ(installer::RunUnattendedInstallation(Silent(std::vector<int>{2}, "C:\\Temp\\install.log")), platform::kExitSuccess);
+  EXPECT_TRUE(headless::MountedHives().empty());
+  EXPECT_EQ(OfflineProfile(), (std::vector<std::string>{"C:\\Acad\\support;" + kFolder2018 + ";" + kShared + ";",
+                                                        "D:\\Lisp;" + kFolder2018 + ";", "ACAD;"}));
+  const std::string log = platform::ReadFileBytes("C:\\Temp\\install.log").value_or("");
+  EXPECT_NE(log.find("mount " + kBobHive + " (user " + kBobSid + ", not logged on) as HKEY_USERS\\QLX-" + kBobSid +
+                     "  =>  done (backup and restore privileges enabled)"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("unmount HKEY_USERS\\QLX-" + kBobSid + " (user " + kBobSid + ")  =>  done"), std::string::npos) << log;
+
+  ASSERT_EQ(platform::LoadUserHive("autocad", kBobHive), 0u);
+  PutRegString(RegRoot::Users, "autocad\\" + kProfiles2018 + "<<Unnamed Profile>>\\Menus", "Group2", "QLX",
+               RegView::Default);
+  ASSERT_EQ(platform::UnloadUserHive("autocad"), 0u);
+  headless::SetProgramFilePath(kUninstaller);
+  ASSERT_EQ(uninstaller::RunUnattendedRemoval(Silent(std::nullopt, "C:\\Temp\\remove.log")), platform::kExitSuccess);
+  EXPECT_TRUE(headless::MountedHives().empty());
+  EXPECT_EQ(OfflineProfile(), (std::vector<std::string>{"C:\\Acad\\support;", "D:\\Lisp;", "ACAD;"}));
+}
+
+// A hive that cannot be mounted (its user logged on meanwhile, or the token lacks the
+// privileges) is one log line and one entry of the notice: the run ends as done with
+// something not handled, the version's folders given to everyone else, and the version
+// left unmarked so that the next run reaches that user too.
+TEST_F(RoundTripTest, OfflineHiveThatCannotBeMountedIsOneUnhandledPlace) {
+  const struct {
+    const char* name;
+    std::function<void()> prepare;
+    const char* logged;
+  } cases[] = {
+      {"held by its logged-on user", [] { headless::HoldHiveFile(kBobHive); }, "  =>  failed: "},
+      {"no privileges", [] { headless::WithholdHivePrivileges(); },
+       "(the backup and restore privileges could not be enabled)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    PutOfflineUser();
+    c.prepare();
+    headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+    EXPECT_EQ(installer::RunUnattendedInstallation(Silent(std::vector<int>{2}, "C:\\Temp\\install.log")),
+              platform::kExitUnfinished);
+    const std::string log = platform::ReadFileBytes("C:\\Temp\\install.log").value_or("");
+    const size_t mount = log.find("as HKEY_USERS\\QLX-" + kBobSid + "  =>  failed: ");
+    ASSERT_NE(mount, std::string::npos) << log;
+    EXPECT_NE(log.find(c.logged, mount), std::string::npos) << log;
+    EXPECT_NE(log.find(kBobHive + "\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("skipped: the user's hive is not mounted"), std::string::npos) << log;
+    EXPECT_TRUE(headless::MountedHives().empty());
+    EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2018简体中文版", "Win32"), "");
+  }
+}
+
+// The logon command: a profile AutoCAD made after the installation gets the installed
+// versions' folders, a second logon changes nothing and writes no log, and a version
+// removed on its own is no longer added; the full removal takes the command away.
+TEST_F(RoundTripTest, LogonSyncBringsLaterProfilesUpToTheInstallation) {
+  headless::SetProgramFilePath(kSetup + "\\QlxInstaller.exe");
+  ASSERT_EQ(installer::RunUnattendedInstallation(Silent(std::vector<int>{0, 2}, "C:\\Temp\\install.log")), platform::kExitSuccess);
+  EXPECT_TRUE(platform::PathExists(kSystem + "\\QLX4.0ProfileSync.exe"));
+  const std::string later = NewProfile("R22.0\\ACAD-1001:804", "Later");
+  EXPECT_EQ(RunLogonCommand(), 0);
+  EXPECT_EQ(GetStringValue(RegRoot::CurrentUser, later + "\\General", "ACAD", "Win32"),
+            "C:\\Acad\\support;" + kFolder2018 + ";" + kShared + ";");
+  EXPECT_EQ(GetStringValue(RegRoot::CurrentUser, later + "\\Variables", "TRUSTEDPATHS", "Win32"), kFolder2018 + ";");
+  EXPECT_EQ(SyncLogCount(), 1);
+
+  const std::set<std::string> synced = Snapshot();
+  EXPECT_EQ(RunLogonCommand(), 0);
+  EXPECT_EQ(Difference(synced, Snapshot()), "");
+
+  headless::SetProgramFilePath(kUninstaller);
+  ASSERT_EQ(uninstaller::RunUnattendedRemoval(Silent(std::vector<int>{2}, "C:\\Temp\\remove2018.log")), platform::kExitSuccess);
+  const std::string after2018 = NewProfile("R22.0\\ACAD-1001:804", "AfterRemoval");
+  const std::string new2010 = NewProfile("R18.0\\ACAD-8001:804", "AfterRemoval");
+  EXPECT_EQ(RunLogonCommand(), 0);
+  EXPECT_EQ(GetStringValue(RegRoot::CurrentUser, after2018 + "\\General", "ACAD", "Win32"), "C:\\Acad\\support;");
+  EXPECT_EQ(GetStringValue(RegRoot::CurrentUser, after2018 + "\\Variables", "TRUSTEDPATHS", "Win32"), "");
+  EXPECT_EQ(GetStringValue(RegRoot::CurrentUser, new2010 + "\\Variables", "TRUSTEDPATHS", "Win32"),
+            kInstalled + "\\AutoCAD2010;");
+
+  ASSERT_EQ(uninstaller::RunUnattendedRemoval(Silent(std::nullopt, "C:\\Temp\\remove.log")), platform::kExitSuccess);
+  EXPECT_EQ(GetStringValue(RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", "QLX4.0", "Win64"), "");
+  EXPECT_FALSE(platform::PathExists(kSystem + "\\QLX4.0ProfileSync.exe"));
+}

@@ -42,7 +42,7 @@ class RecordingSink : public ProgressSink {
 constexpr char kSource[] = "C:\\Setup\\Payload";
 constexpr char kTarget[] = "D:\\QLX\\QLX4.0";
 
-Step Do(Action action) { return Step{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::move(action), false}; }
+Step Do(Action action) { return Step{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::move(action), false, std::nullopt, {}}; }
 
 class RunnerTest : public qlx::testing::HeadlessMachineTest {
  protected:
@@ -71,12 +71,12 @@ std::string ErrorText(uint32_t code) { return qlx::platform::SystemErrorText(cod
 }  // namespace
 
 // The page gets heading, status, progress and animation before the action; a step
-// that says so yields after it; a folder copy yields after each file; the log is named
-// after product, date and time and holds one line per acting step.
+// that says so yields after it; a folder copy yields after each file; the log holds one
+// line per acting step.
 TEST_F(RunnerTest, ShowsEachStepAndLogsIt) {
   const Plan plan = {
-      Step{10, "heading", "正在复制公共文件...", true, std::monostate{}, true},
-      Step{20, std::nullopt, std::nullopt, std::nullopt, CopyFolderContents{kSource, kTarget}, false},
+      Step{10, "heading", "正在复制公共文件...", true, std::monostate{}, true, std::nullopt, {}},
+      Step{20, std::nullopt, std::nullopt, std::nullopt, CopyFolderContents{kSource, kTarget}, false, std::nullopt, {}},
   };
   headless::MakeDirectories("D:\\QLX");
   const RunOutcome outcome = Run(plan);
@@ -86,7 +86,6 @@ TEST_F(RunnerTest, ShowsEachStepAndLogsIt) {
                                                    "animation on", "progress 20"}));
   EXPECT_EQ(sink.yields, 1 + 2);
   EXPECT_EQ(qlx::platform::ReadFileBytes(std::string(kTarget) + "\\sub\\b.txt"), "bb");
-  ASSERT_TRUE(qlx::platform::PathExists("C:\\Windows\\Temp\\QLX4.0-20261214-190512.log"));
   EXPECT_EQ(logText, "\xEF\xBB\xBF" "19:05:12  copy folder contents C:\\Setup\\Payload -> D:\\QLX\\QLX4.0  =>  done\r\n");
 }
 
@@ -466,13 +465,13 @@ TEST_F(RunnerTest, StartUpActionsLogWhatCameOfThem) {
       {"kept when there", true, true, CopyFileIfMissing{control, "D:\\a.dll"}, "unless it is there  =>  there already\r\n", {}},
       {"stop", true, false, StopProcess{"acad helper.exe"},
        "stop every process acad helper.exe (taskkill /f /im)  =>  taskkill started\r\n",
-       {{taskkill, {"/f", "/im", "acad helper.exe"}, true}}},
+       {{taskkill, {"/f", "/im", "acad helper.exe"}, true, ""}}},
       {"stop refused", false, false, StopProcess{"x.exe"}, "=>  failed, ignored: taskkill could not be started\r\n",
-       {{taskkill, {"/f", "/im", "x.exe"}, true}}},
+       {{taskkill, {"/f", "/im", "x.exe"}, true, ""}}},
       {"start", true, false, StartProgram{"C:\\Old\\Uninstall.exe"}, "start C:\\Old\\Uninstall.exe  =>  started\r\n",
-       {{"C:\\Old\\Uninstall.exe", {}, false}}},
+       {{"C:\\Old\\Uninstall.exe", {}, false, ""}}},
       {"start refused", false, false, StartProgram{"C:\\Old\\Uninstall.exe"}, "start C:\\Old\\Uninstall.exe  =>  failed, ignored: ",
-       {{"C:\\Old\\Uninstall.exe", {}, false}}},
+       {{"C:\\Old\\Uninstall.exe", {}, false, ""}}},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -499,12 +498,13 @@ TEST_F(RunnerTest, StartUpActionsLogWhatCameOfThem) {
 
 // A step and its action in plain words, as the log and the dry run show them.
 TEST(DescribeTest, PlainWords) {
-  EXPECT_EQ(DescribeStep(Step{10, std::nullopt, "正在安装", std::nullopt, CopyFolderContents{"C:\\a", "C:\\b"}, true}),
+  EXPECT_EQ(DescribeStep(Step{10, std::nullopt, "正在安装", std::nullopt, CopyFolderContents{"C:\\a", "C:\\b"}, true, std::nullopt, {}}),
             "[progress 10, status \"正在安装\"] copy folder contents C:\\a -> C:\\b");
   EXPECT_EQ(DescribeAction(AddProfileFolder{FolderList::SupportPath, RegRoot::Users, "Software\\Autodesk\\R18\\Profiles",
                                             "ACAD", "C:\\x", RegView::Explicit64}),
             "add support path \"C:\\x\" under HKEY_USERS\\*\\Software\\Autodesk\\R18\\Profiles\\*\\General[ACAD] (Win64)");
   EXPECT_EQ(DescribeAction(DeleteValue{RegRoot::LocalMachine, "SOFTWARE\\QLX\\QLX", "[Win32]AutoCAD2010中文版", RegView::Explicit32}),
             "delete value HKEY_LOCAL_MACHINE\\SOFTWARE\\QLX\\QLX[[Win32]AutoCAD2010中文版] (Win32)");
-  EXPECT_EQ(DescribeStep(Step{0, std::nullopt, std::nullopt, false, std::monostate{}, true}), "[progress 0, animation off]");
+  EXPECT_EQ(DescribeStep(Step{0, std::nullopt, std::nullopt, false, std::monostate{}, true, std::nullopt, {}}),
+            "[progress 0, animation off]");
 }

@@ -74,10 +74,19 @@ TEST_F(UninstallPlanTest, AllTickedRemovesVersionsThenSharedParts) {
   const Plan plan = PlanUninstallation(ini, Request({{0, true, true}, {1, false, false}}));
   EXPECT_EQ(Removed(plan), (std::vector<std::string>{kInstallFolder + "\\AutoCAD2021", kInstallFolder,
                                                      "C:\\ProgramData\\Programs\\青龙系列\\QLX"}));
-  EXPECT_EQ(All<engine::DeleteValue>(plan), (std::vector<engine::DeleteValue>{{RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX",
-                                                               "[Win64]AutoCAD2021中文版", platform::RegView::Explicit32}}));
+  EXPECT_EQ(All<engine::DeleteValue>(plan),
+            (std::vector<engine::DeleteValue>{
+                {RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", "QLX4.0",
+                 platform::RegView::Explicit64},
+                {RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", "[Win64]AutoCAD2021中文版", platform::RegView::Explicit32}}));
+  EXPECT_EQ(All<engine::RemoveFile>(plan),
+            (std::vector<engine::RemoveFile>{{"C:\\windows\\SysWOW64\\QLX4.0ProfileSync.exe"}}));
   EXPECT_EQ(All<engine::DeleteKey>(plan),
-            (std::vector<engine::DeleteKey>{{RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", platform::RegView::Explicit32}}));
+            (std::vector<engine::DeleteKey>{
+                {RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX\\ProfileSync\\[Win64]AutoCAD2021中文版",
+                 platform::RegView::Explicit32},
+                {RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX\\ProfileSync", platform::RegView::Explicit32},
+                {RegRoot::LocalMachine, "SOFTWARE\\青龙系列\\QLX", platform::RegView::Explicit32}}));
   EXPECT_EQ(All<RemoveSeriesLeftovers>(plan),
             (std::vector<RemoveSeriesLeftovers>{
                 {"SOFTWARE\\青龙系列", "C:\\ProgramData\\Programs\\青龙系列", "D:\\Apps\\青龙系列"}}));
@@ -166,7 +175,10 @@ TEST_F(UninstallPlanTest, WhatEachVersionRemoves) {
     WriteConfig(c.config);
     const Plan plan = PlanUninstallation(ini, Request(c.versions));
     EXPECT_EQ(Removed(plan), c.removed);
-    EXPECT_EQ(All<engine::DeleteValue>(plan).size(), c.markers);
+    const auto markers = All<engine::DeleteValue>(plan);
+    EXPECT_EQ(std::count_if(markers.begin(), markers.end(),
+                            [](const engine::DeleteValue& d) { return d.path == "SOFTWARE\\青龙系列\\QLX"; }),
+              static_cast<std::ptrdiff_t>(c.markers));
     EXPECT_EQ(All<RemoveProfileFolder>(plan).size() + All<RemoveStartupKey>(plan).size() +
                   All<RemoveMenuGroup>(plan).size(),
               c.profileSteps);

@@ -73,16 +73,53 @@ TEST_P(UninstallerRefusalTest, EndsBeforeAnyPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Order, UninstallerRefusalTest,
-    ::testing::Values(RefusalCase{"AnotherCopy", true, false, {}, platform::kExitAnotherCopyRunning},
+    ::testing::Values(RefusalCase{"AnotherCopy", true, false, {}, platform::kExitRetryLater},
                       RefusalCase{"NotAdministrator", false, false, {"您不具备当前计算机管理员身份，无权卸载！|警告"},
-                                  platform::kExitRefused},
+                                  platform::kExitNotAdministrator},
                       RefusalCase{"AutoCadRunning", false, true, {"AutoCAD正在运行，请先将其关闭！|警告"},
-                                  platform::kExitRefused}),
+                                  platform::kExitRetryLater}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// Only the copy an installation made, under the name it gives it (letter case aside),
+// removes itself and its configuration; a setup package's Uninstall.exe beside
+// QlxInstaller.exe run on a machine with nothing installed leaves the package whole,
+// and the log says why.
+TEST_F(UninstallerPagesTest, OnlyTheInstalledCopyRemovesItself) {
+  const struct {
+    std::string program, configuration;
+    bool removesItself;
+  } cases[] = {
+      {kUninstallerPath, kUninstallerIni, true},
+      {"C:\\QLX&测试\\qlx4.0uninstall.EXE", "C:\\QLX&测试\\qlx4.0uninstall.ini", true},
+      {"C:\\Setup\\Uninstall.exe", "C:\\Setup\\Uninstall.ini", false},
+      {"C:\\Setup\\QLX4.0Uninstall.exe.bak.exe", "C:\\Setup\\QLX4.0Uninstall.exe.bak.ini", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    headless::ResetMachine();
+    SetUp();
+    const std::string folder = c.program.substr(0, c.program.rfind('\\'));
+    headless::SetProgramFilePath(c.program);
+    headless::PutFile(c.program, "program");
+    if (c.configuration != kUninstallerIni) WriteConfig(c.configuration, kUninstallConfig);
+    headless::PutFile(folder + "\\QlxInstaller.exe", "installer");
+    StartUninstaller();
+    ASSERT_EQ(VisibleName(), "Form8");
+    Click("Form8", "command2");
+    EXPECT_EQ(platform::PathExists(c.configuration), !c.removesItself);
+    EXPECT_EQ(platform::PathExists(folder + "\\DelMe.bat"), c.removesItself);
+    EXPECT_EQ(headless::StartedPrograms().size(), c.removesItself ? 1u : 0u);
+    EXPECT_TRUE(platform::PathExists(c.program));  // the batch, not the program, deletes it
+    const std::string log = platform::ReadFileBytes(uninstaller->Session().Log().path()).value_or("");
+    EXPECT_EQ(log.find("kept: not the installed copy") != std::string::npos, !c.removesItself) << log;
+    TearDown();
+  }
+}
 
 // Without a configuration, or with no version to remove, start-up goes straight to the
 // finish page for a full removal: Finish then takes the uninstall entry, the
-// configuration and the program away.
+// configuration and the program away; a program that knows no product is not the
+// installed copy and stays.
 TEST_F(UninstallerPagesTest, NothingToChooseShowsFinishForFullRemoval) {
   for (bool withConfiguration : {false, true}) {
     SCOPED_TRACE(withConfiguration);
@@ -99,7 +136,7 @@ TEST_F(UninstallerPagesTest, NothingToChooseShowsFinishForFullRemoval) {
     Click("Form8", "command2");
     EXPECT_TRUE(headless::ProgramEnded());
     EXPECT_FALSE(platform::PathExists(kUninstallerIni));
-    EXPECT_TRUE(platform::PathExists("C:\\Windows\\SysWOW64\\DelMe.bat"));
+    EXPECT_EQ(platform::PathExists("C:\\Windows\\SysWOW64\\DelMe.bat"), withConfiguration);
     // Without a configuration the entry's name is unknown: the Uninstall key itself is
     // named, and it has subkeys, so it stays.
     const bool entryKept = !withConfiguration;

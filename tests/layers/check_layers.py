@@ -2,7 +2,7 @@
 """Fails when an #include breaks the layering of the sources.
 
 Layers, lowest first: platform <- foundation <- config <- engine <- plans <- wizard <- installer,
-uninstaller <- checker. A file may include its own layer and the layers below it; layers
+uninstaller, profilesync <- checker. A file may include its own layer and the layers below it; layers
 of the same height (installer and uninstaller) never include each other,
 and no layer includes code outside the layers (tests, samples, icons, bench).
 
@@ -26,6 +26,7 @@ LAYER_HEIGHT = {
     "wizard": 5,
     "installer": 6,
     "uninstaller": 6,
+    "profilesync": 6,
     "checker": 7,
 }
 WINDOWS_ALLOWED = ("platform/win32/", "samples/", "tests/wine/")

@@ -2,8 +2,8 @@
 # Checks the built programs as files, without running them (the i686 ones cannot run
 # here): the expected machine, stripped of symbols, no MinGW runtime DLL to ship beside
 # them, and the manifest that asks Windows for elevation before anything is written
-# under HKLM, and, for the i686 programs that ship, at most 512 KB each. Prints each
-# program's size.
+# under HKLM, no import Windows could take from the program's folder (check_imports.py),
+# and, for the i686 programs that ship, at most 512 KB each. Prints each program's size.
 # Usage: check_programs.sh OBJDUMP MACHINE PROGRAM...
 set -u
 objdump=$1 machine=$2
@@ -11,6 +11,9 @@ shift 2
 failed=0
 size_limit=$((512 * 1024))
 fail() { echo "FAILED: $*"; failed=1; }
+# Debian's interpreter, where python3-pefile is installed.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
 
 for program in "$@"; do
   headers=$("$objdump" -p "$program") || { fail "$program cannot be read"; continue; }
@@ -20,6 +23,7 @@ for program in "$@"; do
   grep -q '\.debug' <<<"$("$objdump" -h "$program")" && fail "$program carries debugging sections"
   imports=$(grep 'DLL Name:' <<<"$headers" | awk '{print tolower($3)}')
   grep -E 'libstdc|libgcc|libwinpthread|mingw' <<<"$imports" && fail "$program needs a MinGW runtime DLL"
+  refused=$("$python" "$(dirname "$0")/check_imports.py" "$program") || { failed=1; grep FAILED <<<"$refused"; }
   manifest=$(strings -e l "$program"; strings "$program")
   grep -q 'requireAdministrator' <<<"$manifest" || fail "$program does not ask for elevation"
   grep -q 'Microsoft.Windows.Common-Controls' <<<"$manifest" || fail "$program does not use common controls 6"

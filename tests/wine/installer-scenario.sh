@@ -12,7 +12,8 @@ qlx_installer_setup() {
   qlx_virtual_desktop
   mkdir -p "$QLX_SETUP_DIR"
   cp -r "$QLX_BUILD_DIR/sample-product/." "$QLX_SETUP_DIR/"
-  cp "$QLX_BUILD_DIR/installer/QlxInstaller.exe" "$QLX_BUILD_DIR/uninstaller/Uninstall.exe" "$QLX_SETUP_DIR/"
+  cp "$QLX_BUILD_DIR/installer/QlxInstaller.exe" "$QLX_BUILD_DIR/uninstaller/Uninstall.exe" \
+    "$QLX_BUILD_DIR/profilesync/QlxProfileSync.exe" "$QLX_SETUP_DIR/"
 }
 
 # Starts the installer in the background; its process id is in $qlx_installer_pid.

@@ -37,7 +37,9 @@
 # is saved in userdef.reg). A second SID would need a persistent wineserver ("wineserver
 # -p") for the whole test, and nothing may then wait for it to exit. The sample machine
 # therefore takes ".DEFAULT" as its second user: Windows lists it under HKEY_USERS too,
-# so the programs visit it like any other loaded user.
+# so the programs visit it like any other loaded user. A logged-on user of a SID of its
+# own is the every_user scenario's, which keeps its wineserver up; the user who is not
+# logged on is a hive file (qlx_simulate_offline_users), which lasts.
 
 QLX_CURRENT_USER_SID=S-1-5-21-0-0-0-1000
 QLX_SIMULATED_FOLDERS=()
@@ -175,7 +177,8 @@ qlx_simulate_autocad() {
 
 # The sample product's machine as samples/product/sample-machine.txt describes it: its
 # AutoCAD versions (view, release key, folder), their profiles (".DEFAULT" and the
-# current user, an English and a Chinese profile each) and AutoCAD's own trusted paths.
+# current user, an English and a Chinese profile each), AutoCAD's own trusted paths and
+# the user who is not logged on (qlx_simulate_offline_users).
 # What the file leaves to AutoCAD is alike in every version: the Chinese profile's
 # support path is REG_EXPAND_SZ, the menu groups are ACAD and EXPRESS, and AcadVBA is a
 # start-up application of AutoCAD's own; an installation and removal of the product
@@ -191,7 +194,7 @@ qlx_simulate_sample_machine() {
     [ "$word" = acad ] || continue
     versions+=("$view|$release|$folder$(_qlx_sample_options "$release")|$common")
   done <"$QLX_SAMPLE_MACHINE_FILE"
-  qlx_simulate_autocad "${versions[@]}"
+  qlx_simulate_autocad "${versions[@]}" && qlx_simulate_offline_users
 }
 
 # "|user=...|profile=...|trusted=..." for RELEASE from the sample machine file, users
@@ -229,4 +232,40 @@ qlx_simulate_menu_group_loaded() {
   _qlx_reg_import "$work/view32" 32 && _qlx_reg_import "$work/view64" 64 || rc=1
   rm -rf "$work"
   return $rc
+}
+
+# The users of the sample machine who are not logged on ("offline SID FOLDER"): each a
+# ProfileList entry and FOLDER\NTUSER.DAT, a hive file in Wine's own text format (the
+# only one Wine loads) holding one "<<Unnamed Profile>>" of every AutoCAD version of the
+# file, with AutoCAD's support path, empty trusted paths and the ACAD menu group. Wine
+# keeps no change made in a mounted hive, so the file stays as written here whatever
+# the programs do in it.
+qlx_simulate_offline_users() {
+  local word sid folder rest body hive rc=0
+  body=$(mktemp "${QLX_WINE_DIR:-/tmp}/offline.XXXXXX")
+  while read -r word sid folder rest; do
+    [ "$word" = offline ] || continue
+    printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList\\%s]\r\n' "$sid" >>"$body"
+    printf '"ProfileImagePath"=%s\r\n\r\n' "$(_qlx_reg_string "$folder")" >>"$body"
+    hive="$(qlx_prefix_path "$folder")/NTUSER.DAT"
+    mkdir -p "$(dirname "$hive")"
+    _qlx_offline_hive "$sid" >"$hive"
+  done <"$QLX_SAMPLE_MACHINE_FILE"
+  _qlx_reg_import "$body" 64 || rc=1
+  rm -f "$body" "$body.reg"
+  return $rc
+}
+
+# Wine's hive text: key names relative to the hive, "\\" between their levels.
+_qlx_offline_hive() {
+  local sid=$1 word view release folder key
+  printf 'WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\User\\\\%s\n\n#arch=win64\n\n' "$sid"
+  while read -r word view release folder; do
+    [ "$word" = acad ] || continue
+    key="Software\\\\Autodesk\\\\AutoCAD\\\\${release//\\/\\\\}\\\\Profiles\\\\<<Unnamed Profile>>"
+    folder=${folder%\\}
+    printf '[%s\\\\General]\n"ACAD"=%s\n\n' "$key" "$(_qlx_reg_string "$folder\\support;")"
+    printf '[%s\\\\Variables]\n"TRUSTEDPATHS"=""\n\n' "$key"
+    printf '[%s\\\\Menus]\n"Group1"="ACAD"\n\n' "$key"
+  done <"$QLX_SAMPLE_MACHINE_FILE"
 }

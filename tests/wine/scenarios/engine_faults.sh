@@ -6,7 +6,8 @@
 #    the installer shows "错误" with the reason and ends without its finish page;
 #  - an installation that partly fails: a product file held open, and a folder where a
 #    shared file must go; the installation completes, and one "提示" notice names both
-#    places and the run log, which says why;
+#    places and the run log, which says why; the version stays unmarked, and the next
+#    installation, with both places free, completes it;
 #  - a removal that partly fails: the product file still held open; the notice names
 #    the folder that could not be removed, and the uninstaller reaches its finish page.
 set -u
@@ -78,8 +79,19 @@ check "install partly fails: the log says which file was not copied" \
 check "install partly fails: the log names the shared file too" \
   "^.*  not copied $(literal "$installed\\QLX Shared\\readme.txt")  =>  " "$log_text"
 qlx_walk_installer_finish 1604 || { qlx_checks_summary engine_faults; exit 1; }
-check "install partly fails: the version is installed all the same" 'AutoCAD2010简体中文版 +REG_SZ +Y' \
+check_not "install partly fails: the version stays unmarked, for the next run" 'AutoCAD2010简体中文版 +REG_SZ +Y' \
   "$(qlx_reg_query_utf8 'HKLM\SOFTWARE\青龙系列\QLX' /reg:32)"
+
+# ---- the next installation, with the file free and the folder gone, completes it
+release_files
+rm -rf "$readme"
+qlx_walk_installer_to_folder_page || { qlx_checks_summary engine_faults; exit 1; }
+ud chord -w Form7 N >/dev/null
+qlx_walk_installer_finish 0 || { qlx_checks_summary engine_faults; exit 1; }
+check "the next installation: the version is installed" 'AutoCAD2010简体中文版 +REG_SZ +Y' \
+  "$(qlx_reg_query_utf8 'HKLM\SOFTWARE\青龙系列\QLX' /reg:32)"
+check "the next installation: the shared file is in place" '^found$' "$([ -f "$readme" ] && echo found)"
+hold_file "$installed\\AutoCAD2010\\qlx.lsp"
 
 # ---- the removal partly fails: the product file is still held open
 qlx_start_uninstaller

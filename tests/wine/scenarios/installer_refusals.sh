@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # QlxInstaller refuses to start: without its configuration file it shows the error
-# before any page, and beside a running acad.exe it shows the AutoCAD warning; each
-# time the program then ends, refused (1625). A second copy beside a running one ends at
-# once and silently (1618).
+# before any page and ends with 1619, and beside a running acad.exe it shows the AutoCAD
+# warning and ends with 1618, which deployment tools retry. A second copy beside a
+# running one ends at once and silently (1618).
 set -u
 source "$QLX_SOURCE_DIR/tests/wine/harness.sh"
 source "$QLX_SOURCE_DIR/tests/wine/checks.sh"
@@ -16,7 +16,7 @@ qlx_start_installer
 qlx_answer_start_up_message ok
 check "missing configuration" "^message .*title=错误 text=安装配置文件不存在，安装中止！$" "$qlx_answer"
 check_not "no page was visible before it" "name=Form" "$qlx_windows_seen"
-check_exit_code "the program ends, refused (1625)" "$qlx_installer_pid" 1625
+check_exit_code "the program ends: no configuration (1619)" "$qlx_installer_pid" 1619
 # On 64-bit Windows the control goes to SysWOW64, the folder the wizard scenario finds it in.
 check_not "the button control is not put in place" "xpbutton" "$(ls "$(qlx_prefix_path "$QLX_SYSTEM_FOLDER")")"
 mv "$QLX_SETUP_DIR/QlxInstaller.ini.away" "$QLX_SETUP_DIR/QlxInstaller.ini"
@@ -41,6 +41,6 @@ qlx_start_installer
 qlx_answer_start_up_message ok
 check "AutoCAD running" "^message .*title=警告 text=AutoCAD正在运行，请先将其关闭！$" "$qlx_answer"
 check_not "no page was visible before it" "name=Form" "$qlx_windows_seen"
-check_exit_code "the program ends, refused (1625)" "$qlx_installer_pid" 1625
+check_exit_code "the program ends: try again later (1618)" "$qlx_installer_pid" 1618
 
 qlx_checks_summary installer_refusals

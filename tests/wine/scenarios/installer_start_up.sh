@@ -44,7 +44,7 @@ answer_old_release() {  # BUTTON: answers the question; the installer must end w
   qlx_answer_start_up_message "$1"
   check "$1: the question names the release whose uninstaller exists" "$question" "$qlx_answer"
   check_not "$1: no page was visible" "name=Form" "$qlx_windows_seen"
-  check_exit_code "$1: the installer ends, refused (1625)" "$qlx_installer_pid" 1625
+  check_exit_code "$1: the installer ends: an older release (1638)" "$qlx_installer_pid" 1638
 }
 cp "$sleeper" "$old_uninstaller"
 

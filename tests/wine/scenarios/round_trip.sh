@@ -102,10 +102,10 @@ check_not "no marker for 2014, which is not on the machine" 'AutoCAD2014' "$(gre
 check_not "the product key is in the 32-bit view only" "^reg$tab$(literal "$hklm64\\青龙系列")" "$after"
 
 for line in "DisplayName${tab}REG_SZ${tab}青龙建筑QLX4.0" \
-  "UninstallString${tab}REG_SZ${tab}$system\\QLX4.0Uninstall.exe" "DisplayVersion${tab}REG_SZ${tab}4.0" \
+  "UninstallString${tab}REG_SZ${tab}\"$system\\QLX4.0Uninstall.exe\"" "DisplayVersion${tab}REG_SZ${tab}4.0" \
   "Publisher${tab}REG_SZ${tab}青龙软件工作室" "InstallLocation${tab}REG_SZ${tab}$installed" \
   "URLInfoAbout${tab}REG_SZ${tab}http://www.example.com/qlx" "DisplayIcon${tab}REG_SZ${tab}$system\\QLX4.0Uninstall.exe" \
-  "NoModify${tab}REG_DWORD${tab}0x00000001" "NoRepair${tab}REG_DWORD${tab}0x00000001"; do
+  "ModifyPath${tab}REG_SZ${tab}\"C:\\Setup\\QlxInstaller.exe\" /REPAIR"; do
   check_line "uninstall entry: ${line%%$tab*}" "reg$tab$uninstall_key$tab$line" "$after"
 done
 check "uninstall entry: EstimatedSize in KB, not 0" \
@@ -160,7 +160,7 @@ check_line "shortcut to the help page, no icon of its own" \
   "$programs\\QLX\\青龙建筑帮助.lnk${tab}target=$shared\\青龙建筑帮助.htm${tab}icon=,0" "$shortcuts"
 
 log=$(qlx_walk_logs | head -1)
-check "the installation's log in the temporary folder" '/Temp/QLX4\.0-[0-9]{8}-[0-9]{6}\.log$' "$log"
+check "the installation's log in the temporary folder" '/Temp/QLX4\.0-[0-9]{8}-[0-9]{6}-[0-9a-f]{12}\.log$' "$log"
 check "the log names the steps" 'create shortcut .*卸载青龙建筑\.lnk' "$(cat "$log" 2>/dev/null)"
 check "the log: the control copied" 'copy file .*xpbutton\.ocx  =>  done' "$(installation_steps "$log")"
 check "the log: the control registered" 'register control .*xpbutton\.ocx  =>  done' "$(installation_steps "$log")"
@@ -196,14 +196,16 @@ check_not "second installation: the control is not copied nor registered again" 
 cp "$QLX_WINE_DIR/kept-xpbutton.ocx" "$control_file" 2>/dev/null
 wine reg import "$kept_control_class" >/dev/null 2>&1
 second_log=$(qlx_walk_logs | grep -vxF -- "$logs_before")
-check "second installation: its own log" '^/.*/QLX4\.0-[0-9]{8}-[0-9]{6}\.log$' "$second_log"
+check "second installation: its own log" '^/.*/QLX4\.0-[0-9]{8}-[0-9]{6}-[0-9a-f]{12}\.log$' "$second_log"
 second_steps=$(installation_steps "$second_log")
 check "second installation: the log copies 2010's folder" 'copy folder contents .*\\AutoCAD2010  =>  done' "$second_steps"
 # Files, keys and values the first installation made are equal when written again: only
-# the log can show that a common step ran twice (start-up's own steps are left out above).
+# the log can show that a common step ran twice (start-up's own steps are left out above;
+# 2010's marker and its record for the logon sync are its own). Every run that goes
+# through ends with the DisplayVersion, the product's detection.
 check_not "second installation: the log repeats no common step" '.' \
   "$(grep -E '^[0-9:]+  (copy common item|copy file|register control|register file type|create key|create folder|create shortcut|write) ' <<<"$second_steps" |
-    grep -vF '[[Win32]AutoCAD2010简体中文版]')"
+    grep -vF -e '[[Win32]AutoCAD2010简体中文版]' -e 'ProfileSync\[Win32]AutoCAD2010简体中文版' -e '[DisplayVersion]')"
 qlx_machine_state "$state.2b" || exit 1
 again=$(cat "$state.2b")
 check_line "second installation: 2010's marker" "reg$tab$product_key$tab[Win32]AutoCAD2010简体中文版${tab}REG_SZ${tab}Y" "$again"

@@ -49,25 +49,25 @@ refuse() {
   check_as_before "$what: nothing installed" "$before"
 }
 mv "$QLX_SETUP_DIR/QlxInstaller.ini" "$QLX_SETUP_DIR/QlxInstaller.ini.away"
-refuse "no configuration" 1625 '错误：安装配置文件不存在，安装中止！' "$installer /VERYSILENT"
+refuse "no configuration" 1619 '错误：安装配置文件不存在，安装中止！' "$installer /VERYSILENT"
 mv "$QLX_SETUP_DIR/QlxInstaller.ini.away" "$QLX_SETUP_DIR/QlxInstaller.ini"
 refuse "a version that cannot be installed here" 1639 '/VERSIONS：版本编号 1（.*AutoCAD2014.*）在本机不能选择' \
   "$installer /VERYSILENT /VERSIONS=0,1"
-refuse "a bad command line" 1639 '无法识别的命令行参数“/QUIET”' "$installer /VERYSILENT /QUIET"
+refuse "a bad command line" 1639 '无法识别的命令行参数“/PASSIVE”' "$installer /VERYSILENT /PASSIVE"
 mv "$QLX_SETUP_DIR/Uninstall.ini" "$QLX_SETUP_DIR/Uninstall.ini.away"
-refuse "a source file missing" 1625 '警告：安装源文件‘C:\\Setup\\Uninstall\.ini’可能被非法移动或删除' "$installer -verysilent"
+refuse "a source file missing" 1612 '警告：安装源文件‘C:\\Setup\\Uninstall\.ini’可能被非法移动或删除' "$installer -verysilent"
 mv "$QLX_SETUP_DIR/Uninstall.ini.away" "$QLX_SETUP_DIR/Uninstall.ini"
 older=$(qlx_prefix_path "$QLX_SYSTEM_FOLDER\\QLX3.0Uninstall.exe")
 echo old >"$older"
 qlx_machine_state "$state.older" || exit 1
-refuse "an older release" 1625 '您已经安装过旧版本QLX3\.0.*（取消）' "$installer /VERYSILENT" "$state.older"
+refuse "an older release" 1638 '您已经安装过旧版本QLX3\.0.*（取消）' "$installer /VERYSILENT" "$state.older"
 check "the older release's uninstaller is left alone" 'old' "$(cat "$older")"
 rm -f "$older"
 cp "$QLX_BUILD_DIR/tests/wine/fixtures/acad.exe" "$QLX_WINE_DIR/acad.exe"
 wine "$QLX_WINE_DIR/acad.exe" >/dev/null 2>&1 &
 acad_pid=$!
 qlx_wait_for 10 qlx_process_running acad.exe || echo "acad.exe is not listed among the processes"
-refuse "AutoCAD running" 1625 '警告：AutoCAD正在运行，请先将其关闭！' "$installer /VERYSILENT"
+refuse "AutoCAD running" 1618 '警告：AutoCAD正在运行，请先将其关闭！' "$installer /VERYSILENT"
 kill "$acad_pid" 2>/dev/null
 qlx_wait_for 10 bash -c '! qlx_process_running acad.exe' 2>/dev/null || sleep 2
 
@@ -110,7 +110,7 @@ for line in "Version${tab}REG_SZ${tab}4.0" "InstallPath${tab}REG_SZ${tab}$instal
   check_line "product key: ${line%%$tab*}" "reg$tab$product_key$tab$line" "$after"
 done
 for line in "DisplayName${tab}REG_SZ${tab}青龙建筑QLX4.0" "DisplayVersion${tab}REG_SZ${tab}4.0" \
-  "UninstallString${tab}REG_SZ${tab}$system\\QLX4.0Uninstall.exe" \
+  "UninstallString${tab}REG_SZ${tab}\"$system\\QLX4.0Uninstall.exe\"" \
   "QuietUninstallString${tab}REG_SZ${tab}\"$system\\QLX4.0Uninstall.exe\" /VERYSILENT"; do
   check_line "uninstall entry: ${line%%$tab*}" "reg$tab$uninstall_key$tab$line" "$after"
 done

@@ -2,9 +2,10 @@
 # The uninstaller with nothing it could remove goes straight to its finish page, and
 # Finish removes what is left of the product: the installed uninstaller with its
 # configuration but no version installed (its uninstall entry and configuration go, a
-# configured helper program that runs is stopped at start), and an uninstaller without
-# a configuration file (it knows no product: the other uninstall entries stay). Each
-# time the batch file deletes the program and itself.
+# configured helper program that runs is stopped at start; the batch file deletes the
+# program and itself), and an uninstaller without a configuration file (it knows no
+# product, so neither the other uninstall entries nor the program, which it cannot tell
+# for an installed copy, go).
 set -u
 source "$QLX_SOURCE_DIR/tests/wine/harness.sh"
 source "$QLX_SOURCE_DIR/tests/wine/checks.sh"
@@ -72,9 +73,9 @@ mkdir -p "$tools"
 cp "$QLX_SETUP_DIR/Uninstall.exe" "$tools/Uninstall.exe"
 echo kept >"$tools/notes.txt"
 finish_at_once "no configuration" 'C:\Tools\Uninstall.exe'
-qlx_wait_for 10 none_of "$tools/Uninstall.exe" "$tools/DelMe.bat"
-check "no configuration: the program and DelMe.bat are gone, the folder's other file stays" '^notes\.txt$' \
-  "$(ls "$tools")"
+sleep 3  # as long as a batch would take to delete the program
+check_line "no configuration: the program and the folder's other file stay, no DelMe.bat" 'notes.txt Uninstall.exe' \
+  "$(ls "$tools" | xargs)"
 check "no configuration: the other uninstall entries stay" '其他产品' "$(qlx_reg_query_utf8 "$uninstall_root\\Other" /reg:32)"
 
 qlx_checks_summary uninstaller_nothing_to_remove

@@ -57,8 +57,9 @@ TEST(WineRegisterServer, SampleControlRoundTrip) {
   EXPECT_EQ(ClassesText(progId + "\\CLSID"), "");
 }
 
-// Files that cannot be loaded, libraries without the entry point and entry points that
-// fail each give their code.
+// Files that cannot be loaded (a name without its folder among them: it would be
+// searched for), libraries without the entry point and entry points that fail each
+// give their code.
 TEST(WineRegisterServer, FailureCodes) {
   const struct {
     std::string path;
@@ -68,7 +69,7 @@ TEST(WineRegisterServer, FailureCodes) {
       {Fixture("no_such_file.ocx"), kRegisterNotLoaded, kRegisterNotLoaded},
       {BuildFolderFile("CMakeCache.txt"), kRegisterNotLoaded, kRegisterNotLoaded},  // not a library
       {Fixture("no_entry_point.dll"), kRegisterNoEntryPoint, kRegisterNoEntryPoint},
-      {"kernel32.dll", kRegisterNoEntryPoint, kRegisterNoEntryPoint},
+      {"kernel32.dll", kRegisterNotLoaded, kRegisterNotLoaded},
       {Fixture("failing_entry_point.dll"), kRegisterFailed, kUnregisterFailed},
   };
   for (const auto& c : cases) {

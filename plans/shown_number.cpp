@@ -1,4 +1,4 @@
-#include "installer/shown_number.h"
+#include "plans/shown_number.h"
 
 #include <cmath>
 #include <cstdint>

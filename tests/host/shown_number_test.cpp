@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "installer/shown_number.h"
+#include "plans/shown_number.h"
 
 using namespace qlx::installer;
 

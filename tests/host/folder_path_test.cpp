@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "installer/folder_path.h"
+#include "plans/folder_path.h"
 
 using namespace qlx::installer;
 
