@@ -5,11 +5,11 @@
 #include <optional>
 #include <utility>
 
-#include "platform/background_work.h"
 #include "platform/file_system.h"
 #include "platform/held_entry.h"
 #include "platform/system_error.h"
 #include "platform/text.h"
+#include "platform/worker_thread.h"
 
 namespace qlx {
 
@@ -136,8 +136,8 @@ void CopyFileInto(const std::string& from, const HeldEntry& folder, const std::s
   PlaceCopy(WriteBytes(from, folder, name, existing), folder, failed);
 }
 
-// The files of one level two at a time: while one file's bytes are written on a thread
-// of their own, this thread writes the next one's, so one file is being read while the
+// The files of one level two at a time: while one file's bytes are written on the
+// worker thread, this thread writes the next one's, so one file is being read while the
 // other is written. All else happens on this thread in the listing's order, as one file
 // at a time would have it: each file's failure or placing, then its notice. When
 // something ends the run (an exception, from a notice or a copy), the later file of
@@ -145,8 +145,8 @@ void CopyFileInto(const std::string& from, const HeldEntry& folder, const std::s
 class FilesInFlight {
  public:
   FilesInFlight(const HeldEntry& folder, const Existing& existing, std::vector<TreeFailure>& failed,
-                const AfterEachFile& afterEachFile)
-      : folder_(folder), existing_(existing), failed_(failed), afterEachFile_(afterEachFile) {}
+                const AfterEachFile& afterEachFile, platform::WorkerThread& beside)
+      : folder_(folder), existing_(existing), failed_(failed), afterEachFile_(afterEachFile), beside_(beside) {}
   FilesInFlight(const FilesInFlight&) = delete;
   FilesInFlight& operator=(const FilesInFlight&) = delete;
 
@@ -158,10 +158,9 @@ class FilesInFlight {
     const Waiting earlier = *std::exchange(waiting_, std::nullopt);
     Outcome first;
     Outcome second;
-    {
-      platform::BackgroundWork beside([&] { first = Write(earlier.from, earlier.name); });
-      second = Write(from, name);
-    }
+    beside_.Start([&] { first = Write(earlier.from, earlier.name); });
+    second = Write(from, name);
+    beside_.Wait();
     try {
       Conclude(first);
     } catch (...) {
@@ -210,16 +209,18 @@ class FilesInFlight {
   const Existing& existing_;
   std::vector<TreeFailure>& failed_;
   const AfterEachFile& afterEachFile_;
+  platform::WorkerThread& beside_;
   std::optional<Waiting> waiting_;
 };
 
 void CopyLevel(const std::string& source, const HeldEntry& destination, std::vector<TreeFailure>& failed,
-               const AfterEachFile& afterEachFile);
+               const AfterEachFile& afterEachFile, platform::WorkerThread& beside);
 
 // The folder is made when missing, then opened as itself: a link or a file of that name
 // is named and nothing goes into it.
 void CopyFolderInto(const std::string& from, const HeldEntry& folder, const std::string& name,
-                    const Existing& existing, std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile) {
+                    const Existing& existing, std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile,
+                    platform::WorkerThread& beside) {
   const std::string to = ChildPath(PathOf(folder), name);
   const auto there = existing.find(name);
   if (there != existing.end() && there->second.isLink) return failed.push_back({to, 0, true});
@@ -229,15 +230,16 @@ void CopyFolderInto(const std::string& from, const HeldEntry& folder, const std:
   if (!level) return failed.push_back({to, notMade ? notMade : platform::LastErrorCode()});
   if (KindOf(level) == EntryKind::Link) return failed.push_back({to, 0, true});
   if (KindOf(level) != EntryKind::Folder) return failed.push_back({to, notMade ? notMade : kAlreadyExists});
-  CopyLevel(from, level, failed, afterEachFile);
+  CopyLevel(from, level, failed, afterEachFile, beside);
 }
 
 // A link in the source may lead anywhere, an ancestor too (copying for ever): it is
 // left out and reported, never followed.
 void CopyEntries(const std::string& source, const std::vector<platform::DirEntry>& entries,
-                 const HeldEntry& destination, std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile) {
+                 const HeldEntry& destination, std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile,
+                 platform::WorkerThread& beside) {
   const Existing existing = ListExisting(destination);
-  FilesInFlight files(destination, existing, failed, afterEachFile);
+  FilesInFlight files(destination, existing, failed, afterEachFile, beside);
   for (const auto& entry : entries) {
     const std::string from = source + "\\" + entry.name;
     if (!entry.isDirectory && !entry.isLink) {
@@ -248,17 +250,17 @@ void CopyEntries(const std::string& source, const std::vector<platform::DirEntry
     if (entry.isLink) {
       failed.push_back({ChildPath(PathOf(destination), entry.name), 0, true});
     } else {
-      CopyFolderInto(from, destination, entry.name, existing, failed, afterEachFile);
+      CopyFolderInto(from, destination, entry.name, existing, failed, afterEachFile, beside);
     }
   }
   files.Finish();
 }
 
 void CopyLevel(const std::string& source, const HeldEntry& destination, std::vector<TreeFailure>& failed,
-               const AfterEachFile& afterEachFile) {
+               const AfterEachFile& afterEachFile, platform::WorkerThread& beside) {
   const auto entries = platform::ListDirectory(source);
   if (!entries) return failed.push_back({PathOf(destination), platform::LastErrorCode()});
-  CopyEntries(source, *entries, destination, failed, afterEachFile);
+  CopyEntries(source, *entries, destination, failed, afterEachFile, beside);
 }
 
 // ---- Removal: each level held while its children go, each child opened as itself ----
@@ -365,7 +367,8 @@ std::vector<TreeFailure> CopyFolderContents(const std::string& source, const std
   if (IsLinkAsOpened(root)) return {{destination, 0, true}};
   if (KindOf(root) != EntryKind::Folder) return {{destination, kNotAFolder}};
   std::vector<TreeFailure> failed;
-  CopyEntries(source, *entries, root, failed, afterEachFile);
+  platform::WorkerThread beside;
+  CopyEntries(source, *entries, root, failed, afterEachFile, beside);
   return failed;
 }
 
