@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Start-up of QlxInstaller under Wine: time from its process start to the welcome page
-# on screen, against a minimal Win32 program that opens one window, in a fresh prefix
-# with two AutoCAD versions: once with the sample product's configuration, once with a
-# generated one of 501 platform sections (the most detection reads), the sample's
-# sections repeated. Prints every run and the medians; asserts nothing. The figures are the probe's (tests/wine/startup/startup_probe.cpp).
+# on screen, in a fresh prefix with two AutoCAD versions, against three yardsticks timed
+# in the same run: a minimal Win32 program that opens one window, the same program with
+# the programs' manifest and common controls started (the theme's own cost), and an NSIS
+# "Modern UI" wizard with a Simplified Chinese welcome page (bench/nsis_welcome.nsi, the
+# kind of installer users already know). The installer runs once with the sample
+# product's configuration and, against the bare program, once with a generated one of
+# 501 platform sections (the most detection reads), the sample's sections repeated.
+# Prints every run and the medians; asserts nothing. The figures are the probe's
+# (tests/wine/startup/startup_probe.cpp). Installs Debian's nsis when missing, as root.
 #
 #   QLX_BUILD_DIR=<win64 build folder> QLX_SOURCE_DIR=<sources> bench/startup_bench.sh [RUNS]
 #
@@ -23,7 +28,10 @@ setup="$WINEPREFIX/drive_c/Setup"
 mkdir -p "$setup"
 cp -r "$QLX_BUILD_DIR/sample-product/." "$setup/"
 cp "$QLX_BUILD_DIR/installer/QlxInstaller.exe" "$QLX_BUILD_DIR/uninstaller/Uninstall.exe" "$setup/"
-cp "$QLX_BUILD_DIR/tests/wine/startup/qlx_minimal_window.exe" "$setup/"
+cp "$QLX_BUILD_DIR/tests/wine/startup/qlx_minimal_window.exe" "$QLX_BUILD_DIR/tests/wine/startup/qlx_themed_window.exe" \
+  "$setup/"
+command -v makensis >/dev/null || apt-get install -y nsis >/dev/null || exit 1
+makensis -V1 -DOUTFILE="$setup/nsis_welcome.exe" "$QLX_SOURCE_DIR/bench/nsis_welcome.nsi" >/dev/null || exit 1
 qlx_simulate_autocad \
   '32|R18.0\ACAD-8001:804|C:\Program Files (x86)\AutoCAD 2010' \
   '64|R22.0\ACAD-1001:804|C:\Program Files\Autodesk\AutoCAD 2018' || exit 1
@@ -41,16 +49,23 @@ awk '
   END { for (i = 0; i <= 500; i++) printf "[%d]\n%s", i, body[i % count] }
 ' "$sample" | iconv -f UTF-8 -t CP936 >"$big/QlxInstaller.ini"
 
-probe() {  # configuration folder
+probe() {  # configuration folder, yardstick
   wine "$QLX_BUILD_DIR/tests/wine/startup/qlx_startup_probe.exe" "$runs" \
-    "$1\QlxInstaller.exe" 'C:\Setup\qlx_minimal_window.exe' 2>/dev/null | tr -d '\r'
+    "$1\QlxInstaller.exe" 'C:\Setup\'"$2" 2>/dev/null | tr -d '\r'
 }
 echo "A = QlxInstaller.exe to its welcome page (sample configuration, 3 platform sections),"
 echo "B = a minimal one-window program"
-probe 'C:\Setup'
+probe 'C:\Setup' qlx_minimal_window.exe
 echo
 echo "A = QlxInstaller.exe to its welcome page (501 platform sections), B = the same minimal program"
-probe 'C:\Setup501'
+probe 'C:\Setup501' qlx_minimal_window.exe
+echo
+echo "A = QlxInstaller.exe (sample configuration), B = the one-window program with the programs'"
+echo "manifest and common controls"
+probe 'C:\Setup' qlx_themed_window.exe
+echo
+echo "A = QlxInstaller.exe (sample configuration), B = an NSIS Modern UI wizard to its welcome page"
+probe 'C:\Setup' nsis_welcome.exe
 
 if [ -n "${QLX_STARTUP_TRACE:-}" ]; then
   relayed='CreateThread;CoInitializeEx;CoGetObject;CoCreateInstance;InitCommonControlsEx;CreateWindowExW;LoadLibraryW;LoadLibraryExW;SHGetSpecialFolderLocation;MessageBoxW'

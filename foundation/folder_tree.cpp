@@ -1,11 +1,15 @@
 #include "foundation/folder_tree.h"
 
+#include <exception>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "platform/held_entry.h"
 #include "platform/system_error.h"
 #include "platform/text.h"
+#include "platform/worker_thread.h"
 
 namespace qlx {
 
@@ -67,46 +71,156 @@ bool CopyAsFresh(const std::string& from, const HeldEntry& folder, const std::st
          platform::CopyFileNew(from, fresh);
 }
 
-// A file of that name is replaced without ever being written into: the copy is made
-// beside it under a new name, then the old file is deleted as itself and the copy takes
-// its name. So a hard link is never written through, and a copy that fails leaves the
-// old file as it was.
-void ReplaceFile(const std::string& from, const HeldEntry& folder, const std::string& name,
-                 std::vector<TreeFailure>& failed) {
-  const std::string to = ChildPath(PathOf(folder), name);
-  const std::string fresh = to + kFreshCopySuffix;
-  if (!CopyAsFresh(from, folder, name + kFreshCopySuffix)) return failed.push_back({to, platform::LastErrorCode()});
-  uint32_t error = DeleteAsItself(folder, name);
-  if (error == 0 && !platform::RenameEntry(fresh, to)) error = platform::LastErrorCode();
-  if (error == 0) return;
-  failed.push_back({to, error});
-  DeleteAsItself(folder, name + kFreshCopySuffix);
-}
+// A file's copy in two halves. First its bytes: a new file is written under its name; a
+// file of that name is replaced without ever being written into, so the copy is made
+// beside it under a fresh name. Then, in the listing's order, the rest: the failure is
+// named, or the old file is deleted as itself and the fresh copy takes its name. So a
+// hard link is never written through, and a copy that fails leaves the old file as it
+// was. A link listed at the destination is named and left; so is a folder of the name.
+struct FileCopy {
+  enum class Written { Nothing, UnderItsName, UnderFreshName };
+  std::string name;
+  Written written = Written::Nothing;
+  std::optional<TreeFailure> failure;
+};
 
-// A link listed at the destination is named and left; so is a folder of the file's name.
-void CopyFileInto(const std::string& from, const HeldEntry& folder, const std::string& name,
-                  const Existing& existing, std::vector<TreeFailure>& failed) {
+FileCopy WriteBytes(const std::string& from, const HeldEntry& folder, const std::string& name,
+                    const Existing& existing) {
+  FileCopy copy;
+  copy.name = name;
+  const std::string to = ChildPath(PathOf(folder), name);
   const auto there = existing.find(name);
   if (there == existing.end()) {
-    if (platform::CopyFileNew(from, ChildPath(PathOf(folder), name))) return;
+    if (platform::CopyFileNew(from, to)) {
+      copy.written = FileCopy::Written::UnderItsName;
+      return copy;
+    }
     if (platform::LastErrorCode() != kFileExists) {
-      return failed.push_back({ChildPath(PathOf(folder), name), platform::LastErrorCode()});
+      copy.failure = TreeFailure{to, platform::LastErrorCode()};
+      return copy;
     }
   } else if (there->second.isLink) {
-    return failed.push_back({ChildPath(PathOf(folder), name), 0, true});
+    copy.failure = TreeFailure{to, 0, true};
+    return copy;
   } else if (there->second.isDirectory) {
-    return failed.push_back({ChildPath(PathOf(folder), name), kAccessDenied});
+    copy.failure = TreeFailure{to, kAccessDenied};
+    return copy;
   }
-  ReplaceFile(from, folder, name, failed);
+  if (CopyAsFresh(from, folder, name + kFreshCopySuffix)) {
+    copy.written = FileCopy::Written::UnderFreshName;
+  } else {
+    copy.failure = TreeFailure{to, platform::LastErrorCode()};
+  }
+  return copy;
 }
 
+void PlaceCopy(const FileCopy& copy, const HeldEntry& folder, std::vector<TreeFailure>& failed) {
+  if (copy.failure) return failed.push_back(*copy.failure);
+  if (copy.written != FileCopy::Written::UnderFreshName) return;
+  const std::string to = ChildPath(PathOf(folder), copy.name);
+  uint32_t error = DeleteAsItself(folder, copy.name);
+  if (error == 0 && !platform::RenameEntry(to + kFreshCopySuffix, to)) error = platform::LastErrorCode();
+  if (error == 0) return;
+  failed.push_back({to, error});
+  DeleteAsItself(folder, copy.name + kFreshCopySuffix);
+}
+
+// What was written goes again: the destination is as if the copy had never begun.
+void TakeBack(const FileCopy& copy, const HeldEntry& folder) {
+  if (copy.written == FileCopy::Written::UnderItsName) DeleteAsItself(folder, copy.name);
+  if (copy.written == FileCopy::Written::UnderFreshName) DeleteAsItself(folder, copy.name + kFreshCopySuffix);
+}
+
+void CopyFileInto(const std::string& from, const HeldEntry& folder, const std::string& name,
+                  const Existing& existing, std::vector<TreeFailure>& failed) {
+  PlaceCopy(WriteBytes(from, folder, name, existing), folder, failed);
+}
+
+// The files of one level two at a time: while one file's bytes are written on the
+// worker thread, this thread writes the next one's, so one file is being read while the
+// other is written. All else happens on this thread in the listing's order, as one file
+// at a time would have it: each file's failure or placing, then its notice. When
+// something ends the run (an exception, from a notice or a copy), the later file of
+// the two is taken back, leaving the destination as one file at a time leaves it.
+class FilesInFlight {
+ public:
+  FilesInFlight(const HeldEntry& folder, const Existing& existing, std::vector<TreeFailure>& failed,
+                const AfterEachFile& afterEachFile, platform::WorkerThread& beside)
+      : folder_(folder), existing_(existing), failed_(failed), afterEachFile_(afterEachFile), beside_(beside) {}
+  FilesInFlight(const FilesInFlight&) = delete;
+  FilesInFlight& operator=(const FilesInFlight&) = delete;
+
+  void Add(const std::string& from, const std::string& name) {
+    if (!waiting_) {
+      waiting_ = Waiting{from, name};
+      return;
+    }
+    const Waiting earlier = *std::exchange(waiting_, std::nullopt);
+    Outcome first;
+    Outcome second;
+    beside_.Start([&] { first = Write(earlier.from, earlier.name); });
+    second = Write(from, name);
+    beside_.Wait();
+    try {
+      Conclude(first);
+    } catch (...) {
+      if (second.copy) TakeBack(*second.copy, folder_);
+      throw;
+    }
+    Conclude(second);
+  }
+
+  // The file still waiting for a partner, copied on this thread.
+  void Finish() {
+    if (!waiting_) return;
+    const Waiting last = *std::exchange(waiting_, std::nullopt);
+    Conclude(Write(last.from, last.name));
+  }
+
+ private:
+  struct Waiting {
+    std::string from;
+    std::string name;
+  };
+  // A copy's first half, or what ended it.
+  struct Outcome {
+    std::optional<FileCopy> copy;
+    std::exception_ptr error;
+  };
+
+  // Nothing may leave the thread the bytes are written on.
+  Outcome Write(const std::string& from, const std::string& name) const {
+    Outcome outcome;
+    try {
+      outcome.copy = WriteBytes(from, folder_, name, existing_);
+    } catch (...) {
+      outcome.error = std::current_exception();
+    }
+    return outcome;
+  }
+
+  void Conclude(const Outcome& outcome) {
+    if (outcome.error) std::rethrow_exception(outcome.error);
+    PlaceCopy(*outcome.copy, folder_, failed_);
+    Notify(afterEachFile_);
+  }
+
+  const HeldEntry& folder_;
+  const Existing& existing_;
+  std::vector<TreeFailure>& failed_;
+  const AfterEachFile& afterEachFile_;
+  platform::WorkerThread& beside_;
+  std::optional<Waiting> waiting_;
+};
+
 void CopyLevel(const std::string& source, const HeldEntry& destination, std::vector<TreeFailure>& failed,
-               const AfterEachFile& afterEachFile);
+               const AfterEachFile& afterEachFile, platform::WorkerThread& beside);
 
 // The folder is made when missing, then opened as itself: a link or a file of that name
 // is named and nothing goes into it.
 void CopyFolderInto(const std::string& from, const HeldEntry& folder, const std::string& name,
-                    const Existing& existing, std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile) {
+                    const Existing& existing, std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile,
+                    platform::WorkerThread& beside) {
   const std::string to = ChildPath(PathOf(folder), name);
   const auto there = existing.find(name);
   if (there != existing.end() && there->second.isLink) return failed.push_back({to, 0, true});
@@ -116,32 +230,37 @@ void CopyFolderInto(const std::string& from, const HeldEntry& folder, const std:
   if (!level) return failed.push_back({to, notMade ? notMade : platform::LastErrorCode()});
   if (KindOf(level) == EntryKind::Link) return failed.push_back({to, 0, true});
   if (KindOf(level) != EntryKind::Folder) return failed.push_back({to, notMade ? notMade : kAlreadyExists});
-  CopyLevel(from, level, failed, afterEachFile);
+  CopyLevel(from, level, failed, afterEachFile, beside);
 }
 
 // A link in the source may lead anywhere, an ancestor too (copying for ever): it is
 // left out and reported, never followed.
 void CopyEntries(const std::string& source, const std::vector<platform::DirEntry>& entries,
-                 const HeldEntry& destination, std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile) {
+                 const HeldEntry& destination, std::vector<TreeFailure>& failed, const AfterEachFile& afterEachFile,
+                 platform::WorkerThread& beside) {
   const Existing existing = ListExisting(destination);
+  FilesInFlight files(destination, existing, failed, afterEachFile, beside);
   for (const auto& entry : entries) {
     const std::string from = source + "\\" + entry.name;
+    if (!entry.isDirectory && !entry.isLink) {
+      files.Add(from, entry.name);
+      continue;
+    }
+    files.Finish();
     if (entry.isLink) {
       failed.push_back({ChildPath(PathOf(destination), entry.name), 0, true});
-    } else if (!entry.isDirectory) {
-      CopyFileInto(from, destination, entry.name, existing, failed);
-      Notify(afterEachFile);
     } else {
-      CopyFolderInto(from, destination, entry.name, existing, failed, afterEachFile);
+      CopyFolderInto(from, destination, entry.name, existing, failed, afterEachFile, beside);
     }
   }
+  files.Finish();
 }
 
 void CopyLevel(const std::string& source, const HeldEntry& destination, std::vector<TreeFailure>& failed,
-               const AfterEachFile& afterEachFile) {
+               const AfterEachFile& afterEachFile, platform::WorkerThread& beside) {
   const auto entries = platform::ListDirectory(source);
   if (!entries) return failed.push_back({PathOf(destination), platform::LastErrorCode()});
-  CopyEntries(source, *entries, destination, failed, afterEachFile);
+  CopyEntries(source, *entries, destination, failed, afterEachFile, beside);
 }
 
 // ---- Removal: each level held while its children go, each child opened as itself ----
@@ -248,7 +367,8 @@ std::vector<TreeFailure> CopyFolderContents(const std::string& source, const std
   if (IsLinkAsOpened(root)) return {{destination, 0, true}};
   if (KindOf(root) != EntryKind::Folder) return {{destination, kNotAFolder}};
   std::vector<TreeFailure> failed;
-  CopyEntries(source, *entries, root, failed, afterEachFile);
+  platform::WorkerThread beside;
+  CopyEntries(source, *entries, root, failed, afterEachFile, beside);
   return failed;
 }
 

@@ -3,7 +3,9 @@
 // is about three times faster than the shell's file operation, and each file's failure
 // is known rather than swallowed. Removals and the folders a copy writes into are
 // walked by held entries (platform/held_entry.h): once a level is opened it is the one
-// acted on, whatever another user renames or links in its place meanwhile.
+// acted on, whatever another user renames or links in its place meanwhile. A copy
+// writes two files of a level at once, one on a worker thread, and reports them as one
+// file at a time would.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -54,8 +54,10 @@ class ButtonPeer : public ControlPeerBase {
 
  protected:
   void RefreshOwn(int aspect) override {
-    if (aspect == kAspectColors) InvalidateRect(Handle(), nullptr, TRUE);
-    if (aspect == kAspectChecked && control_.Kind() != ControlKind::PushButton)
+    if (aspect == kAspectColors) Repaint();
+    // A new button is made unchecked.
+    if (aspect == kAspectChecked && control_.Kind() != ControlKind::PushButton &&
+        !(Completing() && !IsCheckedInModel(control_)))
       SendMessageW(Handle(), BM_SETCHECK, IsCheckedInModel(control_) ? BST_CHECKED : BST_UNCHECKED, 0);
   }
 

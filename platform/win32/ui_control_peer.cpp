@@ -1,4 +1,6 @@
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "platform/win32/ui_peers.h"
 #include "platform/win32/wide_text.h"
@@ -27,11 +29,28 @@ RECT ToPixels(TwipsRect bounds, int dpi) {
   return RECT{left, top, left + width, top + height};
 }
 
+namespace {
+
 FontHandle CreateFontFor(const Font& font, int dpi) {
   const int height = -static_cast<int>(std::lround(font.points * dpi / 72.0));
   return FontHandle(CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                 GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 DEFAULT_PITCH | FF_DONTCARE, ToWide(font.face).c_str()));
+}
+
+// The style bits that make a new window show the control's state without a call after it.
+DWORD StateStyle(const Control& control) {
+  return (control.IsVisible() ? WS_VISIBLE : 0) | (control.IsEnabled() ? 0 : WS_DISABLED);
+}
+
+}  // namespace
+
+HFONT SharedFont(const Font& font, int dpi) {
+  // Only the interface thread makes controls; the fonts live as long as the process.
+  static std::map<std::tuple<std::string, double, bool, int>, FontHandle> fonts;
+  FontHandle& shared = fonts[{font.face, font.points, font.bold, dpi}];
+  if (!shared) shared = CreateFontFor(font, dpi);
+  return shared.get();
 }
 
 GlobalAtom TagWithName(HWND window, const std::string& name) {
@@ -57,7 +76,10 @@ ControlPeerBase::ControlPeerBase(Control& control, HWND parent, const wchar_t* w
     : control_(control) {
   const RECT place = ToPixels(control.Bounds(), ScreenDpi());
   // Clipped by its siblings, so a control paints only what the stacking order leaves it.
-  window_.reset(CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_CLIPSIBLINGS | style, place.left, place.top,
+  // Its text, visibility and enabled state come with the window: each later call is a
+  // round trip to the window system.
+  window_.reset(CreateWindowExW(ex_style, window_class, ToWide(control.Text()).c_str(),
+                                WS_CHILD | WS_CLIPSIBLINGS | StateStyle(control) | style, place.left, place.top,
                                 place.right - place.left, place.bottom - place.top, parent, nullptr,
                                 GetModuleHandleW(nullptr), nullptr));
   SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -92,7 +114,17 @@ void ControlPeerBase::RefreshText() {
 
 void ControlPeerBase::RefreshColors() {
   back_brush_.reset(CreateSolidBrush(Resolve(control_.BackColor())));
-  InvalidateRect(Handle(), nullptr, TRUE);
+  Repaint();
+}
+
+void ControlPeerBase::RefreshFont() {
+  // A window not yet drawn paints in its font anyway; a drawn one is redrawn with it.
+  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(SharedFont(control_.GetFont(), ScreenDpi())),
+               !completing_);
+}
+
+void ControlPeerBase::Repaint() {
+  if (!completing_) InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void ControlPeerBase::Refresh(int aspect) {
@@ -100,20 +132,22 @@ void ControlPeerBase::Refresh(int aspect) {
     case kAspectText: RefreshText(); break;
     case kAspectEnabled: EnableWindow(Handle(), control_.IsEnabled()); break;
     case kAspectVisible: ShowWindow(Handle(), control_.IsVisible() ? SW_SHOWNA : SW_HIDE); break;
-    case kAspectFont:
-      font_ = CreateFontFor(control_.GetFont(), ScreenDpi());
-      SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
-      break;
+    case kAspectFont: RefreshFont(); break;
     case kAspectColors: RefreshColors(); break;
     default: break;
   }
   RefreshOwn(aspect);
 }
 
-void ControlPeerBase::RefreshAll() {
+void ControlPeerBase::Complete() {
+  completing_ = true;
+  RefreshFont();
+  RefreshColors();
+  // The window was made with the text, visibility and enabled state.
   for (int aspect : {kAspectFont, kAspectColors, kAspectText, kAspectEnabled, kAspectChecked, kAspectItems,
                      kAspectValue, kAspectImage, kAspectAlignment, kAspectVisible})
-    Refresh(aspect);
+    RefreshOwn(aspect);
+  completing_ = false;
 }
 
 HBRUSH ControlPeerBase::OnColor(HDC dc) {

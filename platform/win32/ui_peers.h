@@ -19,7 +19,8 @@ constexpr wchar_t kNameProperty[] = L"QlxName";
 COLORREF Resolve(Color color);
 // Left, top, right, bottom in pixels; a dimension of zero becomes one pixel.
 RECT ToPixels(TwipsRect bounds, int dpi);
-FontHandle CreateFontFor(const Font& font, int dpi);
+// One font object per face, size, weight and DPI, shared by every control that uses it.
+HFONT SharedFont(const Font& font, int dpi);
 GlobalAtom TagWithName(HWND window, const std::string& name);
 // Registers one of our own window classes (button-face background); returns its name.
 const wchar_t* RegisterOwnClass(const wchar_t* name, WNDPROC procedure, const wchar_t* cursor);
@@ -32,8 +33,9 @@ class ControlPeerBase : public native::ControlPeer {
   ~ControlPeerBase() override;
 
   void Refresh(int aspect) override;
-  // Every aspect, once the peer is complete.
-  void RefreshAll();
+  // Once the peer is built: what the new window does not have yet, without repainting
+  // what has not been drawn.
+  void Complete();
   HWND Handle() const { return window_.get(); }
   Control& Model() const { return control_; }
   static ControlPeerBase* FromHandle(HWND window);
@@ -62,24 +64,29 @@ class ControlPeerBase : public native::ControlPeer {
     ControlPeerBase& peer_;
   };
   std::string WindowText() const;
+  // Invalidates the window, unless it is being completed and so has not been drawn.
+  void Repaint();
+  // Within Complete: the window has what it was made with and nothing else.
+  bool Completing() const { return completing_; }
 
   Control& control_;
 
  private:
   void RefreshText();
   void RefreshColors();
+  void RefreshFont();
 
   WindowHandle window_;
   GlobalAtom name_atom_;
-  FontHandle font_;
   BrushHandle back_brush_;
   int applying_ = 0;
+  bool completing_ = false;
 };
 
 template <class Peer, class... Args>
 std::unique_ptr<native::ControlPeer> MakePeer(Args&&... args) {
   auto peer = std::make_unique<Peer>(std::forward<Args>(args)...);
-  peer->RefreshAll();
+  peer->Complete();
   return peer;
 }
 

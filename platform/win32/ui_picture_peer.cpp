@@ -26,7 +26,7 @@ class PicturePeer : public ControlPeerBase {
 
  protected:
   void RefreshOwn(int aspect) override {
-    if (aspect == kAspectImage) InvalidateRect(Handle(), nullptr, TRUE);
+    if (aspect == kAspectImage) Repaint();
   }
 
  private:

@@ -28,7 +28,8 @@ class LabelPeer : public ControlPeerBase {
  protected:
   void RefreshOwn(int aspect) override {
     if (aspect == kAspectText || aspect == kAspectFont) FitLeadingBlanks();
-    if (aspect != kAspectAlignment) return;
+    // A new label is made with its alignment.
+    if (aspect != kAspectAlignment || Completing()) return;
     LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
     SetWindowLongPtrW(Handle(), GWL_STYLE, style | AlignmentStyle(label_.GetAlignment()));
     InvalidateRect(Handle(), nullptr, TRUE);

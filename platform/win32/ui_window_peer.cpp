@@ -131,15 +131,15 @@ HICON ProgramIcon(int size) {
 void WindowPeer::Realize() {
   if (Handle()) return;
   const RECT place = CentredWindowRect(window_model_.ClientSize());
-  window_.reset(CreateWindowExW(0, ClassName(), L"", kPageStyle, place.left, place.top, place.right - place.left,
-                                place.bottom - place.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
+  window_.reset(CreateWindowExW(0, ClassName(), ToWide(window_model_.Title()).c_str(), kPageStyle, place.left,
+                                place.top, place.right - place.left, place.bottom - place.top, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr));
   SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   name_atom_ = TagWithName(Handle(), window_model_.Name());
   SendMessageW(Handle(), WM_SETICON, ICON_BIG,
                reinterpret_cast<LPARAM>(ProgramIcon(GetSystemMetrics(SM_CXICON))));
   SendMessageW(Handle(), WM_SETICON, ICON_SMALL,
                reinterpret_cast<LPARAM>(ProgramIcon(GetSystemMetrics(SM_CXSMICON))));
-  Refresh(kWindowTitle);
   if (window_model_.IsTopmost()) Refresh(kWindowTopmost);
   for (DeferredControlPeer* control : controls_) control->Realize(Handle());
   for (const auto& [id, timer] : timers_) timer->Refresh();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/describe.h"
 #include "engine/runner.h"
 #include "foundation/file_type.h"
@@ -149,6 +151,79 @@ TEST_F(RunnerTest, PartialCopyIsNamedPlaceByPlace) {
     EXPECT_NE(logText.find("  not copied " + c.missing + "  =>  " + c.reason + "\r\n"), std::string::npos)
         << c.label << logText;
     EXPECT_EQ(qlx::platform::ReadFileBytes(std::string(kTarget) + "\\a.dll"), "aaaa") << c.label;
+  }
+}
+
+// Files are copied two at a time, yet the run reads as one file at a time: each file's
+// failure in the listing's order, between the folder failures around it, and one yield
+// per file after it.
+TEST_F(RunnerTest, FolderCopyReportsFilesInListingOrder) {
+  for (const char* name : {"1.dat", "2.dat", "3.dat", "4.dat", "5.dat"})
+    headless::PutFile(std::string(kSource) + "\\" + name, name);
+  headless::MakeLink(std::string(kSource) + "\\3link", "C:\\Setup", headless::LinkKind::Directory);
+  headless::MakeDirectories(kTarget);
+  headless::PutFile(std::string(kTarget) + "\\4.dat", "old");
+  for (const char* denied : {"1.dat", "2.dat", "4.dat", "a.dll", "sub\\b.txt"})
+    headless::InjectFileFault(std::string(kTarget) + "\\" + denied, headless::FileFault::AccessDenied);
+  const RunOutcome outcome = Run({Do(CopyFolderContents{kSource, kTarget})});
+  const std::string target = std::string(kTarget) + "\\";
+  const std::vector<std::string> inOrder = {target + "1.dat", target + "2.dat", target + "3link", target + "4.dat", target + "a.dll",
+                                            target + "sub\\b.txt"};
+  EXPECT_EQ(outcome.unfinished, inOrder);
+  size_t at = 0;
+  for (const std::string& place : inOrder) {
+    const size_t line = logText.find("  not copied " + place + "  =>  ", at);
+    ASSERT_NE(line, std::string::npos) << place << "\n" << logText;
+    at = line;
+  }
+  EXPECT_EQ(sink.yields, 7);
+  EXPECT_EQ(qlx::platform::ReadFileBytes(target + "5.dat"), "5.dat");
+}
+
+// Something that ends the run during a folder copy (here the page's yield after the
+// third file fails) leaves the destination as one file at a time would: the fourth
+// file, copied beside the third, is taken back, and a file it was to replace stays.
+TEST_F(RunnerTest, RunEndingInAFolderCopyLeavesWhatOneFileAtATimeWould) {
+  class FailingSink : public RecordingSink {
+   public:
+    explicit FailingSink(int failAt) : failAt_(failAt) {}
+    void Yield() override {
+      if (++yields == failAt_) throw std::runtime_error("the page is gone");
+    }
+
+   private:
+    int failAt_;
+  };
+  const struct {
+    const char* label;
+    int failAt;
+    bool fourthThere;
+    std::string copied;  // the destination's files afterwards, in order
+  } cases[] = {
+      {"first of two", 3, false, "1.dat 2.dat 3.dat"},
+      {"first of two, replacing", 3, true, "1.dat 2.dat 3.dat 4.dat(old)"},
+      {"second of two", 4, false, "1.dat 2.dat 3.dat 4.dat"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    for (const char* name : {"1.dat", "2.dat", "3.dat", "4.dat", "5.dat"})
+      headless::PutFile(std::string(kSource) + "\\" + name, name);
+    headless::MakeDirectories(kTarget);
+    if (c.fourthThere) headless::PutFile(std::string(kTarget) + "\\4.dat", "old");
+    FailingSink failing(c.failAt);
+    RunLog log("QLX4.0");
+    const RunOutcome outcome = RunPlan({Do(CopyFolderContents{kSource, kTarget})}, failing, &log);
+    EXPECT_FALSE(outcome.completed) << c.label;
+    EXPECT_EQ(outcome.failure, "the page is gone") << c.label;
+    EXPECT_NE(qlx::platform::ReadFileBytes(log.path()).value_or("").find("run ended: the page is gone"),
+              std::string::npos)
+        << c.label;
+    std::string copied;
+    for (const auto& entry : qlx::platform::ListDirectory(kTarget).value_or(std::vector<qlx::platform::DirEntry>{})) {
+      const std::string bytes = qlx::platform::ReadFileBytes(std::string(kTarget) + "\\" + entry.name).value_or("");
+      copied += (copied.empty() ? "" : " ") + entry.name + (bytes == entry.name ? "" : "(" + bytes + ")");
+    }
+    EXPECT_EQ(copied, c.copied) << c.label;
   }
 }
 

@@ -1,6 +1,12 @@
-// The yardstick of the start-up benchmark: a Win32 program that opens one plain window
-// of the wizard pages' size and waits in its message loop, and nothing else.
+// The yardsticks of the start-up benchmark: a Win32 program that opens one plain window
+// of the wizard pages' size and waits in its message loop, and nothing else. Built twice:
+// bare, and themed (QLX_THEMED: the programs' manifest binds common controls 6, and the
+// controls library is started as the programs start it), so the benchmark can tell what
+// the theme itself costs from what the installer adds.
 #include <windows.h>
+#ifdef QLX_THEMED
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -15,6 +21,10 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+#ifdef QLX_THEMED
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&controls);
+#endif
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = WindowProcedure;
   windowClass.hInstance = instance;
