@@ -23,7 +23,7 @@ bench="$QLX_SOURCE_DIR/bench"
 probe="$QLX_BUILD_DIR/tests/wine/engine/qlx_engine_probe.exe"
 
 command -v wixl >/dev/null || apt-get install -y wixl msitools >/dev/null || exit 1
-cmake --build "$QLX_BUILD_DIR" --target qlx_engine_probe >/dev/null || exit 1
+cmake --build "$QLX_BUILD_DIR" --target qlx_engine_probe QlxProfileSync >/dev/null || exit 1
 
 source "$QLX_SOURCE_DIR/tests/wine/harness.sh"
 qlx_wine_begin
@@ -54,6 +54,8 @@ REG_CAD位置=HKEY_LOCAL_MACHINE|SOFTWARE\Autodesk\AutoCAD\$(RegKeyStr)|AcadLoca
 printf '%s\n[快捷方式]\n快捷-0=基准说明|$(IstDirPth)\\d00\\s00\\f00.dat|\n%s\n产品路径=$(CurDirPth)\\payload|$(IstDirPth)\n' \
   "$basic" "$version" | iconv -f UTF-8 -t CP936 >"$product/QlxInstaller.ini"
 printf '%s\n%s\n产品路径=$(IstDirPth)\n' "$basic" "$version" | iconv -f UTF-8 -t CP936 >"$product/Uninstall.ini"
+# The logon sync program lies beside the configuration, as in every setup folder.
+cp "$QLX_BUILD_DIR/profilesync/QlxProfileSync.exe" "$product/" || exit 1
 ours_folder='C:\Program Files\基准系列\Bench1.0'
 ours_host="$drive/Program Files/基准系列/Bench1.0"
 ours_link="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/基准系列/Bench/基准说明.lnk"
