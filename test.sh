@@ -8,10 +8,12 @@ if [ "$(id -u)" = 0 ]; then
   scripts/install-deps.sh || { echo "dependency installation failed"; exit 1; }
 fi
 
+# Every core builds; the presets' two jobs are the floor of the smallest machine.
+jobs=$(nproc 2>/dev/null || echo 2)
 for preset in host host-asan win64 win32; do
   echo "== build $preset"
   cmake --preset "$preset" >/dev/null || { echo "configure $preset failed"; echo "0 passed, 1 failed"; exit 1; }
-  cmake --build --preset "$preset" || { echo "build $preset failed"; echo "0 passed, 1 failed"; exit 1; }
+  cmake --build --preset "$preset" -j "$jobs" || { echo "build $preset failed"; echo "0 passed, 1 failed"; exit 1; }
 done
 
 passed=0
@@ -34,8 +36,8 @@ run_ctest() {
   rm -f "$log"
 }
 
-run_ctest host -j2
-run_ctest host-asan -j2
+run_ctest host -j"$jobs"
+run_ctest host-asan -j"$jobs"
 run_ctest win32
 run_ctest win64
 
