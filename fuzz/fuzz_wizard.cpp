@@ -73,13 +73,11 @@ void BuildMachine() {
 
 // The machine is built once; each input starts from a copy of it.
 void PrepareMachine() {
-  static const auto machine = [] {
+  static const headless::MachineSnapshot machine = [] {
     BuildMachine();
-    return std::make_pair(headless::SaveFileSystem(), headless::SaveRegistry());
+    return headless::SaveMachine();
   }();
-  headless::ResetMachine();
-  headless::RestoreFileSystem(*machine.first);
-  headless::RestoreRegistry(*machine.second);
+  headless::RestoreMachine(machine);
 }
 
 // The input, read a byte at a time; past its end every read is 0.

@@ -219,20 +219,28 @@ uint64_t NextStamp() {
   return ++counter;
 }
 
+// Whether a store's bytes take the place of the file's content or follow it.
+enum class StoreMode { Replace, Append };
+
 // Puts bytes into the file at path inside an existing folder and charges the drive.
-void PlaceFile(Node& folder, const ParsedPath& path, const std::string& bytes) {
+void PlaceFile(Node& folder, const ParsedPath& path, const std::string& bytes, StoreMode mode = StoreMode::Replace) {
   auto& file = folder.children[path.levels.back()];
   if (!file) file = std::make_shared<Node>(Node{path.levels.back(), false, {}, 0, false, {}, std::nullopt, 0});
   Drive& drive = State().drives[path.drive];
   const uint64_t available = drive.freeBytes + file->content.size();
-  drive.freeBytes = available > bytes.size() ? available - bytes.size() : 0;
-  file->content = bytes;
+  const uint64_t newSize = (mode == StoreMode::Append ? file->content.size() : 0) + bytes.size();
+  drive.freeBytes = available > newSize ? available - newSize : 0;
+  if (mode == StoreMode::Append) {
+    file->content += bytes;
+  } else {
+    file->content = bytes;
+  }
   file->stamp = NextStamp();
 }
 
 // Stores bytes as the file at path when the folder exists, nothing forbids it and the
 // drive has room for the growth; a failed write leaves the old file as it was.
-bool StoreFile(const ParsedPath& path, const std::string& bytes) {
+bool StoreFile(const ParsedPath& path, const std::string& bytes, StoreMode mode = StoreMode::Replace) {
   auto folder = FindParent(path);
   if (!folder) return Fail(headless::kErrorPathNotFound);
   if (!IsValidName(path.levels.back())) return Fail(headless::kErrorInvalidName);
@@ -241,12 +249,13 @@ bool StoreFile(const ParsedPath& path, const std::string& bytes) {
   auto existing = Find(path);
   if (existing && existing->linkTarget) {  // written through the link, to where it points
     if (!Resolved(existing)) return Fail(headless::kErrorPathNotFound);
-    return StoreFile(*existing->linkTarget, bytes);
+    return StoreFile(*existing->linkTarget, bytes, mode);
   }
   if (existing && (existing->isDirectory || existing->readOnly)) return Fail(headless::kErrorAccessDenied);
   const uint64_t oldSize = existing ? existing->content.size() : 0;
-  if (bytes.size() > oldSize + State().drives[path.drive].freeBytes) return Fail(headless::kErrorDiskFull);
-  PlaceFile(*folder, path, bytes);
+  const uint64_t newSize = (mode == StoreMode::Append ? oldSize : 0) + bytes.size();
+  if (newSize > oldSize + State().drives[path.drive].freeBytes) return Fail(headless::kErrorDiskFull);
+  PlaceFile(*folder, path, bytes, mode);
   return true;
 }
 
@@ -365,8 +374,7 @@ bool AppendFileBytes(const std::string& path, const std::string& bytes) {
   std::lock_guard lock(StateMutex());
   auto parsed = Parse(path);
   if (!parsed) return Fail(headless::kErrorInvalidName);
-  auto existing = Resolved(Find(*parsed));
-  return StoreFile(*parsed, (existing && !existing->isDirectory ? existing->content : "") + bytes);
+  return StoreFile(*parsed, bytes, StoreMode::Append);
 }
 
 bool CreateDirectoryOne(const std::string& path) {

@@ -6,7 +6,7 @@ namespace qlx::platform {
 
 namespace {
 
-std::vector<std::string> Windows7KnownFolders() {
+std::vector<std::string> ListWindows7KnownFolders() {
   const std::string user = "C:\\Users\\Admin";
   const std::string roaming = user + "\\AppData\\Roaming";
   const std::string startMenu = roaming + "\\Microsoft\\Windows\\Start Menu";
@@ -23,6 +23,12 @@ std::vector<std::string> Windows7KnownFolders() {
           roaming + "\\Microsoft\\Windows\\Templates", roaming + "\\Microsoft\\Windows\\SendTo",
           roaming + "\\Microsoft\\Windows\\Recent", startMenu, startMenu + "\\Programs",
           startMenu + "\\Programs\\Startup"};
+}
+
+// Built once: a reset copies it.
+const std::vector<std::string>& Windows7KnownFolders() {
+  static const std::vector<std::string> folders = ListWindows7KnownFolders();
+  return folders;
 }
 
 std::vector<std::string>& TheKnownFolders() {

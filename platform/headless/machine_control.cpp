@@ -10,14 +10,16 @@
 #include "platform/headless/process_control.h"
 #include "platform/headless/random_control.h"
 #include "platform/headless/registry_control.h"
+#include "platform/headless/registry_users.h"
 #include "platform/headless/system_info_control.h"
 #include "platform/headless/ui_control.h"
 
 namespace qlx::platform::headless {
 
-void ResetMachine() {
-  ResetRegistry();
-  ResetFileSystem();
+namespace {
+
+// Every part of the machine but its two stores, the registry and the file system.
+void ResetAllButStores() {
   ForgetShortNames();
   ResetKnownFolders();
   ResetNetworkIdentity();
@@ -28,6 +30,26 @@ void ResetMachine() {
   ResetUi();
   ResetRandomSource();
   ResetDesktop();
+}
+
+}  // namespace
+
+void ResetMachine() {
+  ResetRegistry();
+  ResetFileSystem();
+  ResetAllButStores();
+}
+
+MachineSnapshot SaveMachine() { return {SaveRegistry(), SaveFileSystem()}; }
+
+void RestoreMachine(const MachineSnapshot& snapshot) {
+  {
+    std::lock_guard lock(RegistryMutex());
+    RestoreRegistry(*snapshot.registry);
+    ResetHiveFiles();
+  }
+  RestoreFileSystem(*snapshot.files);
+  ResetAllButStores();
 }
 
 }  // namespace qlx::platform::headless

@@ -38,6 +38,10 @@ TEST_F(HeadlessFileSystemTest, FreeSpaceAndDiskFull) {
   EXPECT_FALSE(PathExists("D:\\b"));
   EXPECT_FALSE(WriteFileBytes("D:\\a", std::string(101, 'x')));
   EXPECT_EQ(ReadFileBytes("D:\\a"), std::string(60, 'a'));
+  ASSERT_TRUE(AppendFileBytes("D:\\a", std::string(30, 'b'))) << "an append is charged only its own bytes";
+  EXPECT_EQ(FreeBytes("D:\\"), 10u);
+  EXPECT_FALSE(AppendFileBytes("D:\\a", std::string(11, 'c')));
+  EXPECT_EQ(ReadFileBytes("D:\\a"), std::string(60, 'a') + std::string(30, 'b'));
   EXPECT_TRUE(WriteFileBytes("D:\\a", std::string(100, 'y'))) << "the old file's bytes are reused";
   EXPECT_EQ(FreeBytes("D:\\"), 0u);
   ASSERT_TRUE(DeleteFileAt("D:\\a"));
@@ -150,6 +154,8 @@ TEST_F(HeadlessFileSystemTest, Links) {
   EXPECT_TRUE(IsDirectory("C:\\QLX\\up\\up\\up\\图纸"));
   EXPECT_TRUE(WriteFileBytes("C:\\QLX\\图纸\\new.txt", "n"));
   EXPECT_EQ(ReadFileBytes("D:\\Projects\\new.txt"), "n");
+  EXPECT_TRUE(AppendFileBytes("C:\\QLX\\plan.lnk.dwg", "+"));
+  EXPECT_EQ(ReadFileBytes("D:\\Projects\\plan.dwg"), "dwg+") << "an append goes through the link";
   EXPECT_TRUE(PathExists("C:\\QLX\\gone")) << "the link itself exists";
   EXPECT_FALSE(ListDirectory("C:\\QLX\\gone"));
   EXPECT_FALSE(ListDirectory("C:\\Loop\\a"));
@@ -159,7 +165,7 @@ TEST_F(HeadlessFileSystemTest, Links) {
   EXPECT_TRUE(RemoveEmptyDirectory("C:\\QLX\\图纸"));
   EXPECT_TRUE(DeleteFileAt("C:\\QLX\\plan.lnk.dwg"));
   EXPECT_FALSE(PathExists("C:\\QLX\\图纸"));
-  EXPECT_EQ(ReadFileBytes("D:\\Projects\\plan.dwg"), "dwg");
+  EXPECT_EQ(ReadFileBytes("D:\\Projects\\plan.dwg"), "dwg+");
   EXPECT_EQ(ReadFileBytes("D:\\Projects\\new.txt"), "n");
   const std::string dump = headless::DumpFileSystem();
   EXPECT_NE(dump.find("C:\\QLX\\up\\ -> C:\\QLX\n"), std::string::npos) << dump;
