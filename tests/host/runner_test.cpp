@@ -123,6 +123,18 @@ TEST_F(RunnerTest, IgnoredCopyFailuresAreGatheredAndLogged) {
   }
 }
 
+// A single-file step (the uninstaller, the control, a common file) never writes through
+// a link someone put at its destination: the place is named and the target stays.
+TEST_F(RunnerTest, SingleFileCopyNeverWritesThroughALink) {
+  headless::PutFile("C:\\Windows\\win.ini", "[fonts]");
+  ASSERT_TRUE(headless::MakeLink("D:\\QLX\\a.dll", "C:\\Windows\\win.ini", headless::LinkKind::File));
+  const RunOutcome outcome = Run({Do(CopyFile{std::string(kSource) + "\\a.dll", "D:\\QLX\\a.dll"})});
+  EXPECT_TRUE(outcome.completed) << outcome.failure;
+  EXPECT_EQ(outcome.unfinished, std::vector<std::string>{"D:\\QLX\\a.dll"});
+  EXPECT_NE(logText.find("failed, ignored: a link, not followed"), std::string::npos) << logText;
+  EXPECT_EQ(qlx::platform::ReadFileBytes("C:\\Windows\\win.ini"), "[fonts]");
+}
+
 // A payload copied only in part never passes as done: a source folder that cannot be
 // listed and a link in the source (here a loop back to the payload, which would copy for
 // ever if followed) are each one entry of the notice and one log line; the rest is copied.
