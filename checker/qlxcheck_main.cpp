@@ -5,16 +5,11 @@
 #include <vector>
 
 #include "checker/command.h"
-#include "platform/text.h"
+#include "platform/command_line.h"
 
 #ifdef _WIN32
-int wmain(int argc, wchar_t** argv) {
-  std::vector<std::string> arguments;
-  for (int i = 1; i < argc; ++i) {
-    const std::wstring argument(argv[i]);
-    arguments.push_back(qlx::platform::Utf16ToUtf8(std::u16string(argument.begin(), argument.end())));
-  }
-  return qlx::checker::RunQlxCheck(arguments, std::cout, std::cerr);
+int wmain() {
+  return qlx::checker::RunQlxCheck(qlx::platform::ProgramArguments(), std::cout, std::cerr);
 }
 #else
 int main(int argc, char** argv) {

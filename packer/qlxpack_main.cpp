@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "packer/pack_command.h"
-#include "platform/text.h"
+#include "platform/command_line.h"
 
 namespace {
 
@@ -21,13 +21,9 @@ std::string StubBeside(const std::filesystem::path& program) {
 }  // namespace
 
 #ifdef _WIN32
-int wmain(int argc, wchar_t** argv) {
-  std::vector<std::string> arguments;
-  for (int i = 1; i < argc; ++i) {
-    const std::wstring argument(argv[i]);
-    arguments.push_back(qlx::platform::Utf16ToUtf8(std::u16string(argument.begin(), argument.end())));
-  }
-  return qlx::packer::RunQlxPack(arguments, StubBeside(std::filesystem::path(argv[0])), std::cout, std::cerr);
+int wmain(int, wchar_t** argv) {
+  return qlx::packer::RunQlxPack(qlx::platform::ProgramArguments(), StubBeside(std::filesystem::path(argv[0])),
+                                 std::cout, std::cerr);
 }
 #else
 int main(int argc, char** argv) {
