@@ -17,6 +17,7 @@
 # screenshot and one contact sheet of them all land in artifacts/demo/ (or $QLX_ARTIFACTS),
 # with both programs' logs. The exit status is 1 when any step failed.
 set -uo pipefail
+source "$(dirname "$0")/tests/wine/fixed-addresses.sh"
 cd "$(dirname "$0")"
 root=$PWD
 

@@ -15,6 +15,7 @@
 #
 #   QLX_BUILD_DIR=<win64 build folder> QLX_SOURCE_DIR=<sources> bench/engine_bench.sh [RUNS]
 set -u
+source "$(dirname "$0")/../tests/wine/fixed-addresses.sh"
 runs=${1:-7}
 : "${QLX_SOURCE_DIR:=$(cd "$(dirname "$0")/.." && pwd)}"
 : "${QLX_BUILD_DIR:=$QLX_SOURCE_DIR/build/win64}"

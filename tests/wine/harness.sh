@@ -13,6 +13,7 @@
 # current $QLX_TEMPLATE_MARK (one made before its settings changed) is built again.
 
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/fixed-addresses.sh"
 : "${QLX_BUILD_DIR:?QLX_BUILD_DIR must name the win64 build folder}"
 QLX_WINE_TEMPLATE="${QLX_WINE_TEMPLATE:-$QLX_BUILD_DIR/wine-template}"
 QLX_ARTIFACTS="${QLX_ARTIFACTS:-$QLX_BUILD_DIR/artifacts}"
