@@ -14,8 +14,9 @@
 #
 # With QLX_STARTUP_TRACE=1 it then starts the installer once more with the sample
 # configuration under Wine's tracing and prints where the start-up went: library loads,
-# threads, COM calls, page windows, the control file, message boxes, each in ms from the
-# image load (bench/startup_timeline.py). Tracing slows every listed call a little.
+# threads, COM calls, page windows and their showing, the control file, message boxes,
+# each in ms from the image load (bench/startup_timeline.py). Tracing slows every listed
+# call a little.
 set -u
 runs=${1:-15}
 : "${QLX_SOURCE_DIR:=$(cd "$(dirname "$0")/.." && pwd)}"
@@ -68,7 +69,7 @@ echo "A = QlxInstaller.exe (sample configuration), B = an NSIS Modern UI wizard 
 probe 'C:\Setup' nsis_welcome.exe
 
 if [ -n "${QLX_STARTUP_TRACE:-}" ]; then
-  relayed='CreateThread;CoInitializeEx;CoGetObject;CoCreateInstance;InitCommonControlsEx;CreateWindowExW;LoadLibraryW;LoadLibraryExW;SHGetSpecialFolderLocation;MessageBoxW'
+  relayed='ShowWindow;CreateThread;CoInitializeEx;CoGetObject;CoCreateInstance;InitCommonControlsEx;CreateWindowExW;LoadLibraryW;LoadLibraryExW;SHGetSpecialFolderLocation;MessageBoxW'
   wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ /d "$relayed" /f >/dev/null 2>&1
   trace="$QLX_WINE_DIR/startup.trace"
   WINEDEBUG=+timestamp,+pid,+loaddll,+relay wine "$QLX_BUILD_DIR/tests/wine/startup/qlx_startup_probe.exe" 1 \

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Start-up timeline of one program from a Wine trace (WINEDEBUG=+timestamp,+pid,+loaddll,+relay
 with a RelayInclude list): milliseconds from the program's image load to each library load, thread
-start and end, COM call, page window, control load and message box, per thread.
+start and end, COM call, page window, window shown, control load and message box, per thread.
 
     startup_timeline.py TRACE PROGRAM.exe
 """

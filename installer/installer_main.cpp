@@ -21,7 +21,9 @@ int wmain() {
   if (const std::optional<int> end = qlx::wizard::AnswerHelpOrError(parsed, arguments, Program::Installer)) return *end;
   const qlx::wizard::CommandOptions options = qlx::wizard::ForThisDesktop(parsed.options);
   // Configuration, detection and the hidden pages go on while the processes are read;
-  // the pre-install checks take the answer.
+  // the pre-install checks take the answer. First of all, though the reading's library
+  // loads hold up the welcome page's windows under Wine: they take the loader's lock at
+  // any start, and a start after the windows only left the checks waiting longer.
   qlx::StartReadingRunningProcesses();
   // The run without pages makes sure of one copy itself once it has read the
   // configuration, so that its log names the product and says why it stood back.

@@ -59,11 +59,14 @@ GlobalAtom TagWithName(HWND window, const std::string& name) {
   return atom;
 }
 
-const wchar_t* RegisterOwnClass(const wchar_t* name, WNDPROC procedure, const wchar_t* cursor) {
+const wchar_t* RegisterOwnClass(const wchar_t* name, WNDPROC procedure, const wchar_t* cursor, HICON big_icon,
+                                HICON small_icon) {
   WNDCLASSEXW type{};
   type.cbSize = sizeof(type);
   type.lpfnWndProc = procedure;
   type.hInstance = GetModuleHandleW(nullptr);
+  type.hIcon = big_icon;
+  type.hIconSm = small_icon;
   type.hCursor = LoadCursorW(nullptr, cursor);
   type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   type.lpszClassName = name;

@@ -22,8 +22,10 @@ RECT ToPixels(TwipsRect bounds, int dpi);
 // One font object per face, size, weight and DPI, shared by every control that uses it.
 HFONT SharedFont(const Font& font, int dpi);
 GlobalAtom TagWithName(HWND window, const std::string& name);
-// Registers one of our own window classes (button-face background); returns its name.
-const wchar_t* RegisterOwnClass(const wchar_t* name, WNDPROC procedure, const wchar_t* cursor);
+// Registers one of our own window classes (button-face background), with the icons its
+// windows show when given; returns its name.
+const wchar_t* RegisterOwnClass(const wchar_t* name, WNDPROC procedure, const wchar_t* cursor,
+                                HICON big_icon = nullptr, HICON small_icon = nullptr);
 
 class ControlPeerBase : public native::ControlPeer {
  public:

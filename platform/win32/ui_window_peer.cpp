@@ -136,10 +136,6 @@ void WindowPeer::Realize() {
                                 GetModuleHandleW(nullptr), nullptr));
   SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   name_atom_ = TagWithName(Handle(), window_model_.Name());
-  SendMessageW(Handle(), WM_SETICON, ICON_BIG,
-               reinterpret_cast<LPARAM>(ProgramIcon(GetSystemMetrics(SM_CXICON))));
-  SendMessageW(Handle(), WM_SETICON, ICON_SMALL,
-               reinterpret_cast<LPARAM>(ProgramIcon(GetSystemMetrics(SM_CXSMICON))));
   if (window_model_.IsTopmost()) Refresh(kWindowTopmost);
   for (DeferredControlPeer* control : controls_) control->Realize(Handle());
   for (const auto& [id, timer] : timers_) timer->Refresh();
@@ -173,7 +169,10 @@ WindowPeer::~WindowPeer() {
 const wchar_t* WindowPeer::ClassName() {
   static const wchar_t* const registered = [] {
     RegisterCommonControlClasses(ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES);
-    return RegisterOwnClass(kPageClass, &WindowPeer::Procedure, IDC_ARROW);
+    // The icons belong to the class: set on each window instead, they cost the window
+    // system two more rounds of converting and sending both images per page.
+    return RegisterOwnClass(kPageClass, &WindowPeer::Procedure, IDC_ARROW, ProgramIcon(GetSystemMetrics(SM_CXICON)),
+                            ProgramIcon(GetSystemMetrics(SM_CXSMICON)));
   }();
   return registered;
 }

@@ -22,11 +22,31 @@ start_program_named() {
 
 not_running() { ! qlx_process_running "$1"; }
 
+# The icons the window system holds for the installer's page window: each image's size,
+# and "program" when it shows the program icon's opaque blue disc (0, 84, 166).
+page_window_icons() {
+  local window
+  window=$(xwininfo -root -tree | grep '("qlxinstaller.exe"' | grep -v '"Default IME"' | awk '{print $1; exit}')
+  [ -n "$window" ] || return
+  xprop -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*= *//' | tr -d ' ' | tr ',' '\n' |
+    awk -v disc=$((0xFF0054A6)) '
+      { value[NR] = $1 }
+      END {
+        for (i = 1; i + 1 <= NR; i += 2 + value[i] * value[i + 1]) {
+          found = ""
+          for (j = i + 2; j < i + 2 + value[i] * value[i + 1]; j++) if (value[j] == disc) found = " program"
+          printf "%dx%d%s;", value[i], value[i + 1], found
+        }
+      }'
+}
+
 # ---- a configured process runs: the installer stops it before its welcome page
 start_program_named qlxhelper.exe
 start_program_named bystander.exe
 qlx_start_installer
 check "the welcome page shows" "name=Form1 visible=1" "$(ud wait -w Form1 -t 30000)"
+check "the page window shows the program's icon, large and small" "32x32 program;.*16x16 program;" \
+  "$(page_window_icons)"
 qlx_wait_for 10 not_running qlxhelper.exe
 check "the configured qlxhelper.exe was stopped" '^stopped$' \
   "$(qlx_process_running qlxhelper.exe && echo running || echo stopped)"
