@@ -155,7 +155,10 @@ void AddProfiles(std::vector<std::string>& places) {
 
 }  // namespace
 
+// Each user's shell folders are many names under the same two keys of the hive: in a
+// read scope each key is opened once, not once for every name.
 std::vector<std::string> ProtectedPlaces() {
+  RegistryReadScope reads;
   std::vector<std::string> places;
   for (int32_t csidl : kProtectedCsidls) AddPlace(places, SpecialFolder(csidl));
   for (const char* name : kProtectedVariables) AddPlace(places, platform::EnvironmentValue(name).value_or(""));
