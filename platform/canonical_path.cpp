@@ -77,16 +77,21 @@ std::string WithoutTrailingBackslash(std::string path) {
 
 bool EndsInDotOrBlank(const std::string& level) { return level.back() == '.' || level.back() == ' '; }
 
+}  // namespace
+
 // The folder where it really is; as given when that cannot be told or has no drive or
 // share (a volume mounted nowhere else).
-std::string RealFolder(const std::string& folder) {
+std::string PathCanonicaliser::RealFolder(const std::string& folder) {
+  const auto [known, added] = realFolders_.try_emplace(folder);
+  if (!added) return known->second;
   const auto real = FinalFolderPath(folder);
-  return WithoutTrailingBackslash(real && FullPathRootLength(*real) != 0 ? *real : folder);
+  known->second = WithoutTrailingBackslash(real && FullPathRootLength(*real) != 0 ? *real : folder);
+  return known->second;
 }
 
 // The longest part of full that exists, made long, with the rest appended as written.
 // The levels above the last are where they really are.
-std::string LongAsFarAsItExists(const std::string& full, size_t rootLength) {
+std::string PathCanonicaliser::LongAsFarAsItExists(const std::string& full, size_t rootLength) {
   const std::string root = full.substr(0, rootLength);
   const std::vector<std::string> levels = LevelsAfter(full, rootLength);
   for (size_t count = levels.size() + 1; count-- > 0;) {
@@ -108,16 +113,16 @@ std::string LongAsFarAsItExists(const std::string& full, size_t rootLength) {
 
 // A mapped drive names a share, maybe one of this very machine: the path is judged and
 // acted on there.
-std::string ThroughMappedDrive(const std::string& text) {
+std::string PathCanonicaliser::ThroughMappedDrive(const std::string& text) {
   if (FullPathRootLength(text) != 3) return text;
-  const auto share = MappedDriveTarget(text[0]);
+  auto [known, added] = driveShares_.try_emplace(text[0]);
+  if (added) known->second = MappedDriveTarget(text[0]);
+  const auto& share = known->second;
   if (!share || FullPathRootLength(*share) == 0) return text;
   return WithoutTrailingBackslash(*share) + text.substr(2);
 }
 
-}  // namespace
-
-std::optional<std::string> CanonicalPath(const std::string& path) {
+std::optional<std::string> PathCanonicaliser::CanonicalOf(const std::string& path) {
   const std::string text = ThroughMappedDrive(WithoutPathPrefix(path));
   if (FullPathRootLength(text) == 0) return std::nullopt;
   const auto full = FullPathName(text);
@@ -126,5 +131,7 @@ std::optional<std::string> CanonicalPath(const std::string& path) {
   if (rootLength == 0) return std::nullopt;
   return WithoutTrailingBackslash(LongAsFarAsItExists(*full, rootLength));
 }
+
+std::optional<std::string> CanonicalPath(const std::string& path) { return PathCanonicaliser().CanonicalOf(path); }
 
 }  // namespace qlx::platform

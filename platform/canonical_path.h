@@ -2,6 +2,7 @@
 // The one spelling of a place that Windows would reach through any of its spellings,
 // so that a check on the path and the act on it are about the same place.
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,23 @@ namespace qlx::platform {
 // platform/file_name_case.h. nullopt when the path is not full: neither "X:\..." nor
 // "\\server\share...".
 std::optional<std::string> CanonicalPath(const std::string& path);
+
+// Canonical forms of many paths in a row, such as a set of protected places: each
+// drive's mapping and each folder's real place is asked once for all of them (each is
+// a round trip to the system, the mapping a trip through every network provider), the
+// long form still once for each path.
+class PathCanonicaliser {
+ public:
+  std::optional<std::string> CanonicalOf(const std::string& path);
+
+ private:
+  std::string ThroughMappedDrive(const std::string& text);
+  std::string RealFolder(const std::string& folder);
+  std::string LongAsFarAsItExists(const std::string& full, size_t rootLength);
+
+  std::map<char, std::optional<std::string>> driveShares_;
+  std::map<std::string, std::string> realFolders_;
+};
 
 // path with "/" read as "\" and the device and long-path prefixes ("\\?\", "\\?\UNC\",
 // "\\.\") taken off: the text Windows resolves once it has seen through them.
