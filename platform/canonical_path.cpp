@@ -79,14 +79,36 @@ bool EndsInDotOrBlank(const std::string& level) { return level.back() == '.' || 
 
 }  // namespace
 
-// The folder where it really is; as given when that cannot be told or has no drive or
-// share (a volume mounted nowhere else).
-std::string PathCanonicaliser::RealFolder(const std::string& folder) {
+// Where the folder really is; nullopt when that cannot be told or has no drive or share
+// (a volume mounted nowhere else).
+const std::optional<std::string>& PathCanonicaliser::KnownRealFolder(const std::string& folder) {
   const auto [known, added] = realFolders_.try_emplace(folder);
-  if (!added) return known->second;
-  const auto real = FinalFolderPath(folder);
-  known->second = WithoutTrailingBackslash(real && FullPathRootLength(*real) != 0 ? *real : folder);
+  if (added) {
+    const auto real = FinalFolderPath(folder);
+    if (real && FullPathRootLength(*real) != 0) known->second = WithoutTrailingBackslash(*real);
+  }
   return known->second;
+}
+
+// The folder where it really is; as given when that cannot be told.
+std::string PathCanonicaliser::RealFolder(const std::string& folder) {
+  const auto& real = KnownRealFolder(folder);
+  return real ? *real : WithoutTrailingBackslash(folder);
+}
+
+// An existing path as its folder's real place and its own long name there: what the
+// long form made level by level below gives, in two asks instead of one for every level
+// (and its folder's asked once for every path in it). nullopt when either cannot be
+// told, or the folder's last level ends in a dot or blank (asked for as a folder of its
+// own, it would lose them).
+std::optional<std::string> PathCanonicaliser::InItsRealFolder(const std::string& root,
+                                                              const std::vector<std::string>& levels) {
+  if (levels.empty() || (levels.size() > 1 && EndsInDotOrBlank(levels[levels.size() - 2]))) return std::nullopt;
+  const auto& folder = KnownRealFolder(Joined(root, levels, 0, levels.size() - 1));
+  if (!folder) return std::nullopt;
+  const auto name = LongLeafName(Joined(root, levels, 0, levels.size()));
+  if (!name) return std::nullopt;
+  return Joined(*folder, {*name}, 0, 1);
 }
 
 // The longest part of full that exists, made long, with the rest appended as written.
@@ -94,6 +116,7 @@ std::string PathCanonicaliser::RealFolder(const std::string& folder) {
 std::string PathCanonicaliser::LongAsFarAsItExists(const std::string& full, size_t rootLength) {
   const std::string root = full.substr(0, rootLength);
   const std::vector<std::string> levels = LevelsAfter(full, rootLength);
+  if (auto existing = InItsRealFolder(root, levels)) return *std::move(existing);
   for (size_t count = levels.size() + 1; count-- > 0;) {
     // A level that still ends in a dot or blank is a name of its own inside a path, but
     // would lose them if asked for as the last level.
