@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/file_name_case.h"
 #include "platform/text.h"
 
 namespace qlx::platform {
@@ -108,7 +109,10 @@ std::optional<std::string> PathCanonicaliser::InItsRealFolder(const std::string&
   if (!folder) return std::nullopt;
   const auto name = LongLeafName(Joined(root, levels, 0, levels.size()));
   if (!name) return std::nullopt;
-  return Joined(*folder, {*name}, 0, 1);
+  // As the long form does, a long name keeps its letters as written: only a short
+  // name is replaced.
+  const std::string& leaf = levels.back();
+  return Joined(*folder, {SameFileName(*name, leaf) ? leaf : *name}, 0, 1);
 }
 
 // The longest part of full that exists, made long, with the rest appended as written.
