@@ -4,6 +4,7 @@
 #include "engine/removal_guard.h"
 #include "foundation/registry_ops.h"
 #include "foundation/system_facts.h"
+#include "platform/background_work.h"
 #include "platform/environment.h"
 #include "platform/file_name_case.h"
 #include "platform/known_folders.h"
@@ -155,7 +156,13 @@ void AddProfiles(std::vector<std::string>& places) {
 
 }  // namespace
 
+// The shell's list of known folders takes about as long as the rest together, so it
+// is made beside them. Each user's shell folders are many names under the same two
+// keys of the hive: in a read scope each key is opened once, not once for every name.
 std::vector<std::string> ProtectedPlaces() {
+  std::vector<std::string> knownFolders;
+  platform::BackgroundWork listing{[&knownFolders] { knownFolders = platform::KnownFolderPaths(); }};
+  RegistryReadScope reads;
   std::vector<std::string> places;
   for (int32_t csidl : kProtectedCsidls) AddPlace(places, SpecialFolder(csidl));
   for (const char* name : kProtectedVariables) AddPlace(places, platform::EnvironmentValue(name).value_or(""));
@@ -168,7 +175,7 @@ std::vector<std::string> ProtectedPlaces() {
     for (const char* folder : {"", "\\System32", "\\SysWOW64", "\\Sysnative"}) AddPlace(places, windows + folder);
   }
   AddProfiles(places);
-  const std::vector<std::string> knownFolders = platform::KnownFolderPaths();
+  listing.Join();
   for (const auto& folder : knownFolders) AddPlace(places, folder);
   AddUsersKnownFolders(places, knownFolders);
   return places;

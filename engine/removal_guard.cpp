@@ -99,13 +99,14 @@ std::optional<std::string> Refusal(const std::string& path, const std::optional<
 ProtectedPlaceSet::ProtectedPlaceSet(const std::vector<std::string>& protectedPlaces) {
   const std::string_view marker = kEveryFolderInside;
   std::vector<std::string_view> seen;  // the same text from several sources is worked out once
+  platform::PathCanonicaliser canonicaliser;
   for (const auto& place : protectedPlaces) {
     const auto sameText = [&](std::string_view other) { return platform::SameFileName(other, place); };
     if (std::any_of(seen.begin(), seen.end(), sameText)) continue;
     seen.push_back(place);
     const bool everyFolderInside = place.size() > marker.size() && place.ends_with(marker);
     std::string named = everyFolderInside ? place.substr(0, place.size() - marker.size()) : place;
-    const auto canonical = platform::CanonicalPath(named);
+    const auto canonical = canonicaliser.CanonicalOf(named);
     if (!canonical) continue;
     PathLevels levels = LevelsOf(*canonical);
     const bool known = std::any_of(places_.begin(), places_.end(), [&](const Place& other) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/file_name_case.h"
 #include "platform/text.h"
 
 namespace qlx::platform {
@@ -77,18 +78,49 @@ std::string WithoutTrailingBackslash(std::string path) {
 
 bool EndsInDotOrBlank(const std::string& level) { return level.back() == '.' || level.back() == ' '; }
 
-// The folder where it really is; as given when that cannot be told or has no drive or
-// share (a volume mounted nowhere else).
-std::string RealFolder(const std::string& folder) {
-  const auto real = FinalFolderPath(folder);
-  return WithoutTrailingBackslash(real && FullPathRootLength(*real) != 0 ? *real : folder);
+}  // namespace
+
+// Where the folder really is; nullopt when that cannot be told or has no drive or share
+// (a volume mounted nowhere else).
+const std::optional<std::string>& PathCanonicaliser::KnownRealFolder(const std::string& folder) {
+  const auto [known, added] = realFolders_.try_emplace(folder);
+  if (added) {
+    const auto real = FinalFolderPath(folder);
+    if (real && FullPathRootLength(*real) != 0) known->second = WithoutTrailingBackslash(*real);
+  }
+  return known->second;
+}
+
+// The folder where it really is; as given when that cannot be told.
+std::string PathCanonicaliser::RealFolder(const std::string& folder) {
+  const auto& real = KnownRealFolder(folder);
+  return real ? *real : WithoutTrailingBackslash(folder);
+}
+
+// An existing path as its folder's real place and its own long name there: what the
+// long form made level by level below gives, in two asks instead of one for every level
+// (and its folder's asked once for every path in it). nullopt when either cannot be
+// told, or the folder's last level ends in a dot or blank (asked for as a folder of its
+// own, it would lose them).
+std::optional<std::string> PathCanonicaliser::InItsRealFolder(const std::string& root,
+                                                              const std::vector<std::string>& levels) {
+  if (levels.empty() || (levels.size() > 1 && EndsInDotOrBlank(levels[levels.size() - 2]))) return std::nullopt;
+  const auto& folder = KnownRealFolder(Joined(root, levels, 0, levels.size() - 1));
+  if (!folder) return std::nullopt;
+  const auto name = LongLeafName(Joined(root, levels, 0, levels.size()));
+  if (!name) return std::nullopt;
+  // As the long form does, a long name keeps its letters as written: only a short
+  // name is replaced.
+  const std::string& leaf = levels.back();
+  return Joined(*folder, {SameFileName(*name, leaf) ? leaf : *name}, 0, 1);
 }
 
 // The longest part of full that exists, made long, with the rest appended as written.
 // The levels above the last are where they really are.
-std::string LongAsFarAsItExists(const std::string& full, size_t rootLength) {
+std::string PathCanonicaliser::LongAsFarAsItExists(const std::string& full, size_t rootLength) {
   const std::string root = full.substr(0, rootLength);
   const std::vector<std::string> levels = LevelsAfter(full, rootLength);
+  if (auto existing = InItsRealFolder(root, levels)) return *std::move(existing);
   for (size_t count = levels.size() + 1; count-- > 0;) {
     // A level that still ends in a dot or blank is a name of its own inside a path, but
     // would lose them if asked for as the last level.
@@ -108,16 +140,16 @@ std::string LongAsFarAsItExists(const std::string& full, size_t rootLength) {
 
 // A mapped drive names a share, maybe one of this very machine: the path is judged and
 // acted on there.
-std::string ThroughMappedDrive(const std::string& text) {
+std::string PathCanonicaliser::ThroughMappedDrive(const std::string& text) {
   if (FullPathRootLength(text) != 3) return text;
-  const auto share = MappedDriveTarget(text[0]);
+  auto [known, added] = driveShares_.try_emplace(text[0]);
+  if (added) known->second = MappedDriveTarget(text[0]);
+  const auto& share = known->second;
   if (!share || FullPathRootLength(*share) == 0) return text;
   return WithoutTrailingBackslash(*share) + text.substr(2);
 }
 
-}  // namespace
-
-std::optional<std::string> CanonicalPath(const std::string& path) {
+std::optional<std::string> PathCanonicaliser::CanonicalOf(const std::string& path) {
   const std::string text = ThroughMappedDrive(WithoutPathPrefix(path));
   if (FullPathRootLength(text) == 0) return std::nullopt;
   const auto full = FullPathName(text);
@@ -126,5 +158,7 @@ std::optional<std::string> CanonicalPath(const std::string& path) {
   if (rootLength == 0) return std::nullopt;
   return WithoutTrailingBackslash(LongAsFarAsItExists(*full, rootLength));
 }
+
+std::optional<std::string> CanonicalPath(const std::string& path) { return PathCanonicaliser().CanonicalOf(path); }
 
 }  // namespace qlx::platform

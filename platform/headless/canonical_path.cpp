@@ -105,6 +105,15 @@ std::optional<std::string> LongPathName(const std::string& path) {
   return longPath;
 }
 
+std::optional<std::string> LongLeafName(const std::string& path) {
+  if (path.find_first_of("*?<>\"") != std::string::npos) return std::nullopt;
+  std::string longPath = LongPathName(path).value_or("");
+  while (longPath.size() > 3 && longPath.back() == '\\') longPath.pop_back();
+  const size_t backslash = longPath.find_last_of('\\');
+  if (backslash == std::string::npos || backslash + 1 == longPath.size()) return std::nullopt;
+  return longPath.substr(backslash + 1);
+}
+
 std::optional<std::string> MappedDriveTarget(char letter) {
   auto& names = ThePathFacts();
   std::lock_guard lock(names.mutex);

@@ -48,6 +48,16 @@ std::optional<std::string> FinalFolderPath(const std::string& folder) {
   return WithoutPathPrefix(*final);
 }
 
+std::optional<std::string> LongLeafName(const std::string& path) {
+  const std::wstring wide = ToWide(path);
+  // A pattern would name whatever matches it first; DOS wildcards count too.
+  if (wide.find_first_of(L"*?<>\"") != std::wstring::npos) return std::nullopt;
+  WIN32_FIND_DATAW found;
+  FindHandle search(FindFirstFileW(wide.c_str(), &found));
+  if (!search) return std::nullopt;
+  return FromWide(found.cFileName, wcsnlen(found.cFileName, MAX_PATH));
+}
+
 // The multiple-provider router is no KnownDLL: it comes from the system folder by its
 // full path, once for the process, as every canonical form asks it.
 std::optional<std::string> MappedDriveTarget(char letter) {

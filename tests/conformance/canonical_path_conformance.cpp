@@ -59,3 +59,13 @@ TEST_F(CanonicalPathConformance, ResolvesSpellingsAsWindowsDoes) {
 
 // A local drive maps no share, so its paths stay on it.
 TEST_F(CanonicalPathConformance, LocalDriveMapsNoShare) { EXPECT_FALSE(MappedDriveTarget('C')); }
+
+// A last level's own name comes from its folder; nothing for a missing entry, and a
+// pattern names no entry even where one would match it.
+TEST_F(CanonicalPathConformance, LeafNameIsTheEntryOwnName) {
+  EXPECT_TRUE(EqualsIgnoreCase(LongLeafName(At("a")).value_or(""), "a"));
+  EXPECT_TRUE(EqualsIgnoreCase(LongLeafName(kScratch).value_or(""), "QlxCanonical"));
+  EXPECT_FALSE(LongLeafName(At("missing")));
+  EXPECT_FALSE(LongLeafName(At("a\\missing")));
+  for (const char* pattern : {"*", "?", "<", "a*"}) EXPECT_FALSE(LongLeafName(At(pattern))) << pattern;
+}
