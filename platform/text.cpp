@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qlx::platform {
 
@@ -130,7 +131,16 @@ std::u16string FromUtf16LeBytes(std::string_view bytes) {
 
 namespace {
 
-char AsciiUpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// A table rather than a range test: every path, registry name and INI key lookup folds
+// each character it compares, so the fold costs no branch.
+constexpr std::array<unsigned char, 256> kAsciiUpper = [] {
+  std::array<unsigned char, 256> table{};
+  for (size_t c = 0; c < table.size(); ++c) table[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return table;
+}();
+
+unsigned char AsciiUpperByte(char c) { return kAsciiUpper[static_cast<unsigned char>(c)]; }
+char AsciiUpperChar(char c) { return static_cast<char>(AsciiUpperByte(c)); }
 
 }  // namespace
 
@@ -143,7 +153,7 @@ std::string AsciiUpper(std::string_view text) {
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (AsciiUpperChar(a[i]) != AsciiUpperChar(b[i])) return false;
+    if (AsciiUpperByte(a[i]) != AsciiUpperByte(b[i])) return false;
   }
   return true;
 }
@@ -152,8 +162,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 bool LessIgnoreCase::operator()(std::string_view a, std::string_view b) const {
   const size_t common = std::min(a.size(), b.size());
   for (size_t i = 0; i < common; ++i) {
-    const auto x = static_cast<unsigned char>(AsciiUpperChar(a[i]));
-    const auto y = static_cast<unsigned char>(AsciiUpperChar(b[i]));
+    const unsigned char x = AsciiUpperByte(a[i]);
+    const unsigned char y = AsciiUpperByte(b[i]);
     if (x != y) return x < y;
   }
   return a.size() < b.size();
