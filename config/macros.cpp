@@ -39,6 +39,8 @@ void ReplaceAll(std::string& text, std::string_view token, const std::string& va
   size_t at = text.find(token);
   if (at == std::string::npos) return;
   std::string result;
+  // Room for one replacement, the usual case, in a single allocation.
+  result.reserve(std::min(kExpandedLengthLimit, text.size() + value.size()));
   size_t from = 0;
   const std::string_view whole = text;
   for (; at != std::string::npos; at = text.find(token, from)) {

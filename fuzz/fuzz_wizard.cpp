@@ -98,9 +98,16 @@ class Steps {
   size_t next_ = 0;
 };
 
+// Looked at after every step: counted in place, as a list of the pages on screen would
+// cost an allocation each time.
 platform::Window* VisiblePage() {
-  QLX_FUZZ_CHECK(Driver::VisiblePages().size() <= 1);
-  return Driver::VisiblePage();
+  platform::Window* visible = nullptr;
+  for (platform::Window* window : headless::Windows()) {
+    if (!window->IsVisible()) continue;
+    QLX_FUZZ_CHECK(visible == nullptr);
+    visible = window;
+  }
+  return visible;
 }
 
 void UseControl(platform::Control& control, Steps& steps) {

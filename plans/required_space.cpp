@@ -31,6 +31,9 @@ int64_t CommonFileBytes(const IniFile& ini, const MacroValues& programValues) {
 }  // namespace
 
 int64_t RequiredBytes(const IniFile& ini, const MacroValues& programValues, const std::vector<int>& sections) {
+  // The ticked sections and the common files as one reading of the file, as detection
+  // read them: not a look at the file before each of their keys.
+  const IniFile::PinnedReads pinned(ini);
   int64_t total = ProductFolderBytes(ini, programValues, sections);
   // The common files count only when the product folders hold something.
   if (total > 0) total += CommonFileBytes(ini, programValues);

@@ -1,6 +1,8 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 namespace qlx::platform {
 
@@ -130,7 +132,16 @@ std::u16string FromUtf16LeBytes(std::string_view bytes) {
 
 namespace {
 
-char AsciiUpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// A table rather than a range test: every path, registry name and INI key lookup folds
+// each character it compares, so the fold costs no branch.
+constexpr std::array<unsigned char, 256> kAsciiUpper = [] {
+  std::array<unsigned char, 256> table{};
+  for (size_t c = 0; c < table.size(); ++c) table[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return table;
+}();
+
+unsigned char AsciiUpperByte(char c) { return kAsciiUpper[static_cast<unsigned char>(c)]; }
+char AsciiUpperChar(char c) { return static_cast<char>(AsciiUpperByte(c)); }
 
 }  // namespace
 
@@ -140,21 +151,26 @@ std::string AsciiUpper(std::string_view text) {
   return out;
 }
 
+// Both comparisons skip runs of equal bytes, which are equal folded too, at the
+// standard library's speed (names met in lookups mostly share their letter case), and
+// fold only where the bytes differ.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (AsciiUpperChar(a[i]) != AsciiUpperChar(b[i])) return false;
+  for (auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin()); x != a.end();
+       std::tie(x, y) = std::mismatch(x + 1, a.end(), y + 1)) {
+    if (AsciiUpperByte(*x) != AsciiUpperByte(*y)) return false;
   }
   return true;
 }
 
 // Bytes compare unsigned, as std::string orders them.
 bool LessIgnoreCase::operator()(std::string_view a, std::string_view b) const {
-  const size_t common = std::min(a.size(), b.size());
-  for (size_t i = 0; i < common; ++i) {
-    const auto x = static_cast<unsigned char>(AsciiUpperChar(a[i]));
-    const auto y = static_cast<unsigned char>(AsciiUpperChar(b[i]));
-    if (x != y) return x < y;
+  const auto end = a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size()));
+  for (auto [x, y] = std::mismatch(a.begin(), end, b.begin()); x != end;
+       std::tie(x, y) = std::mismatch(x + 1, end, y + 1)) {
+    const unsigned char upperX = AsciiUpperByte(*x);
+    const unsigned char upperY = AsciiUpperByte(*y);
+    if (upperX != upperY) return upperX < upperY;
   }
   return a.size() < b.size();
 }

@@ -1,5 +1,8 @@
 #include "wizard/wizard_page.h"
 
+#include <bitset>
+#include <stdexcept>
+
 #include "platform/exit_code.h"
 
 namespace qlx::wizard {
@@ -26,6 +29,7 @@ void WizardPage::Show() {
 }
 
 void WizardPage::SetChords(std::vector<Chord> chords) {
+  if (chords.size() > kMaxChords) throw std::logic_error("more chords than letters");
   chords_ = std::move(chords);
   chordsDown_.assign(chords_.size(), false);
 }
@@ -46,28 +50,31 @@ void WizardPage::WireButtons(ButtonRow& buttons, std::function<void()> back, std
 void WizardPage::StartPoll() {
   if (chords_.empty()) return;
   if (timer_.Interval() != kPollIntervalMs) timer_.SetInterval(kPollIntervalMs);
-  if (!timer_.IsRunning()) chordsDown_ = ChordStates();
+  if (!timer_.IsRunning()) ReadChordStates();
   timer_.Start();
 }
 
 void WizardPage::StopPoll() { timer_.Stop(); }
 
-std::vector<bool> WizardPage::ChordStates() const {
-  std::vector<bool> states;
-  for (const Chord& chord : chords_) states.push_back(platform::ShiftChordDown(chord.letter));
-  return states;
+void WizardPage::ReadChordStates() {
+  for (size_t i = 0; i < chords_.size(); ++i) chordsDown_[i] = platform::ShiftChordDown(chords_[i].letter);
 }
 
 void WizardPage::PollKeyboard() {
-  const std::vector<bool> down = ChordStates();
-  const std::vector<bool> before = chordsDown_;
-  chordsDown_ = down;
+  // Every chord's state is taken at each tick, whichever acts; a tick runs every 80 ms on
+  // every page with a poll, so it allocates nothing.
+  std::bitset<kMaxChords> wentDown;
+  for (size_t i = 0; i < chords_.size(); ++i) {
+    const bool down = platform::ShiftChordDown(chords_[i].letter);
+    wentDown[i] = down && !chordsDown_[i];
+    chordsDown_[i] = down;
+  }
   // Keys typed while another program has the keyboard are not for this page, nor are
   // capital letters typed into one of its text boxes.
   if (!window_.IsForeground() || window_.IsTypingInTextBox()) return;
   for (size_t i = 0; i < chords_.size(); ++i) {
     // Click() does nothing on a disabled button, so its chord lets the next one act.
-    if (down[i] && !before[i] && chords_[i].button->Click()) return;
+    if (wentDown[i] && chords_[i].button->Click()) return;
   }
 }
 

@@ -61,8 +61,11 @@ class WizardPage {
   virtual void Activate() {}
 
  private:
+  // Chords are Shift+letter: one per letter at most.
+  static constexpr size_t kMaxChords = 26;
+
   void PollKeyboard();
-  std::vector<bool> ChordStates() const;
+  void ReadChordStates();
 
   const ProgramTexts& texts_;
   platform::Window window_;

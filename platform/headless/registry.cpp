@@ -75,20 +75,19 @@ RegistryState& State() {
   return state;
 }
 
-// Splits "A\B\C" into its levels. A leading backslash, an empty level or an over-long
-// name make the path invalid, as they do for the registry functions; one trailing
-// backslash is accepted.
-std::optional<PhysicalPath> SplitKeyPath(const std::string& path) {
-  PhysicalPath levels;
-  if (path.empty()) return levels;
-  std::string text = path.back() == '\\' ? path.substr(0, path.size() - 1) : path;
+// Appends the levels of "A\B\C" to levels. A leading backslash, an empty level or an
+// over-long name make the path invalid, as they do for the registry functions; one
+// trailing backslash is accepted.
+bool AppendKeyPathLevels(std::string_view path, PhysicalPath& levels) {
+  if (path.empty()) return true;
+  if (path.back() == '\\') path.remove_suffix(1);
   size_t start = 0;
   while (true) {
-    size_t end = text.find('\\', start);
-    std::string level = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (level.empty() || level.size() > kMaxKeyNameLength) return std::nullopt;
-    levels.push_back(level);
-    if (end == std::string::npos) return levels;
+    const size_t end = path.find('\\', start);
+    const std::string_view level = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (level.empty() || level.size() > kMaxKeyNameLength) return false;
+    levels.emplace_back(level);
+    if (end == std::string_view::npos) return true;
     start = end + 1;
   }
 }
@@ -123,10 +122,11 @@ PhysicalPath RootPath(RegRoot root) {
 }
 
 std::optional<PhysicalPath> Resolve(const RegistryState& state, RegRoot root, const std::string& path, RegView view) {
-  auto levels = SplitKeyPath(path);
-  if (!levels) return std::nullopt;
+  // Every registry call resolves its path: built in place, with room for its levels and
+  // the 32-bit view's own.
   PhysicalPath physical = RootPath(root);
-  physical.insert(physical.end(), std::make_move_iterator(levels->begin()), std::make_move_iterator(levels->end()));
+  physical.reserve(physical.size() + static_cast<size_t>(std::count(path.begin(), path.end(), '\\')) + 2);
+  if (!AppendKeyPathLevels(path, physical)) return std::nullopt;
   if (state.machineIs64 && view != RegView::Explicit64) RedirectTo32BitView(physical);
   return physical;
 }

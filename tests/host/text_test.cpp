@@ -43,3 +43,34 @@ TEST(Text, MalformedUtf8BecomesReplacementCharacter) {
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8ToUtf16(c.utf8), c.expected) << c.name;
 }
+
+// Names compare as their ASCII upper-case forms would, bytes unsigned: letter case is
+// ignored wherever it differs, the first real difference decides, and a fold never
+// reaches past ASCII.
+TEST(Text, IgnoreCaseComparisonsFoldAsciiOnly) {
+  struct Case { std::string a; std::string b; bool equal; bool less; };
+  const Case cases[] = {
+      {"", "", true, false},
+      {"SOFTWARE", "software", true, false},
+      {"C:\\Setup\\qlx.LSP", "c:\\SETUP\\Qlx.lsp", true, false},
+      {"abc", "abd", false, true},
+      {"aBc", "Abd", false, true},
+      {"ab", "ABC", false, true},      // a prefix sorts first
+      {"abc", "AB", false, false},
+      {"_", "a", false, false},        // 'a' sorts as 'A', before '_'
+      {"[", "b", false, false},
+      {"Z", "\xE9", false, true},      // bytes above ASCII compare unsigned, unfolded
+      {"\xE9", "\xC9", false, false},
+      {"x\xE9y", "X\xE9Y", true, false},
+      {"same-prefix-a", "SAME-PREFIX-B", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a + " | " + c.b);
+    EXPECT_EQ(EqualsIgnoreCase(c.a, c.b), c.equal);
+    EXPECT_EQ(EqualsIgnoreCase(c.b, c.a), c.equal);
+    EXPECT_EQ(LessIgnoreCase{}(c.a, c.b), c.less);
+    EXPECT_EQ(LessIgnoreCase{}(c.b, c.a), !c.equal && !c.less);
+    EXPECT_EQ(AsciiUpper(c.a) == AsciiUpper(c.b), c.equal);
+    EXPECT_EQ(AsciiUpper(c.a) < AsciiUpper(c.b), c.less);
+  }
+}
